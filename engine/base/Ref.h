@@ -1,0 +1,96 @@
+// Intrusive reference counting for engine objects.
+//
+// An object starts with one reference owned by its creator. The usual
+// `T::create(...)` hands that reference to the autorelease pool, which the
+// director drains at the end of every frame: an object that nobody retained
+// by then is freed. Parents retain children; running actions retain their
+// targets; `Ptr<T>` retains for as long as it lives.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain() { ++refCount_; }
+    void release();
+    // Defers one release to the end of the frame.
+    Ref* autorelease();
+    uint32_t getReferenceCount() const { return refCount_; }
+
+protected:
+    Ref() = default;
+
+private:
+    uint32_t refCount_ = 1;
+};
+
+// Holds the references handed over by `autorelease` until `clear`.
+class AutoreleasePool {
+public:
+    static AutoreleasePool& instance();
+
+    void add(Ref* object) { objects_.push_back(object); }
+    // Releases every pending object; objects released while draining
+    // (destructors that autorelease) are drained too.
+    void clear();
+    bool contains(const Ref* object) const;
+    size_t size() const { return objects_.size(); }
+
+private:
+    std::vector<Ref*> objects_;
+};
+
+// Allocates T, runs its init(args...) and autoreleases it; returns null
+// (and frees the object) when init fails.
+template <typename T, typename... Args>
+T* createObject(Args&&... args) {
+    T* object = new T();
+    if (object->init(std::forward<Args>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+// A retaining smart pointer for places that must keep an object alive.
+template <typename T>
+class Ptr {
+public:
+    Ptr() = default;
+    Ptr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
+    Ptr(const Ptr& o) : p_(o.p_) { if (p_) p_->retain(); }
+    Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <typename U>
+    Ptr(const Ptr<U>& o) : p_(o.get()) { if (p_) p_->retain(); }  // NOLINT
+    ~Ptr() { if (p_) p_->release(); }
+
+    Ptr& operator=(Ptr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    bool operator==(const Ptr& o) const { return p_ == o.p_; }
+    bool operator==(const T* o) const { return p_ == o; }
+
+    void reset(T* p = nullptr) { *this = Ptr(p); }
+
+private:
+    T* p_ = nullptr;
+};
+
+}  // namespace engine

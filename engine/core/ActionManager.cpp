@@ -1,0 +1,164 @@
+#include "engine/core/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+struct ActionManager::Element {
+    Node* target = nullptr;  // retained while the element lives
+    std::vector<Action*> actions;  // retained; null once removed
+    bool paused = false;
+    bool dead = false;  // every action gone; freed by compact()
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    Element* e = find(target);
+    if (!e || e->dead) {
+        if (e) index_.erase(target);  // a dead element is freed later
+        elements_.push_back(std::make_unique<Element>());
+        e = elements_.back().get();
+        e->target = target;
+        e->paused = paused;
+        target->retain();
+        index_[target] = e;
+    }
+    action->retain();
+    e->actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+static void dropAction(Action*& slot) {
+    Action* a = slot;
+    slot = nullptr;
+    a->stop();
+    a->release();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    Node* target = action->getOriginalTarget();
+    Element* e = find(target);
+    if (!e) return;
+    for (Action*& slot : e->actions) {
+        if (slot == action) {
+            dropAction(slot);
+            break;
+        }
+    }
+    compact();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (Action*& slot : e->actions) {
+        if (slot) dropAction(slot);
+    }
+    compact();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (Action*& slot : e->actions) {
+        if (slot && slot->getTag() == tag) {
+            dropAction(slot);
+            break;
+        }
+    }
+    compact();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (Action*& slot : e->actions) {
+        if (slot && slot->getTag() == tag) dropAction(slot);
+    }
+    compact();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    Element* e = find(target);
+    if (!e) return nullptr;
+    for (Action* a : e->actions) {
+        if (a && a->getTag() == tag) return a;
+    }
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    Element* e = find(target);
+    if (!e) return 0;
+    return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(),
+                                             [](Action* a) { return a != nullptr; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = false;
+}
+
+void ActionManager::update(double dt) {
+    updating_ = true;
+    const size_t elementCount = elements_.size();
+    for (size_t i = 0; i < elementCount; ++i) {
+        Element* e = elements_[i].get();
+        if (e->paused || e->dead) continue;
+        const size_t actionCount = e->actions.size();
+        for (size_t k = 0; k < actionCount && !e->paused; ++k) {
+            Action* a = e->actions[k];
+            if (!a) continue;
+            a->retain();  // a callback inside may stop it
+            a->step(dt);
+            if (e->actions[k] == a && a->isDone()) dropAction(e->actions[k]);
+            a->release();
+        }
+    }
+    updating_ = false;
+    compact();
+}
+
+void ActionManager::compact() {
+    if (updating_) return;
+    // Releasing a target may free it, and its destructor may come back here:
+    // collect first, release after the containers are consistent.
+    std::vector<Node*> released;
+    for (auto& e : elements_) {
+        std::erase(e->actions, nullptr);
+        if (e->actions.empty() && !e->dead) {
+            e->dead = true;
+            auto it = index_.find(e->target);
+            if (it != index_.end() && it->second == e.get()) index_.erase(it);
+            released.push_back(e->target);
+        }
+    }
+    std::erase_if(elements_, [](const auto& e) { return e->dead; });
+    for (Node* n : released) n->release();
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<Node*> targets;
+    for (auto& e : elements_) {
+        if (!e->dead) targets.push_back(e->target);
+    }
+    for (Node* t : targets) removeAllActionsFromTarget(t);
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/platform/PreferencesXml.h"
+
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <pugixml.hpp>
+
+namespace engine {
+namespace {
+
+// Whitespace-only string values are values too.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+constexpr char kHeader[] = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n";
+
+template <typename T>
+void appendNumber(std::string& out, T value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, res.ptr);
+}
+
+void appendValueEntry(std::string& out, const char* tag, const std::string& key,
+                      const std::string& value) {
+    out += "    <";
+    out += tag;
+    out += " name=\"";
+    appendXmlEscaped(out, key);
+    out += "\" value=\"";
+    out += value;
+    out += "\" />\n";
+}
+
+std::string numberText(const PreferenceValue& v) {
+    std::string s;
+    if (auto* i = std::get_if<int32_t>(&v)) appendNumber(s, *i);
+    if (auto* l = std::get_if<int64_t>(&v)) appendNumber(s, *l);
+    if (auto* f = std::get_if<float>(&v)) appendNumber(s, *f);
+    return s;
+}
+
+void appendEntry(std::string& out, const std::string& key, const PreferenceValue& v) {
+    switch (v.index()) {
+        case 0: appendValueEntry(out, "int", key, numberText(v)); break;
+        case 1: appendValueEntry(out, "boolean", key, std::get<bool>(v) ? "true" : "false"); break;
+        case 2: appendValueEntry(out, "long", key, numberText(v)); break;
+        case 3: appendValueEntry(out, "float", key, numberText(v)); break;
+        default:
+            out += "    <string name=\"";
+            appendXmlEscaped(out, key);
+            out += "\">";
+            appendXmlEscaped(out, std::get<std::string>(v));
+            out += "</string>\n";
+    }
+}
+
+template <typename T>
+bool parseNumber(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    if (text == end) return false;
+    const auto res = std::from_chars(text, end, out);
+    return res.ec == std::errc() && res.ptr == end;
+}
+
+template <typename T>
+std::optional<PreferenceValue> numberValue(const char* text) {
+    T v{};
+    if (!parseNumber(text, v)) return std::nullopt;
+    return PreferenceValue(v);
+}
+
+std::optional<PreferenceValue> entryValue(const pugi::xml_node& node) {
+    const std::string_view tag = node.name();
+    const char* value = node.attribute("value").value();
+    if (tag == "int") return numberValue<int32_t>(value);
+    if (tag == "long") return numberValue<int64_t>(value);
+    if (tag == "float") return numberValue<float>(value);
+    if (tag == "string") return PreferenceValue(std::string(node.text().get()));
+    if (tag == "boolean") {
+        if (std::strcmp(value, "true") == 0) return PreferenceValue(true);
+        if (std::strcmp(value, "false") == 0) return PreferenceValue(false);
+    }
+    return std::nullopt;
+}
+
+// One element of the map: true when it is a readable entry.
+bool readEntry(const pugi::xml_node& node, PreferenceMap& out) {
+    const pugi::xml_attribute name = node.attribute("name");
+    if (!name) return false;
+    std::optional<PreferenceValue> value = entryValue(node);
+    if (!value) return false;
+    out.insert_or_assign(name.value(), std::move(*value));
+    return true;
+}
+
+}  // namespace
+
+void appendXmlEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += "&#";
+                    appendNumber(out, static_cast<int>(c));
+                    out += ';';
+                } else {
+                    out += c;
+                }
+        }
+    }
+}
+
+std::string writePreferencesXml(const PreferenceMap& values) {
+    std::string out = kHeader;
+    if (values.empty()) return out + "<map />\n";
+    out.reserve(out.size() + values.size() * 64);
+    out += "<map>\n";
+    for (const auto& [key, value] : values) appendEntry(out, key, value);
+    out += "</map>\n";
+    return out;
+}
+
+PreferencesParseResult parsePreferencesXml(std::string_view text, PreferenceMap& out) {
+    PreferencesParseResult result;
+    out.clear();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed) {
+        result.error = parsed.description();
+        return result;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (std::strcmp(root.name(), "map") != 0) {
+        result.error = "the root element is not <map>";
+        return result;
+    }
+    for (const pugi::xml_node& node : root.children()) {
+        if (node.type() != pugi::node_element) continue;
+        if (!readEntry(node, out)) ++result.skippedEntries;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace engine

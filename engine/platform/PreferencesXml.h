@@ -1,0 +1,45 @@
+// The shared-preferences XML file format of the key-value store.
+//
+// Layout written (byte for byte; other programs scan this form):
+//
+//   <?xml version='1.0' encoding='utf-8' standalone='yes' ?>
+//   <map>
+//       <boolean name="K" value="true" />
+//       <float name="K" value="1.5" />
+//       <int name="K" value="-3" />
+//       <long name="K" value="5000000000" />
+//       <string name="K">text</string>
+//   </map>
+//
+// Entries are sorted by key; an empty store is "<map />". In names and
+// values &, <, >, " and ' are written as entities, and control characters
+// as numeric references, so every text reads back unchanged.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+using PreferenceValue = std::variant<int32_t, bool, int64_t, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+std::string writePreferencesXml(const PreferenceMap& values);
+
+struct PreferencesParseResult {
+    bool ok = false;          // false: not a preferences document at all
+    std::string error;        // why, when !ok
+    size_t skippedEntries = 0;  // elements that were not a readable entry
+};
+
+// Replaces `out` with the entries of `text`. Unreadable single entries are
+// skipped and counted; a text that is not XML with a <map> root fails.
+PreferencesParseResult parsePreferencesXml(std::string_view text, PreferenceMap& out);
+
+// Entity and numeric-reference escaping used for names and values.
+void appendXmlEscaped(std::string& out, std::string_view text);
+
+}  // namespace engine
