@@ -35,9 +35,13 @@ bool PosixFileSystem::write(Handle file, const char* data, size_t size) {
     return true;
 }
 
-bool PosixFileSystem::sync(Handle file) { return ::fsync(file) == 0; }
+bool PosixFileSystem::sync(Handle file) {
+    return ::fsync(file) == 0;
+}
 
-bool PosixFileSystem::close(Handle file) { return ::close(file) == 0; }
+bool PosixFileSystem::close(Handle file) {
+    return ::close(file) == 0;
+}
 
 bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;

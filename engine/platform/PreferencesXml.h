@@ -30,8 +30,8 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 std::string writePreferencesXml(const PreferenceMap& values);
 
 struct PreferencesParseResult {
-    bool ok = false;          // false: not a preferences document at all
-    std::string error;        // why, when !ok
+    bool ok = false;            // false: not a preferences document at all
+    std::string error;          // why, when !ok
     size_t skippedEntries = 0;  // elements that were not a readable entry
 };
 
