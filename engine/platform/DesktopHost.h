@@ -1,0 +1,88 @@
+// A host bridge without Java, for the desktop runner and tests: it records
+// every outgoing call, answers calls as scripted (say, "video watched" three
+// frames after the request to play one), and lets a test fire any incoming
+// native method the way the host would.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/platform/HostBridge.h"
+
+namespace engine {
+
+class DesktopHost : public HostBridge {
+public:
+    struct Call {
+        std::string classPath;
+        std::string method;
+        std::string signature;
+        std::optional<int32_t> intArg;
+        std::optional<std::string> textArg;
+    };
+
+    // An incoming call the host makes in answer to an outgoing one.
+    struct Reply {
+        std::string native;  // name of a registered native method
+        int32_t intArg = 0;
+        std::string textArg;
+        int afterFrames = 1;  // runs at the start of that many frames later (at least 1)
+    };
+
+    DesktopHost();
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    bool callStaticVoid(const std::string& classPath, const std::string& method,
+                        const std::string& signature) override;
+    bool callStaticVoid(const std::string& classPath, const std::string& method,
+                        const std::string& signature, int32_t value) override;
+    bool callStaticVoid(const std::string& classPath, const std::string& method,
+                        const std::string& signature, const std::string& text) override;
+    bool registerNatives(const std::string& classPath, std::vector<NativeMethod> methods) override;
+
+    // A host built without `method`: calls to it are not found.
+    void setMissing(const std::string& method, bool missing = true);
+    // After every call of `method`, `reply` comes (replaces an earlier script).
+    void script(const std::string& method, Reply reply) { scripts_[method] = std::move(reply); }
+    void clearScript(const std::string& method) { scripts_.erase(method); }
+
+    const std::vector<Call>& calls() const { return calls_; }
+    size_t callCount(const std::string& method) const;
+    void clearCalls() { calls_.clear(); }
+
+    // Fires a registered native method as the host would, from any thread:
+    // it runs on the main thread at the start of the next frame. False when
+    // no native of that name takes these arguments.
+    bool fire(const std::string& native);
+    bool fire(const std::string& native, int32_t value);
+    bool fire(const std::string& native, const std::string& text);
+    // Asks a registered text query at once.
+    std::optional<std::string> query(const std::string& native) const;
+    bool hasNative(const std::string& native) const { return natives_.count(native) != 0; }
+
+private:
+    struct Pending {
+        Reply reply;
+        int framesLeft;
+    };
+
+    bool record(Call call);
+    bool fireHandler(const std::string& native, const char* signature, int32_t value,
+                     const std::string& text);
+    void runDueReplies();
+
+    std::vector<Call> calls_;
+    std::set<std::string> missing_;
+    std::map<std::string, Reply> scripts_;
+    std::map<std::string, NativeMethod> natives_;
+    std::vector<Pending> pending_;
+    Director::HookId hook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+struct HttpClient::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string label;  // method, endpoint and path, for the log
+    std::string requestBody;
+    std::string body;
+    size_t maxBody = 0;
+    bool bodyTooLarge = false;
+    char error[CURL_ERROR_SIZE] = {};
+    uint64_t sentTick = 0;
+    std::weak_ptr<const void> target;
+    HttpCallback callback;
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+namespace {
+
+CURLM* asMulti(void* m) {
+    return static_cast<CURLM*>(m);
+}
+
+// The library's own size cap does not cover bodies of unknown length.
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<HttpClient::Transfer*>(user);
+    const size_t n = size * count;
+    if (t->body.size() + n > t->maxBody) {
+        t->bodyTooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+bool configure(HttpClient::Transfer& t, const std::string& url, const HttpRequest& request,
+               const HttpClient::Settings& s) {
+    CURL* e = t.easy;
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.connectTimeout.count()));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(s.totalTimeout.count()));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    for (const auto& [name, value] : request.headers) {
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    }
+    if (request.method == HttpRequest::Method::Post) {
+        // No "Expect: 100-continue" round trip before larger bodies.
+        t.headers = curl_slist_append(t.headers, "Expect:");
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.requestBody.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(t.requestBody.size()));
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    return ok;
+}
+
+std::string describeFailure(const HttpClient::Transfer& t, CURLcode code, size_t maxBody) {
+    if (t.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        return "response body larger than " + std::to_string(maxBody) + " bytes";
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT) return "timed out";
+    return t.error[0] ? t.error : curl_easy_strerror(code);
+}
+
+}  // namespace
+
+HttpClient& HttpClient::instance() {
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient(Settings settings, const NetSettings& net) : settings_(settings), net_(net) {
+    static std::once_flag curlInit;
+    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+    if (!multi_) log("HttpClient: the transfer library did not start; every request will fail");
+    hook_ = Director::instance().addFrameBeginHook([this] { poll(); });
+}
+
+HttpClient::~HttpClient() {
+    Director::instance().removeHook(hook_);
+    for (auto& t : active_) curl_multi_remove_handle(asMulti(multi_), t->easy);
+    active_.clear();
+    if (multi_) curl_multi_cleanup(asMulti(multi_));
+}
+
+void HttpClient::send(HttpRequest request, std::weak_ptr<const void> target,
+                      HttpCallback callback) {
+    const bool post = request.method == HttpRequest::Method::Post;
+    std::string label = std::string(post ? "POST " : "GET ") + request.endpoint + request.path;
+    const std::string url = net_.urlFor(request.endpoint, request.path);
+    if (url.empty()) {
+        return failAtOnce(label, "endpoint not set or bad path", std::move(target),
+                          std::move(callback));
+    }
+    auto t = std::make_unique<Transfer>();
+    t->easy = multi_ ? curl_easy_init() : nullptr;
+    t->label = std::move(label);
+    t->requestBody = std::move(request.body);
+    t->maxBody = settings_.maxBodyBytes;
+    t->sentTick = tick_;
+    t->target = std::move(target);
+    t->callback = std::move(callback);
+    if (!t->easy || !configure(*t, url, request, settings_) ||
+        curl_multi_add_handle(asMulti(multi_), t->easy) != CURLM_OK) {
+        return failAtOnce(t->label, "request could not be started", std::move(t->target),
+                          std::move(t->callback));
+    }
+    active_.push_back(std::move(t));
+    int running = 0;
+    curl_multi_perform(asMulti(multi_), &running);
+}
+
+void HttpClient::failAtOnce(const std::string& label, std::string error,
+                            std::weak_ptr<const void> target, HttpCallback callback) {
+    log("HttpClient: %s failed: %s", label.c_str(), error.c_str());
+    Reply r;
+    r.response.error = std::move(error);
+    r.sentTick = tick_;
+    r.target = std::move(target);
+    r.callback = std::move(callback);
+    ready_.push_back(std::move(r));
+}
+
+void HttpClient::poll() {
+    ++tick_;
+    if (!active_.empty()) {
+        int running = 0;
+        curl_multi_perform(asMulti(multi_), &running);
+        collectFinished();
+    }
+    deliver();
+}
+
+void HttpClient::collectFinished() {
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        if (t) finish(t, msg->data.result);
+    }
+}
+
+void HttpClient::finish(Transfer* t, int curlCode) {
+    const auto code = static_cast<CURLcode>(curlCode);
+    Reply r;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.response.statusCode);
+    r.response.succeeded =
+        code == CURLE_OK && r.response.statusCode >= 200 && r.response.statusCode < 300;
+    if (code != CURLE_OK) {
+        r.response.error = describeFailure(*t, code, t->maxBody);
+        log("HttpClient: %s failed: %s", t->label.c_str(), r.response.error.c_str());
+    } else {
+        r.response.body = std::move(t->body);
+        if (!r.response.succeeded) {
+            r.response.error = "status " + std::to_string(r.response.statusCode);
+            log("HttpClient: %s answered %ld", t->label.c_str(), r.response.statusCode);
+        }
+    }
+    r.sentTick = t->sentTick;
+    r.target = std::move(t->target);
+    r.callback = std::move(t->callback);
+    ready_.push_back(std::move(r));
+    curl_multi_remove_handle(asMulti(multi_), t->easy);
+    const auto it =
+        std::find_if(active_.begin(), active_.end(), [t](const auto& p) { return p.get() == t; });
+    if (it != active_.end()) active_.erase(it);
+}
+
+// Replies to requests made before this poll; a callback may send again.
+void HttpClient::deliver() {
+    std::vector<Reply> due;
+    auto later = std::stable_partition(ready_.begin(), ready_.end(),
+                                       [this](const Reply& r) { return r.sentTick < tick_; });
+    due.assign(std::make_move_iterator(ready_.begin()), std::make_move_iterator(later));
+    ready_.erase(ready_.begin(), later);
+    for (Reply& r : due) {
+        if (r.target.expired() || !r.callback) continue;
+        r.callback(r.response);
+    }
+}
+
+}  // namespace engine

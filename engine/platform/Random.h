@@ -1,0 +1,50 @@
+// The one place random numbers are drawn. By default it is the process-wide
+// generator of the C library (rand/srand); a test installs a RandomSource to
+// script the draws.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+namespace engine {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A value in [0, RAND_MAX], as rand() gives.
+    virtual int next() = 0;
+    virtual void seed(unsigned seed) = 0;
+};
+
+// What rand() would return, through the installed source.
+int random();
+// What srand() does, through the installed source.
+void seedRandom(unsigned seed);
+
+// Installs `source` (null: the C library's generator again).
+void setRandomSource(RandomSource* source);
+
+// Gives the scripted values in order, from the start again after the last,
+// and records seeds; installed for as long as it lives.
+class ScriptedRandom : public RandomSource {
+public:
+    ScriptedRandom(std::initializer_list<int> values);
+    explicit ScriptedRandom(std::vector<int> values);
+    ~ScriptedRandom() override;
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+    int next() override;
+    void seed(unsigned seed) override { seeds_.push_back(seed); }
+
+    size_t draws() const { return draws_; }
+    const std::vector<unsigned>& seeds() const { return seeds_; }
+
+private:
+    std::vector<int> values_;
+    size_t draws_ = 0;
+    std::vector<unsigned> seeds_;
+};
+
+}  // namespace engine
