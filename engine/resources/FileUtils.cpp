@@ -1,0 +1,145 @@
+#include "engine/resources/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/resources/Kvt.h"
+
+namespace engine {
+namespace {
+
+std::string envOr(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::string(v) : fallback;
+}
+
+// A ".." component could lead out of the asset root.
+bool escapesRoot(std::string_view name) {
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool readWhole(const std::string& path, std::string& out) {
+    out.clear();
+    if (!isRegularFile(path)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    out.resize(static_cast<size_t>(size));
+    if (size > 0 && !in.read(out.data(), static_cast<std::streamsize>(size))) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils utils;
+    return utils;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    searchPaths_ = {withSlash(envOr("SB_ASSET_ROOT", "assets"))};
+    writablePath_.clear();
+}
+
+std::string FileUtils::withSlash(const std::string& path) {
+    if (path.empty() || path.back() == '/') return path;
+    return path + '/';
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_.clear();
+    for (const std::string& p : paths) searchPaths_.push_back(withSlash(p));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    const std::string p = withSlash(path);
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), p);
+    } else {
+        searchPaths_.push_back(p);
+    }
+}
+
+std::string FileUtils::fullPathForFilename(std::string_view name) const {
+    if (name.empty() || escapesRoot(name)) return {};
+    if (isAbsolutePath(name)) {
+        std::string path(name);
+        return isRegularFile(path) ? path : std::string{};
+    }
+    for (const std::string& root : searchPaths_) {
+        std::string path = root;
+        path.append(name);
+        if (isRegularFile(path)) return path;
+    }
+    return {};
+}
+
+bool FileUtils::getContents(std::string_view name, std::string& out) const {
+    out.clear();
+    const std::string path = fullPathForFilename(name);
+    if (path.empty() || !readWhole(path, out)) return false;
+    kvt::applyIfEnciphered(name, out);
+    return true;
+}
+
+std::string FileUtils::getStringFromFile(std::string_view name) const {
+    std::string out;
+    getContents(name, out);
+    return out;
+}
+
+bool FileUtils::readAbsolute(const std::string& path, std::string& out) const {
+    if (!readWhole(path, out)) return false;
+    kvt::applyIfEnciphered(path, out);
+    return true;
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (writablePath_.empty()) {
+        std::string dir = envOr("SB_WRITABLE_PATH", "");
+        if (dir.empty()) {
+            const std::string xdg = envOr("XDG_DATA_HOME", "");
+            const std::string home = envOr("HOME", "");
+            if (!xdg.empty()) {
+                dir = withSlash(xdg) + "saucebridge";
+            } else if (!home.empty()) {
+                dir = withSlash(home) + ".local/share/saucebridge";
+            } else {
+                dir = ".";
+            }
+        }
+        writablePath_ = withSlash(dir);
+        std::error_code ec;
+        std::filesystem::create_directories(writablePath_, ec);
+    }
+    return writablePath_;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    writablePath_ = withSlash(path);
+    std::error_code ec;
+    std::filesystem::create_directories(writablePath_, ec);
+}
+
+}  // namespace engine
