@@ -11,7 +11,8 @@
 // lasts `kDefaultLengthSeconds`. An effect played at pitch p > 0 lasts its
 // length divided by p.
 //
-// Files are checked through a probe (by default the asset file utilities);
+// Files are checked through a probe (by default FileUtils, so asset names
+// resolve against the search paths);
 // a missing file is logged and gives `kInvalidId`, and nothing plays.
 #pragma once
 

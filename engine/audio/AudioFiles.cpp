@@ -1,15 +1,11 @@
 #include "engine/audio/AudioFiles.h"
 
-#include <filesystem>
-#include <system_error>
+#include "engine/resources/FileUtils.h"
 
 namespace engine {
 
 AudioEngine::FileProbe defaultAudioFileProbe() {
-    return [](const std::string& file) {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(file, ec);
-    };
+    return [](const std::string& file) { return FileUtils::instance().isFileExist(file); };
 }
 
 }  // namespace engine

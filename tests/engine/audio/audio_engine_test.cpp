@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -175,4 +178,23 @@ TEST_F(AudioTest, EndStopsEverythingAndTheEngineStaysUsable) {
     EXPECT_NE(again, looped);
     h.advance(1);
     EXPECT_FALSE(audio.isEffectActive(again));
+}
+
+TEST(AudioFiles, AssetNamesResolveThroughTheSearchPaths) {
+    Harness h;
+    AudioEngine& audio = AudioEngine::instance();
+    audio.reset();
+    const auto root = std::filesystem::path(::testing::TempDir()) / "audio_files_test";
+    std::filesystem::create_directories(root / "sfx");
+    std::ofstream(root / "sfx" / "click.ogg") << "not really sound";
+    FileUtils::instance().setSearchPaths({root.string()});
+
+    LogCapture logs;
+    EXPECT_NE(audio.playEffect("sfx/click.ogg"), AudioEngine::kInvalidId);
+    EXPECT_EQ(audio.playEffect("sfx/none.ogg"), AudioEngine::kInvalidId);
+    EXPECT_EQ(logs.count(), 1u);
+
+    FileUtils::instance().reset();
+    audio.reset();
+    std::filesystem::remove_all(root);
 }
