@@ -36,7 +36,8 @@ bool DesktopHost::record(Call call) {
     if (missing_.count(call.method)) return false;
     const auto script = scripts_.find(call.method);
     if (script != scripts_.end()) {
-        pending_.push_back({script->second, std::max(1, script->second.afterFrames)});
+        pending_.push_back({script->second, std::max(1, script->second.afterFrames),
+                            Director::instance().getFrameCount()});
     }
     calls_.push_back(std::move(call));
     return true;
@@ -99,11 +100,17 @@ std::optional<std::string> DesktopHost::query(const std::string& native) const {
 }
 
 // Runs at frame begin, after the main-thread queue: a due reply's handler
-// runs right here, on the main thread.
+// runs right here, on the main thread. The frame count stays the same all
+// through a frame, so the call's own frame is not counted.
 void DesktopHost::runDueReplies() {
+    const uint64_t frame = Director::instance().getFrameCount();
     std::vector<Reply> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
-        if (--it->framesLeft > 0) {
+        if (it->countedFrame != frame) {
+            it->countedFrame = frame;
+            --it->framesLeft;
+        }
+        if (it->framesLeft > 0) {
             ++it;
             continue;
         }

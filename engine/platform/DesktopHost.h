@@ -30,7 +30,9 @@ public:
         std::string native;  // name of a registered native method
         int32_t intArg = 0;
         std::string textArg;
-        int afterFrames = 1;  // runs at the start of that many frames later (at least 1)
+        // Runs at the start of the frame this many frames (at least 1) after
+        // the frame of the call; a call between frames belongs to the next one.
+        int afterFrames = 1;
     };
 
     DesktopHost();
@@ -70,6 +72,7 @@ private:
     struct Pending {
         Reply reply;
         int framesLeft;
+        uint64_t countedFrame;  // the director's frame count when last counted
     };
 
     bool record(Call call);

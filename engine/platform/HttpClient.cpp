@@ -18,7 +18,7 @@ struct HttpClient::Transfer {
     size_t maxBody = 0;
     bool bodyTooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
-    uint64_t sentTick = 0;
+    uint64_t sentFrame = 0;
     std::weak_ptr<const void> target;
     HttpCallback callback;
 
@@ -118,7 +118,7 @@ void HttpClient::send(HttpRequest request, std::weak_ptr<const void> target,
     t->label = std::move(label);
     t->requestBody = std::move(request.body);
     t->maxBody = settings_.maxBodyBytes;
-    t->sentTick = tick_;
+    t->sentFrame = Director::instance().getFrameCount();
     t->target = std::move(target);
     t->callback = std::move(callback);
     if (!t->easy || !configure(*t, url, request, settings_) ||
@@ -136,14 +136,13 @@ void HttpClient::failAtOnce(const std::string& label, std::string error,
     log("HttpClient: %s failed: %s", label.c_str(), error.c_str());
     Reply r;
     r.response.error = std::move(error);
-    r.sentTick = tick_;
+    r.sentFrame = Director::instance().getFrameCount();
     r.target = std::move(target);
     r.callback = std::move(callback);
     ready_.push_back(std::move(r));
 }
 
 void HttpClient::poll() {
-    ++tick_;
     if (!active_.empty()) {
         int running = 0;
         curl_multi_perform(asMulti(multi_), &running);
@@ -178,7 +177,7 @@ void HttpClient::finish(Transfer* t, int curlCode) {
             log("HttpClient: %s answered %ld", t->label.c_str(), r.response.statusCode);
         }
     }
-    r.sentTick = t->sentTick;
+    r.sentFrame = t->sentFrame;
     r.target = std::move(t->target);
     r.callback = std::move(t->callback);
     ready_.push_back(std::move(r));
@@ -188,11 +187,15 @@ void HttpClient::finish(Transfer* t, int curlCode) {
     if (it != active_.end()) active_.erase(it);
 }
 
-// Replies to requests made before this poll; a callback may send again.
+// Hands back the replies to requests of earlier frames. The frame count is
+// the same all through a frame, so a request made in this frame (even before
+// this hook ran) waits; one made between frames counts as the next frame's.
+// A callback may send again.
 void HttpClient::deliver() {
+    const uint64_t frame = Director::instance().getFrameCount();
     std::vector<Reply> due;
     auto later = std::stable_partition(ready_.begin(), ready_.end(),
-                                       [this](const Reply& r) { return r.sentTick < tick_; });
+                                       [frame](const Reply& r) { return r.sentFrame != frame; });
     due.assign(std::make_move_iterator(ready_.begin()), std::make_move_iterator(later));
     ready_.erase(ready_.begin(), later);
     for (Reply& r : due) {

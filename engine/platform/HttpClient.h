@@ -73,7 +73,7 @@ public:
 private:
     struct Reply {
         HttpResponse response;
-        uint64_t sentTick = 0;
+        uint64_t sentFrame = 0;  // the director's frame count at send
         std::weak_ptr<const void> target;
         HttpCallback callback;
     };
@@ -87,7 +87,6 @@ private:
     Settings settings_;
     const NetSettings& net_;
     void* multi_ = nullptr;  // CURLM*
-    uint64_t tick_ = 0;
     std::vector<std::unique_ptr<Transfer>> active_;
     std::vector<Reply> ready_;
     Director::HookId hook_ = 0;

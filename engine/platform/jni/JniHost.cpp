@@ -22,6 +22,18 @@ bool signatureFits(const std::string& signature, const char* expected, const std
     return false;
 }
 
+// The class declares a method of this name and signature (natives may be
+// static or not). Checked before binding, so that a registration binds all
+// of its methods or none.
+bool declares(JNIEnv* env, jclass cls, const NativeMethod& m) {
+    if (env->GetStaticMethodID(cls, m.name.c_str(), m.signature.c_str())) return true;
+    clearException(env);
+    if (env->GetMethodID(cls, m.name.c_str(), m.signature.c_str())) return true;
+    clearException(env);
+    log("JniHost: the host class declares no native %s%s", m.name.c_str(), m.signature.c_str());
+    return false;
+}
+
 }  // namespace
 
 JniHost::JniHost(JavaVM* vm, MainThreadQueue* queue)
@@ -135,19 +147,29 @@ bool JniHost::registerNatives(const std::string& classPath, std::vector<NativeMe
         log("JniHost: class %s not found; natives not registered", classPath.c_str());
         return false;
     }
+    bool ok = true;
+    for (const NativeMethod& m : methods) ok = ok && declares(e, cls, m);
     std::vector<jni_natives::SlotId> claimed;
     std::vector<JNINativeMethod> table;
     for (const NativeMethod& m : methods) {
         const std::optional<jni_natives::SlotId> id =
-            jni_natives::claim(this, classPath, m, queue_);
-        if (!id) break;
+            ok ? jni_natives::claim(this, classPath, m, queue_) : std::nullopt;
+        if (!id) {
+            if (ok) log("JniHost: no free entry point for %s", m.name.c_str());
+            ok = false;
+            break;
+        }
         claimed.push_back(*id);
         table.push_back({const_cast<char*>(m.name.c_str()), const_cast<char*>(m.signature.c_str()),
                          jni_natives::entryPoint(*id)});
     }
-    const bool ok =
-        claimed.size() == methods.size() &&
-        e->RegisterNatives(cls, table.data(), static_cast<jint>(table.size())) == JNI_OK;
+    if (ok && e->RegisterNatives(cls, table.data(), static_cast<jint>(table.size())) != JNI_OK) {
+        // Some may be bound already: unbind the class rather than leave them
+        // pointing at entry points that are about to be freed.
+        clearException(e);
+        e->UnregisterNatives(cls);
+        ok = false;
+    }
     clearException(e);
     e->DeleteLocalRef(cls);
     if (!ok) {
