@@ -13,7 +13,7 @@ enum class LogLevel { Debug, Info, Warn, Error };
 
 [[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void logAt(LogLevel level, const char* format, ...);
-void logv(LogLevel level, const char* format, va_list args);
+[[gnu::format(printf, 2, 0)]] void logv(LogLevel level, const char* format, va_list args);
 
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 
