@@ -1,0 +1,96 @@
+#include "data/CSVFile.h"
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
+#include "toolkit/IntMath.h"
+
+CSVFile::CSVFile(std::istream& /*stream*/, std::string separator)
+    : separator_(std::move(separator)) {}
+
+bool CSVFile::openFile(const char* path) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::string full = files.fullPathForFilename(path ? path : "");
+    std::string bytes;
+    if (full.empty() || !files.readAbsolute(full, bytes)) {
+        engine::log("CSVFile: cannot read %s", path ? path : "(null)");
+        return false;
+    }
+    if (const size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
+    std::vector<std::string> lines;
+    StringSplit(bytes, lines, '\n');
+    for (const std::string& line : lines) {
+        std::vector<std::string> fields;
+        split(fields, line);
+        rows_.push_back(std::move(fields));
+    }
+    return true;
+}
+
+const char* CSVFile::getData(int row, int col) const {
+    if (row < 0 || col < 0 || static_cast<size_t>(row) >= rows_.size()) return "";
+    const std::vector<std::string>& fields = rows_[row];
+    return static_cast<size_t>(col) < fields.size() ? fields[col].c_str() : "";
+}
+
+void CSVFile::StringSplit(const std::string& text, std::vector<std::string>& list, char delimiter) {
+    size_t begin = text.find_first_not_of(delimiter);
+    while (begin != std::string::npos) {
+        const size_t end = text.find(delimiter, begin);
+        list.push_back(text.substr(begin, end == std::string::npos ? end : end - begin));
+        if (end == std::string::npos) break;
+        begin = text.find_first_not_of(delimiter, end);
+    }
+}
+
+void CSVFile::split(std::vector<std::string>& fields, const std::string& line) const {
+    const int length = static_cast<int>(line.size());
+    int i = 0;
+    while (i < length) {
+        std::string field;
+        const int j = line[i] == '"' ? advquoted(line, field, i + 1) : advplain(line, field, i);
+        fields.push_back(std::move(field));
+        i = j + 1;
+    }
+}
+
+size_t CSVFile::fieldEnd(const std::string& line, size_t from) const {
+    const size_t at = line.find_first_of(separator_, from);
+    return at == std::string::npos ? line.size() : at;
+}
+
+int CSVFile::advplain(const std::string& line, std::string& field, int start) const {
+    const size_t from = static_cast<size_t>(start) < line.size() ? start : line.size();
+    const size_t end = fieldEnd(line, from);
+    field.assign(line, from, end - from);
+    return static_cast<int>(end);
+}
+
+int CSVFile::advquoted(const std::string& line, std::string& field, int start) const {
+    field.clear();
+    size_t j = static_cast<size_t>(start) < line.size() ? start : line.size();
+    for (; j < line.size(); ++j) {
+        if (line[j] != '"') {
+            field += line[j];
+        } else if (j + 1 < line.size() && line[j + 1] == '"') {
+            field += '"';
+            ++j;
+        } else {
+            const size_t end = fieldEnd(line, j + 1);
+            field.append(line, j + 1, end - (j + 1));
+            return static_cast<int>(end);
+        }
+    }
+    return static_cast<int>(line.size());
+}
+
+int CsvCellToInt(const char* cell) {
+    if (!cell) return 0;
+    const long long value = std::strtoll(cell, nullptr, 10);
+    return SaturateToInt(value);
+}
+
+float CsvCellToFloat(const char* cell) {
+    return cell ? std::strtof(cell, nullptr) : 0.f;
+}

@@ -1,0 +1,155 @@
+#include <climits>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "data/CSVFile.h"
+#include "engine/base/Log.h"
+#include "tests/src/support/GameStateFixture.h"
+
+namespace {
+
+using sbtest::GameStateFixture;
+
+class CsvFileTest : public GameStateFixture {};
+
+std::vector<std::string> splitLine(const std::string& line) {
+    CSVFile table(std::cin, ",");
+    std::vector<std::string> fields;
+    table.split(fields, line);
+    return fields;
+}
+
+TEST(CsvSplitTest, FieldRules) {
+    const struct {
+        const char* name;
+        std::string line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"plain", "a,b,c", {"a", "b", "c"}},
+        {"empty field between separators stays", "a,,b", {"a", "", "b"}},
+        {"trailing separator adds no field", "a,b,", {"a", "b"}},
+        {"leading separator starts with an empty field", ",a", {"", "a"}},
+        {"lone separator", ",", {""}},
+        {"blanks stay part of the field", " a , b", {" a ", " b"}},
+        {"quoted separator", "\"x,y\",z", {"x,y", "z"}},
+        {"doubled quotes", "\"say \"\"hi\"\"\",1", {"say \"hi\"", "1"}},
+        {"text after the closing quote is appended", "\"ab\"cd,e", {"abcd", "e"}},
+        {"unclosed quote takes the rest of the line", "1,\"open,rest,of", {"1", "open,rest,of"}},
+        {"empty quoted field", "\"\",x", {"", "x"}},
+        {"quote inside a plain field is text", "a\"b,c", {"a\"b", "c"}},
+        {"carriage return stays in the last field", "1,2\r", {"1", "2\r"}},
+        {"a lone carriage return is one field", "\r", {"\r"}},
+        {"quote right before the end", "\"abc\"", {"abc"}},
+        {"opening quote at the very end", "a,\"", {"a", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(splitLine(c.line), c.fields);
+    }
+}
+
+TEST(CsvSplitTest, EveryCharacterOfTheSeparatorEndsAField) {
+    CSVFile table(std::cin, ",;");
+    std::vector<std::string> fields;
+    table.split(fields, "a;b,c");
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(CsvSplitTest, LinesAreCutOnRunsOfNewlines) {
+    std::vector<std::string> lines;
+    CSVFile::StringSplit("\n\nh1,h2\n\n\nx\r\ny", lines, '\n');
+    EXPECT_EQ(lines, (std::vector<std::string>{"h1,h2", "x\r", "y"}));
+    lines.clear();
+    CSVFile::StringSplit("\n\n\n", lines, '\n');
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(CsvFileTest, WindowsLineEndsWithABlankLine) {
+    writeAsset("DataCsv/Crlf.csv", "Id,Price\r\n1,25\r\n\r\n2,40\r\n");
+    CSVFile table(std::cin, ",");
+    ASSERT_TRUE(table.openFile("DataCsv/Crlf.csv"));
+    ASSERT_EQ(table.rowCount(), 4);
+    EXPECT_STREQ(table.getData(0, 1), "Price\r");
+    EXPECT_STREQ(table.getData(1, 1), "25\r");
+    EXPECT_STREQ(table.getData(2, 0), "\r");
+    EXPECT_STREQ(table.getData(2, 1), "");
+    EXPECT_STREQ(table.getData(3, 0), "2");
+    EXPECT_EQ(CsvCellToInt(table.getData(1, 1)), 25);
+    EXPECT_EQ(CsvCellToInt(table.getData(3, 1)), 40);
+}
+
+TEST_F(CsvFileTest, TextAfterANulByteIsIgnored) {
+    writeAsset("DataCsv/Nul.csv", std::string("h\n1,2\0,3\n4,5\n", 13));
+    CSVFile table(std::cin, ",");
+    ASSERT_TRUE(table.openFile("DataCsv/Nul.csv"));
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_STREQ(table.getData(1, 1), "2");
+    EXPECT_STREQ(table.getData(1, 2), "");
+}
+
+TEST_F(CsvFileTest, CellsOutsideTheTableReadEmpty) {
+    writeAsset("DataCsv/Short.csv", "a,b,c\nd\ne,f");
+    CSVFile table(std::cin, ",");
+    ASSERT_TRUE(table.openFile("DataCsv/Short.csv"));
+    ASSERT_EQ(table.rowCount(), 3);
+    const struct {
+        int row, col;
+        const char* text;
+    } cases[] = {
+        {0, 2, "c"}, {1, 0, "d"},      {2, 1, "f"},             // inside
+        {-1, 0, ""}, {0, -1, ""},      {INT_MIN, INT_MIN, ""},  // negative
+        {3, 0, ""},  {INT_MAX, 0, ""},                          // row past the table
+        {1, 1, ""},  {2, 2, ""},       {0, INT_MAX, ""},        // past that row's own fields
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.row << "," << c.col);
+        EXPECT_STREQ(table.getData(c.row, c.col), c.text);
+    }
+}
+
+TEST_F(CsvFileTest, AMissingFileGivesAnEmptyTableAndALogLine) {
+    CSVFile table(std::cin, ",");
+    engine::LogCapture log;
+    EXPECT_FALSE(table.openFile("DataCsv/NotThere.csv"));
+    EXPECT_FALSE(table.openFile("../outside.csv"));
+    EXPECT_FALSE(table.openFile(nullptr));
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_STREQ(table.getData(0, 0), "");
+    EXPECT_TRUE(log.contains("DataCsv/NotThere.csv"));
+}
+
+TEST_F(CsvFileTest, OpeningAgainAppendsRows) {
+    writeAsset("DataCsv/A.csv", "h\n1\n");
+    writeAsset("DataCsv/B.csv", "h\n2\n");
+    CSVFile table(std::cin, ",");
+    ASSERT_TRUE(table.openFile("DataCsv/A.csv"));
+    ASSERT_TRUE(table.openFile("DataCsv/B.csv"));
+    ASSERT_EQ(table.rowCount(), 4);
+    EXPECT_STREQ(table.getData(3, 0), "2");
+}
+
+TEST(CsvCellTest, ConversionsReadTheLeadingNumber) {
+    const struct {
+        const char* cell;
+        int value;
+    } cases[] = {
+        {"12", 12},
+        {" 12abc", 12},
+        {"-3\r", -3},
+        {"", 0},
+        {"x1", 0},
+        {"+7", 7},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell ? c.cell : "(null)");
+        EXPECT_EQ(CsvCellToInt(c.cell), c.value);
+    }
+    EXPECT_FLOAT_EQ(CsvCellToFloat("2.5s"), 2.5f);
+    EXPECT_FLOAT_EQ(CsvCellToFloat("\r"), 0.f);
+}
+
+}  // namespace
