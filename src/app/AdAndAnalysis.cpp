@@ -1,0 +1,7 @@
+#include "app/AdAndAnalysis.h"
+
+#include "engine/base/Log.h"
+
+void AdAndAnalysis::PlayAdsInsert() {
+    engine::log("AdAndAnalysis: interstitial asked");
+}

@@ -1,0 +1,3 @@
+#include "app/GameApplication.h"
+
+DataStaticSttingStruct GameApplication::DataStaticStting{};

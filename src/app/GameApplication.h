@@ -1,0 +1,10 @@
+// The application: statics read all over the game.
+#pragma once
+
+#include "data/DataStaticGlobal.h"
+
+class GameApplication {
+public:
+    // Developer and test switches from the setting table.
+    static DataStaticSttingStruct DataStaticStting;
+};

@@ -1,0 +1,25 @@
+#include "data/DataStaticGlobal.h"
+
+#include <iostream>
+
+#include "app/GameApplication.h"
+#include "data/CSVFile.h"
+
+namespace {
+
+constexpr const char* kSettingTable = "DataCsv/GameSetting.csv";
+constexpr int kValueColumn = 1;
+constexpr int kHouseCapRow = 7;
+
+}  // namespace
+
+void DataStaticGlobal::InitSettingData() {
+    CSVFile table(std::cin, ",");
+    table.openFile(kSettingTable);
+    DataStaticSttingStruct& s = GameApplication::DataStaticStting;
+    bool* const switches[] = {&s.BoolDeveloper,      &s.BoolDeveloperUI, &s.BoolTestLevelPlate,
+                              &s.BoolAllLevelsClear, &s.BoolStopAtHome,  &s.BoolHideMapOption};
+    int row = 1;
+    for (bool* on : switches) *on = CsvCellToInt(table.getData(row++, kValueColumn)) == 1;
+    s.UnlockHouseMaxNum = CsvCellToInt(table.getData(kHouseCapRow, kValueColumn));
+}

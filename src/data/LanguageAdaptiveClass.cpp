@@ -1,0 +1,35 @@
+#include "data/LanguageAdaptiveClass.h"
+
+#include "app/AdAndAnalysis.h"
+#include "data/GlobalRecords.h"
+#include "toolkit/GameControl.h"
+
+namespace {
+
+constexpr const char* kGameOverCount = "Game_Insert_Ads_Game_Over_Num";
+
+}  // namespace
+
+int LanguageAdaptiveClass::GetLangTextFontsScale(int first, int second, int third, int fourth) {
+    switch (GameComData.LanguageId) {
+        case 2:
+            return second;
+        case 3:
+            return third;
+        case 4:
+            return fourth;
+        default:
+            return first;
+    }
+}
+
+bool LanguageAdaptiveClass::BoolPlayInsert() {
+    return true;
+}
+
+void LanguageAdaptiveClass::PlayInsertLogic(int every) {
+    GameControl::SetAddIntDataInfoValue(kGameOverCount, 1, -1, -1);
+    if (GameControl::GetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1) < every) return;
+    AdAndAnalysis::PlayAdsInsert();
+    GameControl::SetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1);
+}
