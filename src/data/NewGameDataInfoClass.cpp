@@ -1,0 +1,13 @@
+#include "data/NewGameDataInfoClass.h"
+
+#include "data/GlobalRecords.h"
+#include "data/WorldMaps.h"
+#include "toolkit/IntMath.h"
+
+int NewGameDataInfoClass::GetMapInitHouseInitId(int sceneId) {
+    return SaturateToInt(sceneId - MapFirstHouse(DataStaticMap.MapId));
+}
+
+int NewGameDataInfoClass::GetMapHouseSum(int map) {
+    return static_cast<int>(MapHouseCount(map));
+}

@@ -1,0 +1,3 @@
+#include "level/GameScaneData.h"
+
+GameScaneDataStruct GameScaneData{};
