@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Tagged.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(double duration);
-    DelayTime* clone() const override { return create(duration_); }
+    DelayTime* clone() const override { return detail::tagged(create(duration_), tag_); }
     DelayTime* reverse() const override { return create(duration_); }
 };
 

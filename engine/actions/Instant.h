@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Tagged.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 class Show : public ActionInstant {
 public:
     static Show* create();
-    Show* clone() const override { return create(); }
+    Show* clone() const override { return detail::tagged(create(), tag_); }
     ActionInstant* reverse() const override;
     void update(double t) override;
 };
@@ -19,7 +20,7 @@ public:
 class Hide : public ActionInstant {
 public:
     static Hide* create();
-    Hide* clone() const override { return create(); }
+    Hide* clone() const override { return detail::tagged(create(), tag_); }
     ActionInstant* reverse() const override;
     void update(double t) override;
 };
@@ -27,7 +28,7 @@ public:
 class ToggleVisibility : public ActionInstant {
 public:
     static ToggleVisibility* create();
-    ToggleVisibility* clone() const override { return create(); }
+    ToggleVisibility* clone() const override { return detail::tagged(create(), tag_); }
     ToggleVisibility* reverse() const override { return create(); }
     void update(double t) override;
 };
@@ -35,7 +36,7 @@ public:
 class Place : public ActionInstant {
 public:
     static Place* create(Vec2 position);
-    Place* clone() const override { return create(position_); }
+    Place* clone() const override { return detail::tagged(create(position_), tag_); }
     void update(double t) override;
 
 private:
@@ -62,7 +63,7 @@ private:
 class RemoveSelf : public ActionInstant {
 public:
     static RemoveSelf* create(bool cleanup = true);
-    RemoveSelf* clone() const override { return create(cleanup_); }
+    RemoveSelf* clone() const override { return detail::tagged(create(cleanup_), tag_); }
     void update(double t) override;
 
 private:
