@@ -31,6 +31,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/core/Node.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -118,6 +119,8 @@ public:
     int getItemWidth() const { return itemWidth_; }
     int getItemHeight() const { return itemHeight_; }
     int getStartChar() const { return startChar_; }
+    // The strip image (null when it could not be loaded).
+    Texture2D* getTexture() const { return texture_.get(); }
     // The cell index of a character (-1 when outside the map).
     int cellIndexOf(char32_t c) const { return c >= static_cast<char32_t>(startChar_) ? static_cast<int>(c) - startChar_ : -1; }
 
@@ -148,6 +151,7 @@ private:
     int itemHeight_ = 0;
     int startChar_ = 0;
     std::vector<Line> lines_;
+    Ptr<Texture2D> texture_;
 };
 
 }  // namespace engine
