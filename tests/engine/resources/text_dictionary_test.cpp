@@ -1,0 +1,61 @@
+#include "engine/resources/TextDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/PropertyList.h"
+
+namespace {
+
+class TextDictionaryTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::FileUtils::instance().setSearchPaths({SB_TEST_DATA_DIR "/resources"}); }
+    void TearDown() override { engine::FileUtils::instance().reset(); }
+};
+
+TEST_F(TextDictionaryTest, EveryValueReadsAsText) {
+    engine::LogCapture log;
+    const engine::TextDictionary d = engine::TextDictionary::load("texts.xml");
+    EXPECT_EQ(log.count(), 0u);
+    EXPECT_EQ(d.size(), 7u);
+    EXPECT_EQ(d.get("Level_Info_Lang_2"), "Level %d");
+    EXPECT_EQ(d.get("Game_Food_Combo_3_Language_4"), "คอมโบ 3");
+    EXPECT_EQ(d.get("Number"), "12");
+    EXPECT_EQ(d.get("Flag"), "true");
+    EXPECT_EQ(d.get("Nested"), "");
+    EXPECT_TRUE(d.contains("Nested"));
+    EXPECT_EQ(d.get("null"), "(gap)");
+}
+
+TEST_F(TextDictionaryTest, MissingKeyGivesEmptyTextSilently) {
+    const engine::TextDictionary d = engine::TextDictionary::load("texts.xml");
+    engine::LogCapture log;
+    EXPECT_EQ(d.get("Level_Info_Lang_9"), "");
+    EXPECT_FALSE(d.contains("Level_Info_Lang_9"));
+    EXPECT_EQ(log.count(), 0u);
+}
+
+TEST_F(TextDictionaryTest, MissingOrBrokenFilesGiveEmptyAndOneLogLine) {
+    for (const char* name : {"gone.xml", "texts_broken.xml", "wrong_root.plist", "orphan_value.plist", "empty.plist"}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        const engine::TextDictionary d = engine::TextDictionary::load(name);
+        EXPECT_TRUE(d.empty());
+        ASSERT_EQ(log.count(), 1u);
+        EXPECT_TRUE(log.contains(name));
+    }
+}
+
+TEST_F(TextDictionaryTest, AgreesWithThePropertyListReader) {
+    const std::string bytes = engine::FileUtils::instance().getStringFromFile("texts.xml");
+    const engine::TextDictionary d = engine::TextDictionary::parse(bytes);
+    const engine::PlistValue tree = engine::parsePropertyList(bytes);
+    ASSERT_EQ(d.size(), tree.size());
+    for (const auto& [key, value] : tree.asDict()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(d.get(key), value.asString());
+    }
+}
+
+}  // namespace
