@@ -128,7 +128,10 @@ bool readParticleConfig(const PlistValue& dict, const std::string& file, Particl
     readLooks(dict, c);
     readBlend(dict, file, c);
     c.textureFileName = dict.getString("textureFileName");
-    if (!c.textureFileName.empty()) c.texturePath = folderOf(file) + c.textureFileName;
+    // A bare name lies beside the particle file; one with a folder is an asset name.
+    const bool bare = c.textureFileName.find('/') == std::string::npos;
+    c.texturePath =
+        bare && !c.textureFileName.empty() ? folderOf(file) + c.textureFileName : c.textureFileName;
     c.hasTextureImageData = !dict.getString("textureImageData").empty();
     out = std::move(c);
     return true;

@@ -54,7 +54,7 @@ struct ParticleConfig {
     float rotationEnd = 0.f, rotationEndVariance = 0.f;
 
     std::string textureFileName;  // as written in the file
-    std::string texturePath;      // resolved against the file's folder
+    std::string texturePath;      // a bare name resolved against the file's folder
     bool hasTextureImageData = false;
     int blendSource = 0;  // the file's GL constants
     int blendDestination = 0;

@@ -63,7 +63,8 @@ TEST_F(ParticleSystemTest, ReadsAnExplicitRateAndFlagsUnknownBlendConstants) {
     const PlistValue dict = parsePropertyList(
         "<dict><key>maxParticles</key><integer>50</integer><key>particleLifespan</key>"
         "<real>2</real><key>emissionRate</key><real>7</real><key>blendFuncSource</key>"
-        "<integer>99</integer><key>positionType</key><integer>2</integer></dict>");
+        "<integer>99</integer><key>positionType</key><integer>2</integer>"
+        "<key>textureFileName</key><string>GameUI/spark.png</string></dict>");
     ParticleConfig c;
     std::string error;
     LogCapture logs;
@@ -73,6 +74,7 @@ TEST_F(ParticleSystemTest, ReadsAnExplicitRateAndFlagsUnknownBlendConstants) {
     EXPECT_EQ(c.positionType, ParticlePositionType::Grouped);
     EXPECT_EQ(c.blendFunc, BlendFunc());
     EXPECT_EQ(logs.count(), 1u);
+    EXPECT_EQ(c.texturePath, "GameUI/spark.png");  // a name with a folder is an asset name
 }
 
 // Duration 1 s and life 0.5 s: the system removes itself at 1.5 s exactly,
