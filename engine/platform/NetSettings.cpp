@@ -80,9 +80,10 @@ std::string NetSettings::urlFor(std::string_view name, std::string_view path) co
         if (!isPathChar(c)) return {};
     }
     const Endpoint& e = it->second;
-    std::string url = e.scheme + "://" + e.host;
-    if (e.port != 0) url += ":" + std::to_string(e.port);
-    url += path;
+    std::string url;
+    url.append(e.scheme).append("://").append(e.host);
+    if (e.port != 0) url.append(":").append(std::to_string(e.port));
+    url.append(path);
     return url;
 }
 

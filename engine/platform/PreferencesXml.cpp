@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <optional>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -70,33 +69,36 @@ bool parseNumber(const char* text, T& out) {
 }
 
 template <typename T>
-std::optional<PreferenceValue> numberValue(const char* text) {
+bool numberValue(const char* text, PreferenceValue& out) {
     T v{};
-    if (!parseNumber(text, v)) return std::nullopt;
-    return PreferenceValue(v);
+    if (!parseNumber(text, v)) return false;
+    out.emplace<T>(v);
+    return true;
 }
 
-std::optional<PreferenceValue> entryValue(const pugi::xml_node& node) {
+// The entry's value, when the element is one readable entry.
+bool entryValue(const pugi::xml_node& node, PreferenceValue& out) {
     const std::string_view tag = node.name();
     const char* value = node.attribute("value").value();
-    if (tag == "int") return numberValue<int32_t>(value);
-    if (tag == "long") return numberValue<int64_t>(value);
-    if (tag == "float") return numberValue<float>(value);
-    if (tag == "string") return PreferenceValue(std::string(node.text().get()));
-    if (tag == "boolean") {
-        if (std::strcmp(value, "true") == 0) return PreferenceValue(true);
-        if (std::strcmp(value, "false") == 0) return PreferenceValue(false);
+    if (tag == "int") return numberValue<int32_t>(value, out);
+    if (tag == "long") return numberValue<int64_t>(value, out);
+    if (tag == "float") return numberValue<float>(value, out);
+    if (tag == "string") {
+        out.emplace<std::string>(node.text().get());
+        return true;
     }
-    return std::nullopt;
+    const bool isTrue = std::strcmp(value, "true") == 0;
+    if (tag != "boolean" || (!isTrue && std::strcmp(value, "false") != 0)) return false;
+    out.emplace<bool>(isTrue);
+    return true;
 }
 
 // One element of the map: true when it is a readable entry.
 bool readEntry(const pugi::xml_node& node, PreferenceMap& out) {
     const pugi::xml_attribute name = node.attribute("name");
-    if (!name) return false;
-    std::optional<PreferenceValue> value = entryValue(node);
-    if (!value) return false;
-    out.insert_or_assign(name.value(), std::move(*value));
+    PreferenceValue value;
+    if (!name || !entryValue(node, value)) return false;
+    out.insert_or_assign(name.value(), std::move(value));
     return true;
 }
 

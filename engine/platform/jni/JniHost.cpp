@@ -130,10 +130,6 @@ bool JniHost::callStaticVoid(const std::string& classPath, const std::string& me
     return true;
 }
 
-}  // namespace engine
-
-namespace engine {
-
 bool JniHost::registerNatives(const std::string& classPath, std::vector<NativeMethod> methods) {
     for (const NativeMethod& m : methods) {
         if (isWellFormed(m)) continue;
@@ -147,30 +143,8 @@ bool JniHost::registerNatives(const std::string& classPath, std::vector<NativeMe
         log("JniHost: class %s not found; natives not registered", classPath.c_str());
         return false;
     }
-    bool ok = true;
-    for (const NativeMethod& m : methods) ok = ok && declares(e, cls, m);
     std::vector<jni_natives::SlotId> claimed;
-    std::vector<JNINativeMethod> table;
-    for (const NativeMethod& m : methods) {
-        const std::optional<jni_natives::SlotId> id =
-            ok ? jni_natives::claim(this, classPath, m, queue_) : std::nullopt;
-        if (!id) {
-            if (ok) log("JniHost: no free entry point for %s", m.name.c_str());
-            ok = false;
-            break;
-        }
-        claimed.push_back(*id);
-        table.push_back({const_cast<char*>(m.name.c_str()), const_cast<char*>(m.signature.c_str()),
-                         jni_natives::entryPoint(*id)});
-    }
-    if (ok && e->RegisterNatives(cls, table.data(), static_cast<jint>(table.size())) != JNI_OK) {
-        // Some may be bound already: unbind the class rather than leave them
-        // pointing at entry points that are about to be freed.
-        clearException(e);
-        e->UnregisterNatives(cls);
-        ok = false;
-    }
-    clearException(e);
+    const bool ok = bindAll(e, cls, classPath, methods, claimed);
     e->DeleteLocalRef(cls);
     if (!ok) {
         for (const jni_natives::SlotId& id : claimed) jni_natives::release(id);
@@ -179,6 +153,34 @@ bool JniHost::registerNatives(const std::string& classPath, std::vector<NativeMe
     }
     classes_.insert(classPath);
     return true;
+}
+
+bool JniHost::bindAll(JNIEnv* e, jclass cls, const std::string& classPath,
+                      const std::vector<NativeMethod>& methods,
+                      std::vector<jni_natives::SlotId>& claimed) {
+    for (const NativeMethod& m : methods) {
+        if (!declares(e, cls, m)) return false;
+    }
+    std::vector<JNINativeMethod> table;
+    for (const NativeMethod& m : methods) {
+        const std::optional<jni_natives::SlotId> id =
+            jni_natives::claim(this, classPath, m, queue_);
+        if (!id) {
+            log("JniHost: no free entry point for %s", m.name.c_str());
+            return false;
+        }
+        claimed.push_back(*id);
+        table.push_back({const_cast<char*>(m.name.c_str()), const_cast<char*>(m.signature.c_str()),
+                         jni_natives::entryPoint(*id)});
+    }
+    if (e->RegisterNatives(cls, table.data(), static_cast<jint>(table.size())) == JNI_OK)
+        return true;
+    // Some may be bound already: unbind the class rather than leave them
+    // pointing at entry points that are about to be freed.
+    clearException(e);
+    e->UnregisterNatives(cls);
+    clearException(e);
+    return false;
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/jni/JniNatives.h"
 
 namespace engine {
 
@@ -58,6 +59,11 @@ private:
     bool findStatic(const std::string& classPath, const std::string& method,
                     const std::string& signature, Lookup& out);
     void endCall(Lookup& lookup, const std::string& method);
+    // Claims entry points for all `methods` and binds them; `claimed` gets
+    // what was claimed, for the caller to free on failure.
+    bool bindAll(JNIEnv* env, jclass cls, const std::string& classPath,
+                 const std::vector<NativeMethod>& methods,
+                 std::vector<jni_natives::SlotId>& claimed);
 
     JavaVM* vm_;
     MainThreadQueue* queue_;
