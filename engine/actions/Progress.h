@@ -4,16 +4,9 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ProgressTarget.h"
 
 namespace engine {
-
-class ProgressTarget {
-public:
-    virtual ~ProgressTarget() = default;
-    // Percent, 0 to 100.
-    virtual float getPercentage() const = 0;
-    virtual void setPercentage(float percent) = 0;
-};
 
 // Base of the two progress actions: runs the percentage from `from_` to `to_`.
 class ProgressAction : public ActionInterval {
