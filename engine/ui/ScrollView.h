@@ -22,7 +22,8 @@
 // The horizontal clamp: with limits set, every move (drag, inertia, bounce,
 // code) forces the content's x into [min x, max x], whatever the inner size.
 //
-// Children added to the scroll view go into the inner container.
+// Children added through a ScrollView pointer go into the inner container
+// (the node's own child list holds only the container).
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/actions/Progress.h"
 #include "engine/render/Sprite.h"
 
 using namespace engine;
@@ -100,4 +101,19 @@ TEST_F(ProgressTimerTest, TheSpriteCanBeReplaced) {
     p->setSprite(nullptr);
     EXPECT_EQ(p->getContentSize(), (Size{0, 0}));
     EXPECT_EQ(p->getChildrenCount(), 0u);
+}
+
+TEST_F(ProgressTimerTest, ProgressActionsDriveTheBar) {
+    ProgressTimer* p = ProgressTimer::create(bar());
+    p->setType(ProgressTimer::Type::Bar);
+    p->setMidpoint({0, 0});
+    p->setBarChangeRate({1, 0});
+    h.scene()->addChild(p);
+    p->setPercentage(20);
+    p->runAction(ProgressTo::create(1.0, 60));
+    h.advance(0.5);
+    EXPECT_NEAR(p->getPercentage(), 40, 1e-3);
+    EXPECT_NEAR(p->getVisibleFraction().size.width, 0.4f, 1e-4);
+    h.advance(0.5);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 60);
 }
