@@ -1,9 +1,8 @@
-// One frame of a busy tree: 2,000 nodes, 500 running actions (sequences
-// and repeats), 100 interval callbacks.
+// One frame of a busy tree: 2,000 nodes, 500 running actions (sequences,
+// repeats and eased moves and scales), 100 interval callbacks.
 #include <benchmark/benchmark.h>
 
-#include "engine/actions/Composite.h"
-#include "engine/actions/Instant.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
@@ -22,8 +21,15 @@ static void BM_FrameOfBusyTree(benchmark::State& state) {
         nodes.push_back(n);
     }
     for (int i = 0; i < 500; ++i) {
-        auto* seq = Sequence::create(DelayTime::create(0.5 + i % 7 * 0.1), CallFunc::create([&calls] { ++calls; }),
-                                     DelayTime::create(0.25), Show::create());
+        ActionInterval* seq = nullptr;
+        if (i % 2 == 0) {
+            seq = Sequence::create(DelayTime::create(0.5 + i % 7 * 0.1), CallFunc::create([&calls] { ++calls; }),
+                                   DelayTime::create(0.25), Show::create());
+        } else {
+            seq = Sequence::create(EaseBackOut::create(MoveBy::create(0.4, {30, 0})),
+                                   EaseInOut::create(ScaleTo::create(0.3, 1.2f), 2.0),
+                                   EaseSineIn::create(MoveBy::create(0.4, {-30, 0})), ScaleTo::create(0.1, 1.0f));
+        }
         nodes[static_cast<size_t>(i * 4)]->runAction(RepeatForever::create(seq));
     }
     for (int i = 0; i < 100; ++i) {

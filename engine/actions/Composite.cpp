@@ -293,14 +293,14 @@ double RepeatForever::step(double dt) {
 
 // ---- Speed --------------------------------------------------------------------
 
-Speed* Speed::create(ActionInterval* action, double speed) {
+Speed* Speed::create(Action* action, double speed) {
     if (!action) return nullptr;
     Speed* a = make<Speed>();
     a->init(action, speed);
     return a;
 }
 
-bool Speed::init(ActionInterval* action, double speed) {
+bool Speed::init(Action* action, double speed) {
     inner_ = action;
     speed_ = speed;
     return true;
@@ -313,7 +313,7 @@ Speed* Speed::clone() const {
 }
 
 Speed* Speed::reverse() const {
-    ActionInterval* r = inner_->reverse();
+    Action* r = inner_->reverse();
     return r ? create(r, speed_) : nullptr;
 }
 

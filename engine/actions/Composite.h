@@ -101,11 +101,11 @@ private:
     Ptr<ActionInterval> inner_;
 };
 
-// Runs an action at `speed` times its pace.
+// Runs an action (finite or repeating forever) at `speed` times its pace.
 class Speed : public Action {
 public:
-    static Speed* create(ActionInterval* action, double speed);
-    bool init(ActionInterval* action, double speed);
+    static Speed* create(Action* action, double speed);
+    bool init(Action* action, double speed);
     Speed* clone() const override;
     Speed* reverse() const override;
     void startWithTarget(Node* target) override;
@@ -114,10 +114,10 @@ public:
     double step(double dt) override;
     double getSpeed() const { return speed_; }
     void setSpeed(double s) { speed_ = s; }
-    ActionInterval* getInnerAction() const { return inner_.get(); }
+    Action* getInnerAction() const { return inner_.get(); }
 
 private:
-    Ptr<ActionInterval> inner_;
+    Ptr<Action> inner_;
     double speed_ = 1;
 };
 

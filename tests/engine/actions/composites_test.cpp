@@ -89,6 +89,19 @@ TEST(Composites, SpeedRunsItsActionFasterAndCanChange) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
+TEST(Composites, SpeedOverRepeatForever) {
+    Harness h;
+    Node* n = addNode(h);
+    int rounds = 0;
+    n->runAction(Speed::create(
+        RepeatForever::create(Sequence::create(DelayTime::create(1), CallFunc::create([&] { ++rounds; }))), 4));
+    h.advance(1.0);
+    EXPECT_EQ(rounds, 4);
+    h.step(0.5);  // one large step: two more rounds
+    EXPECT_EQ(rounds, 6);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+}
+
 // A targeted action inside a sequence runs its part on the other node.
 TEST(Composites, TargetedFadeOnAnotherNode) {
     Harness h;
