@@ -1,3 +1,5 @@
 #include "app/GameApplication.h"
 
 DataStaticSttingStruct GameApplication::DataStaticStting{};
+bool GameApplication::enableBGM = true;
+bool GameApplication::enableSoundEffectt = true;
