@@ -48,6 +48,16 @@ bool readWhole(const std::string& path, std::string& out) {
     return true;
 }
 
+std::string defaultWritablePath() {
+    std::filesystem::path dir = envOr("SB_WRITABLE_PATH", "");
+    if (!dir.empty()) return dir.string();
+    if (const std::string xdg = envOr("XDG_DATA_HOME", ""); !xdg.empty()) return (std::filesystem::path(xdg) / "saucebridge").string();
+    if (const std::string home = envOr("HOME", ""); !home.empty()) {
+        return (std::filesystem::path(home) / ".local/share/saucebridge").string();
+    }
+    return ".";
+}
+
 }  // namespace
 
 FileUtils& FileUtils::instance() {
@@ -117,19 +127,7 @@ bool FileUtils::readAbsolute(const std::string& path, std::string& out) const {
 
 std::string FileUtils::getWritablePath() const {
     if (writablePath_.empty()) {
-        std::string dir = envOr("SB_WRITABLE_PATH", "");
-        if (dir.empty()) {
-            const std::string xdg = envOr("XDG_DATA_HOME", "");
-            const std::string home = envOr("HOME", "");
-            if (!xdg.empty()) {
-                dir = withSlash(xdg) + "saucebridge";
-            } else if (!home.empty()) {
-                dir = withSlash(home) + ".local/share/saucebridge";
-            } else {
-                dir = ".";
-            }
-        }
-        writablePath_ = withSlash(dir);
+        writablePath_ = withSlash(defaultWritablePath());
         std::error_code ec;
         std::filesystem::create_directories(writablePath_, ec);
     }
