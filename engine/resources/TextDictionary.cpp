@@ -1,5 +1,9 @@
 #include "engine/resources/TextDictionary.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
@@ -8,20 +12,12 @@
 namespace engine {
 namespace {
 
-// The text of a scalar value element; containers read as "".
-std::string valueText(const pugi::xml_node& value) {
-    const std::string_view name = value.name();
-    if (name == "true") return "true";
-    if (name == "false") return "false";
-    if (name == "dict" || name == "array") return {};
-    std::string text = value.text().get();
-    if (name == "integer" || name == "real") {
-        // Numbers without the layout around them (" 7 " reads "7").
-        const size_t first = text.find_first_not_of(" \t\r\n");
-        if (first == std::string::npos) return {};
-        text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    }
-    return text;
+size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+
+std::string_view trimmed(std::string_view s) {
+    const size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // The dict that holds the entries: under <plist>, or the root itself.
@@ -33,6 +29,76 @@ pugi::xml_node rootDict(const pugi::xml_document& doc) {
 
 }  // namespace
 
+TextDictionary::TextDictionary(const TextDictionary& o) { *this = o; }
+
+TextDictionary& TextDictionary::operator=(const TextDictionary& o) {
+    if (this == &o) return *this;
+    arena_ = std::make_unique_for_overwrite<char[]>(o.arenaSize_ > 0 ? o.arenaSize_ : 1);
+    arenaSize_ = o.arenaSize_;
+    if (arenaSize_ > 0) std::memcpy(arena_.get(), o.arena_.get(), arenaSize_);
+    entries_.clear();
+    slots_.clear();
+    // Literal texts ("true", "false", "") stay literals; the rest points into our buffer.
+    const auto rebase = [&](std::string_view v) {
+        const char* base = o.arena_.get();
+        if (!base || v.data() < base || v.data() >= base + o.arenaSize_) return v;
+        return std::string_view(arena_.get() + (v.data() - base), v.size());
+    };
+    for (const Entry& e : o.entries_) entries_.push_back({rebase(e.key), rebase(e.text)});
+    rebuildIndex();
+    return *this;
+}
+
+uint32_t TextDictionary::find(std::string_view key) const {
+    if (slots_.empty()) return kNone;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+        const uint32_t slot = slots_[i];
+        if (slot == 0) return kNone;
+        if (entries_[slot - 1].key == key) return slot - 1;
+    }
+}
+
+std::string_view TextDictionary::get(std::string_view key) const {
+    const uint32_t index = find(key);
+    return index == kNone ? std::string_view{} : entries_[index].text;
+}
+
+void TextDictionary::put(std::string_view key, std::string_view text) {
+    // Keep the table at most half full.
+    if ((entries_.size() + 1) * 2 > slots_.size()) rebuildIndex(entries_.size() + 1);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+        uint32_t& slot = slots_[i];
+        if (slot == 0) {
+            entries_.push_back({key, text});
+            slot = static_cast<uint32_t>(entries_.size());
+            return;
+        }
+        if (entries_[slot - 1].key == key) {
+            entries_[slot - 1].text = text;
+            return;
+        }
+    }
+}
+
+void TextDictionary::rebuildIndex(size_t expected) {
+    const size_t wanted = std::max(entries_.size(), expected) * 2;
+    if (slots_.size() < wanted) {
+        size_t n = 64;
+        while (n < wanted) n *= 2;
+        slots_.assign(n, 0);
+    } else {
+        std::fill(slots_.begin(), slots_.end(), 0);
+    }
+    const size_t mask = slots_.size() - 1;
+    for (size_t e = 0; e < entries_.size(); ++e) {
+        size_t i = hashOf(entries_[e].key) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = static_cast<uint32_t>(e + 1);
+    }
+}
+
 TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view sourceName) {
     TextDictionary dict;
     pugi::xml_document doc;
@@ -43,22 +109,44 @@ TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view so
               sourceName.data(), parsed ? "no dict at the root" : parsed.description());
         return dict;
     }
-    dict.entries_.reserve(static_cast<size_t>(std::distance(root.begin(), root.end())) / 2);
-    const char* key = nullptr;
+    // Decoded texts are never longer than the document, so one buffer of its
+    // size holds them all.
+    dict.arena_ = std::make_unique_for_overwrite<char[]>(bytes.size());
+    const auto keep = [&dict](std::string_view s) {
+        char* at = dict.arena_.get() + dict.arenaSize_;
+        if (!s.empty()) std::memcpy(at, s.data(), s.size());
+        dict.arenaSize_ += s.size();
+        return std::string_view(at, s.size());
+    };
+    // Sized once for the key count, so the table never grows while filling.
+    size_t elements = 0;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) ++elements;
+    dict.entries_.reserve(elements / 2 + 1);
+    dict.rebuildIndex(elements / 2 + 1);
+    std::string_view key;
+    bool haveKey = false;
     for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) == "key") {
-            key = child.text().get();
+        const std::string_view name = child.name();
+        const std::string_view text = child.text().get();
+        if (name == "key") {
+            key = keep(text);
+            haveKey = true;
             continue;
         }
-        if (!key) {
+        if (!haveKey) {
             logAt(LogLevel::Warn, "text dictionary: %.*s: a value without a key", static_cast<int>(sourceName.size()),
                   sourceName.data());
-            dict.entries_.clear();
-            return dict;
+            return TextDictionary();
         }
-        dict.entries_.insert_or_assign(key, valueText(child));
-        key = nullptr;
+        haveKey = false;
+        if (name == "true" || name == "false") {
+            dict.put(key, name == "true" ? std::string_view("true") : std::string_view("false"));
+        } else if (name == "dict" || name == "array") {
+            dict.put(key, {});
+        } else {
+            dict.put(key, keep(name == "integer" || name == "real" ? trimmed(text) : text));
+        }
     }
     return dict;
 }
@@ -71,12 +159,6 @@ TextDictionary TextDictionary::load(std::string_view assetName) {
         return {};
     }
     return parse(bytes, assetName);
-}
-
-const std::string& TextDictionary::get(std::string_view key) const {
-    static const std::string empty;
-    const auto it = entries_.find(key);
-    return it == entries_.end() ? empty : it->second;
 }
 
 }  // namespace engine

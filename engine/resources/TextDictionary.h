@@ -1,39 +1,62 @@
 // Text dictionaries: a property-list dict from key to text ("GameFonts/%s.xml").
 // Every value is read as a text (numbers and booleans as written, nested
-// containers as ""). A missing or malformed file gives an empty dictionary
-// and one log line; a missing key gives "".
+// containers as ""); a key given twice keeps its last value. A missing or
+// malformed file gives an empty dictionary and one log line; a missing key
+// gives "".
+//
+// Built for being read anew at every lookup: the texts of one parse live in
+// a single buffer, indexed by an open-addressing hash table, so a parse costs
+// little more than the XML parse itself.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 class TextDictionary {
 public:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Entry {
+        std::string_view key;
+        std::string_view text;
     };
-    using Map = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
 
     TextDictionary() = default;
+    // Moves keep the views valid (the buffer moves with them); copies rebuild them.
+    TextDictionary(TextDictionary&&) noexcept = default;
+    TextDictionary& operator=(TextDictionary&&) noexcept = default;
+    TextDictionary(const TextDictionary& o);
+    TextDictionary& operator=(const TextDictionary& o);
 
     static TextDictionary parse(std::string_view bytes, std::string_view sourceName = "(memory)");
     // Reads the asset anew on every call (no cache).
     static TextDictionary load(std::string_view assetName);
 
-    // The text under `key`; "" when absent.
-    const std::string& get(std::string_view key) const;
-    bool contains(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+    // The text under `key`; "" when absent. Valid while the dictionary lives.
+    std::string_view get(std::string_view key) const;
+    bool contains(std::string_view key) const { return find(key) != kNone; }
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    const Map& entries() const { return entries_; }
+    // Every entry once, in no particular order.
+    const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    Map entries_;
+    static constexpr uint32_t kNone = 0xffffffffu;
+    uint32_t find(std::string_view key) const;
+    // Adds or replaces; `key` and `text` point into `arena_` or are literals.
+    void put(std::string_view key, std::string_view text);
+    // Rehashes every entry into a table for at least `expected` entries.
+    void rebuildIndex(size_t expected = 0);
+
+    // Heap storage whose address survives moves, unlike a short std::string's.
+    std::unique_ptr<char[]> arena_;
+    size_t arenaSize_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> slots_;  // entry index + 1; 0 is empty
 };
 
 }  // namespace engine

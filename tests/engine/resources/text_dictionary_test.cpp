@@ -59,3 +59,37 @@ TEST_F(TextDictionaryTest, AgreesWithThePropertyListReader) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextDictionaryParseTest, LastValueWinsAndCopiesAndMovesKeepTheirTexts) {
+    engine::TextDictionary d = engine::TextDictionary::parse(
+        "<plist><dict><key>k</key><string>a</string><key>s</key><true/><key>k</key><string>b</string></dict></plist>");
+    EXPECT_EQ(d.size(), 2u);
+    EXPECT_EQ(d.get("k"), "b");
+    // A short dictionary: its texts must not live inside a moved-from object.
+    engine::TextDictionary moved = std::move(d);
+    EXPECT_EQ(moved.get("k"), "b");
+    engine::TextDictionary copy = moved;
+    moved = engine::TextDictionary::parse("<dict><key>k</key><string>c</string></dict>");
+    EXPECT_EQ(copy.get("k"), "b");
+    EXPECT_EQ(copy.get("s"), "true");
+    EXPECT_EQ(moved.get("k"), "c");
+    copy = moved;
+    EXPECT_EQ(copy.get("k"), "c");
+    EXPECT_FALSE(copy.contains("s"));
+}
+
+TEST(TextDictionaryParseTest, ManyKeysAllResolve) {
+    std::string xml = "<plist><dict>";
+    for (int i = 0; i < 3000; ++i) {
+        xml += "<key>Key_" + std::to_string(i) + "</key><string>Text " + std::to_string(i * 7) + "</string>";
+    }
+    xml += "</dict></plist>";
+    const engine::TextDictionary d = engine::TextDictionary::parse(xml);
+    ASSERT_EQ(d.size(), 3000u);
+    for (int i = 0; i < 3000; i += 97) EXPECT_EQ(d.get("Key_" + std::to_string(i)), "Text " + std::to_string(i * 7));
+    EXPECT_EQ(d.get("Key_3000"), "");
+}
+
+}  // namespace

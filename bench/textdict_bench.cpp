@@ -1,0 +1,97 @@
+// Text dictionaries: our reader against a bare pugixml parse of the same
+// bytes, the physical limit of a reader built on pugixml.
+//
+// The fixture is made here: a property-list dict of 2,000 keys in the
+// game's key style ("Scene_%d_Food_Name_%d_Lang_%d") with texts of mixed
+// scripts and lengths, about what the largest dictionary holds.
+//
+// BM_TextDictionary: TextDictionary::parse (XML parse + a map of key to text)
+// BM_BarePugixml:    pugixml's parse of the same bytes, nothing kept
+//
+// Each runs with repetitions; the program prints both medians and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "engine/resources/TextDictionary.h"
+
+namespace {
+
+constexpr int kKeys = 2000;
+
+const std::string& fixture() {
+    static const std::string bytes = [] {
+        const char* texts[] = {"Level %d", "ด่านที่ %d ผ่านแล้ว", "关卡 %d", "레벨 %d 클리어",
+                               "Serve the customers before their patience runs out &amp; earn tips"};
+        std::string out =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n";
+        for (int i = 0; i < kKeys; ++i) {
+            out += "    <key>Scene_" + std::to_string(i / 100) + "_Food_Name_" + std::to_string(i) + "_Lang_" +
+                   std::to_string(i % 5) + "</key>\n";
+            out += "    <string>" + std::string(texts[i % 5]) + "</string>\n";
+        }
+        out += "</dict>\n</plist>\n";
+        return out;
+    }();
+    return bytes;
+}
+
+void BM_TextDictionary(benchmark::State& state) {
+    const std::string& bytes = fixture();
+    for (auto _ : state) {
+        engine::TextDictionary d = engine::TextDictionary::parse(bytes);
+        benchmark::DoNotOptimize(d);
+        if (d.size() != kKeys) state.SkipWithError("wrong key count");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+
+void BM_BarePugixml(benchmark::State& state) {
+    const std::string& bytes = fixture();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(r);
+        if (!r) state.SkipWithError("parse failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+
+BENCHMARK(BM_TextDictionary)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BarePugixml)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The console report, keeping each benchmark's median real time.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto ours = reporter.medians.find("BM_TextDictionary");
+    const auto bare = reporter.medians.find("BM_BarePugixml");
+    if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0) {
+        std::printf("\n%d keys, %zu bytes: TextDictionary median %.1f us, bare pugixml median %.1f us, ratio %.2f\n",
+                    kKeys, fixture().size(), ours->second, bare->second, ours->second / bare->second);
+    }
+    return 0;
+}
