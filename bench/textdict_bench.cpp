@@ -25,14 +25,17 @@ constexpr int kKeys = 2000;
 
 const std::string& fixture() {
     static const std::string bytes = [] {
-        const char* texts[] = {"Level %d", "ด่านที่ %d ผ่านแล้ว", "关卡 %d", "레벨 %d 클리어",
-                               "Serve the customers before their patience runs out &amp; earn tips"};
+        const char* texts[] = {
+            "Level %d", "ด่านที่ %d ผ่านแล้ว", "关卡 %d", "레벨 %d 클리어",
+            "Serve the customers before their patience runs out &amp; earn tips"};
         std::string out =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n";
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD "
+            "PLIST 1.0//EN\" "
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist "
+            "version=\"1.0\">\n<dict>\n";
         for (int i = 0; i < kKeys; ++i) {
-            out += "    <key>Scene_" + std::to_string(i / 100) + "_Food_Name_" + std::to_string(i) + "_Lang_" +
-                   std::to_string(i % 5) + "</key>\n";
+            out += "    <key>Scene_" + std::to_string(i / 100) + "_Food_Name_" + std::to_string(i) +
+                   "_Lang_" + std::to_string(i % 5) + "</key>\n";
             out += "    <string>" + std::string(texts[i % 5]) + "</string>\n";
         }
         out += "</dict>\n</plist>\n";
@@ -48,7 +51,8 @@ void BM_TextDictionary(benchmark::State& state) {
         benchmark::DoNotOptimize(d);
         if (d.size() != kKeys) state.SkipWithError("wrong key count");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(bytes.size()));
 }
 
 void BM_BarePugixml(benchmark::State& state) {
@@ -59,11 +63,18 @@ void BM_BarePugixml(benchmark::State& state) {
         benchmark::DoNotOptimize(r);
         if (!r) state.SkipWithError("parse failed");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(bytes.size()));
 }
 
-BENCHMARK(BM_TextDictionary)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BarePugixml)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextDictionary)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BarePugixml)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // The console report, keeping each benchmark's median real time.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -90,8 +101,10 @@ int main(int argc, char** argv) {
     const auto ours = reporter.medians.find("BM_TextDictionary");
     const auto bare = reporter.medians.find("BM_BarePugixml");
     if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0) {
-        std::printf("\n%d keys, %zu bytes: TextDictionary median %.1f us, bare pugixml median %.1f us, ratio %.2f\n",
-                    kKeys, fixture().size(), ours->second, bare->second, ours->second / bare->second);
+        std::printf(
+            "\n%d keys, %zu bytes: TextDictionary median %.1f us, bare pugixml median %.1f us, "
+            "ratio %.2f\n",
+            kKeys, fixture().size(), ours->second, bare->second, ours->second / bare->second);
     }
     return 0;
 }

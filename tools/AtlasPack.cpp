@@ -19,8 +19,8 @@ bool readList(const std::string& text, std::vector<Frame>& frames, std::string& 
         std::istringstream fields(line);
         Frame f;
         std::string rest;
-        if (!(fields >> f.name >> f.width >> f.height) || (fields >> rest) || f.width <= 0 || f.height <= 0 ||
-            f.width > 4096 || f.height > 4096) {
+        if (!(fields >> f.name >> f.width >> f.height) || (fields >> rest) || f.width <= 0 ||
+            f.height <= 0 || f.width > 4096 || f.height > 4096) {
             error = "line " + std::to_string(number) + ": expected \"name width height\"";
             return false;
         }
@@ -60,11 +60,20 @@ std::string escapeXml(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -79,18 +88,21 @@ void flushNothing(png_structp) {}
 
 }  // namespace
 
-std::string framePlist(const std::vector<Frame>& frames, const std::string& textureFileName, int width, int height) {
+std::string framePlist(const std::vector<Frame>& frames, const std::string& textureFileName,
+                       int width, int height) {
     std::ostringstream o;
     o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+      << "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
       << "<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
     for (const Frame& f : frames) {
         o << "    <key>" << escapeXml(f.name) << "</key>\n    <dict>\n"
-          << "      <key>frame</key><string>{{" << f.x << "," << f.y << "},{" << f.width << "," << f.height
-          << "}}</string>\n"
+          << "      <key>frame</key><string>{{" << f.x << "," << f.y << "},{" << f.width << ","
+          << f.height << "}}</string>\n"
           << "      <key>offset</key><string>{0,0}</string>\n"
           << "      <key>rotated</key><false/>\n"
-          << "      <key>sourceColorRect</key><string>{{0,0},{" << f.width << "," << f.height << "}}</string>\n"
+          << "      <key>sourceColorRect</key><string>{{0,0},{" << f.width << "," << f.height
+          << "}}</string>\n"
           << "      <key>sourceSize</key><string>{" << f.width << "," << f.height << "}</string>\n"
           << "    </dict>\n";
     }
@@ -103,13 +115,16 @@ std::string framePlist(const std::vector<Frame>& frames, const std::string& text
 }
 
 bool writePng(const std::vector<Frame>& frames, int width, int height, std::string& out) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4,
+                                      0);
     for (size_t i = 0; i < frames.size(); ++i) {
         const Frame& f = frames[i];
         const auto shade = static_cast<unsigned char>(64 + (i * 53) % 192);
         for (int y = f.y; y < f.y + f.height; ++y) {
             for (int x = f.x; x < f.x + f.width; ++x) {
-                unsigned char* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+                unsigned char* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) +
+                                            static_cast<size_t>(x)) *
+                                           4];
                 p[0] = shade;
                 p[1] = static_cast<unsigned char>(255 - shade);
                 p[2] = static_cast<unsigned char>((shade * 3) % 256);
@@ -125,8 +140,9 @@ bool writePng(const std::vector<Frame>& frames, int width, int height, std::stri
         return false;
     }
     png_set_write_fn(png, &out, appendBytes, flushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 9);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {

@@ -24,7 +24,8 @@ bool readList(const std::string& text, std::vector<Frame>& frames, std::string& 
 void pack(std::vector<Frame>& frames, int maxWidth, int padding, int& width, int& height);
 
 // The frame list in the common layout, naming `textureFileName`.
-std::string framePlist(const std::vector<Frame>& frames, const std::string& textureFileName, int width, int height);
+std::string framePlist(const std::vector<Frame>& frames, const std::string& textureFileName,
+                       int width, int height);
 
 // An RGBA PNG with every frame filled in a colour of its own.
 bool writePng(const std::vector<Frame>& frames, int width, int height, std::string& out);

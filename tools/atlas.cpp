@@ -53,7 +53,8 @@ int writeImages(const std::string& listPath, const std::string& outDir) {
     if (!readListFile(listPath, frames)) return 1;
     for (atlas::Frame frame : frames) {
         if (frame.name.find("..") != std::string::npos || frame.name.front() == '/') {
-            std::fprintf(stderr, "atlas: %s: names stay inside the output folder\n", frame.name.c_str());
+            std::fprintf(stderr, "atlas: %s: names stay inside the output folder\n",
+                         frame.name.c_str());
             return 1;
         }
         frame.x = frame.y = 0;
@@ -104,8 +105,10 @@ int main(int argc, char** argv) {
     if (kvt) engine::kvt::apply(png);
     const std::string imagePath = base + (kvt ? ".kvt" : ".png");
     const size_t slash = imagePath.rfind('/');
-    const std::string imageName = slash == std::string::npos ? imagePath : imagePath.substr(slash + 1);
-    if (!writeFile(imagePath, png) || !writeFile(base + ".plist", atlas::framePlist(frames, imageName, width, height))) {
+    const std::string imageName =
+        slash == std::string::npos ? imagePath : imagePath.substr(slash + 1);
+    if (!writeFile(imagePath, png) ||
+        !writeFile(base + ".plist", atlas::framePlist(frames, imageName, width, height))) {
         std::fprintf(stderr, "atlas: cannot write %s.*\n", base.c_str());
         return 1;
     }

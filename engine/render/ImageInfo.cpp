@@ -25,7 +25,9 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
 
 // libpng reports through these instead of printing; errors unwind to the
 // setjmp in readPngSize.
-void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void onError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 void onWarning(png_structp, png_const_charp) {}
 
 }  // namespace

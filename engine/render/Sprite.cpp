@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-Sprite* Sprite::create() { return createObject<Sprite>(); }
+Sprite* Sprite::create() {
+    return createObject<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& file) {
     Texture2D* texture = TextureCache::instance().addImage(file);
@@ -50,7 +54,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return createWithSpriteFrame(frame);
 }
 
-bool Sprite::init() { return true; }
+bool Sprite::init() {
+    return true;
+}
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     texture_.reset(texture);
@@ -110,6 +116,8 @@ bool Sprite::setSpriteFrame(const std::string& name) {
     return true;
 }
 
-SpriteFrame* Sprite::getSpriteFrame() const { return frame_.get(); }
+SpriteFrame* Sprite::getSpriteFrame() const {
+    return frame_.get();
+}
 
 }  // namespace engine

@@ -68,7 +68,9 @@ public:
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
     bool initWithSpriteFrame(SpriteFrame* frame);
     // For createObject.
-    bool init(Texture2D* texture, const Rect& rect, bool rotated) { return initWithTexture(texture, rect, rotated); }
+    bool init(Texture2D* texture, const Rect& rect, bool rotated) {
+        return initWithTexture(texture, rect, rotated);
+    }
     bool init(SpriteFrame* frame) { return initWithSpriteFrame(frame); }
     Sprite();
 

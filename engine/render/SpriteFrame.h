@@ -17,8 +17,8 @@ public:
     // A whole-rectangle frame (no trim): source size = rect size. The texture
     // may be null (a frame list loaded without its image).
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, Vec2 offset,
-                                          Size originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          Vec2 offset, Size originalSize);
 
     Texture2D* getTexture() const { return texture_.get(); }
     void setTexture(Texture2D* texture) { texture_.reset(texture); }

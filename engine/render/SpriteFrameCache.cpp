@@ -16,7 +16,8 @@ const PlistValue& firstOf(const PlistValue& entry, std::string_view a, std::stri
 // One frame entry; null when its rectangle is missing or malformed.
 SpriteFrame* frameFromEntry(const PlistValue& entry, Texture2D* texture) {
     Rect rect;
-    if (!entry.isDict() || !parsePlistRect(firstOf(entry, "frame", "textureRect").asString(), rect) ||
+    if (!entry.isDict() ||
+        !parsePlistRect(firstOf(entry, "frame", "textureRect").asString(), rect) ||
         rect.size.width < 0 || rect.size.height < 0) {
         return nullptr;
     }
@@ -74,7 +75,8 @@ size_t SpriteFrameCache::addSpriteFramesWithDictionary(const PlistValue& list, T
     for (const auto& [name, entry] : frames.asDict()) {
         SpriteFrame* frame = frameFromEntry(entry, texture);
         if (!frame) {
-            logAt(LogLevel::Warn, "frame list: %s: frame %s is malformed", listName.c_str(), name.c_str());
+            logAt(LogLevel::Warn, "frame list: %s: frame %s is malformed", listName.c_str(),
+                  name.c_str());
             continue;
         }
         addSpriteFrame(frame, name);
@@ -115,7 +117,8 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
     if (!texture) return;
-    std::erase_if(frames_, [&](const auto& entry) { return entry.second->getTexture() == texture; });
+    std::erase_if(frames_,
+                  [&](const auto& entry) { return entry.second->getTexture() == texture; });
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

@@ -32,12 +32,15 @@ public:
     // synchronously); a missing image still adds the frames, without texture.
     size_t addSpriteFramesWithFile(const std::string& plist);
     // The same from a parsed list; `listName` is remembered for removal.
-    size_t addSpriteFramesWithDictionary(const PlistValue& list, Texture2D* texture, const std::string& listName);
+    size_t addSpriteFramesWithDictionary(const PlistValue& list, Texture2D* texture,
+                                         const std::string& listName);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     // Null when absent.
     SpriteFrame* getSpriteFrameByName(std::string_view name) const;
-    bool isSpriteFramesWithFileLoaded(const std::string& plist) const { return lists_.count(plist) != 0; }
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const {
+        return lists_.count(plist) != 0;
+    }
     // The image file that a frame list names, resolved against the list's
     // folder ("" when the list has none).
     static std::string textureFileNameOf(const PlistValue& list, const std::string& plist);

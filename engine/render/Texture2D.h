@@ -19,7 +19,9 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     // In points; one point per pixel.
-    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    Size getContentSize() const {
+        return {static_cast<float>(width_), static_cast<float>(height_)};
+    }
     // Sets a new size (the texture reload after a lost graphics context).
     void setPixelSize(int width, int height);
 

@@ -55,7 +55,9 @@ namespace {
 // next frame; between frames, in the next one to run.
 bool g_frameOpen = false;
 
-bool inFrame() { return g_frameOpen || Director::instance().getDeltaTime() > 0; }
+bool inFrame() {
+    return g_frameOpen || Director::instance().getDeltaTime() > 0;
+}
 
 }  // namespace
 
@@ -107,13 +109,17 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(name);
+}
 
 void TextureCache::removeTexture(Texture2D* texture) {
     std::erase_if(textures_, [&](const auto& entry) { return entry.second.get() == texture; });
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 void TextureCache::reloadAllTextures() {
     for (auto& [name, texture] : textures_) {

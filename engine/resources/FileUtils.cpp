@@ -51,7 +51,8 @@ bool readWhole(const std::string& path, std::string& out) {
 std::string defaultWritablePath() {
     std::filesystem::path dir = envOr("SB_WRITABLE_PATH", "");
     if (!dir.empty()) return dir.string();
-    if (const std::string xdg = envOr("XDG_DATA_HOME", ""); !xdg.empty()) return (std::filesystem::path(xdg) / "saucebridge").string();
+    if (const std::string xdg = envOr("XDG_DATA_HOME", ""); !xdg.empty())
+        return (std::filesystem::path(xdg) / "saucebridge").string();
     if (const std::string home = envOr("HOME", ""); !home.empty()) {
         return (std::filesystem::path(home) / ".local/share/saucebridge").string();
     }
@@ -65,7 +66,9 @@ FileUtils& FileUtils::instance() {
     return utils;
 }
 
-FileUtils::FileUtils() { reset(); }
+FileUtils::FileUtils() {
+    reset();
+}
 
 void FileUtils::reset() {
     searchPaths_ = {withSlash(envOr("SB_ASSET_ROOT", "assets"))};

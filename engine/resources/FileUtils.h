@@ -47,7 +47,9 @@ public:
     // A file at an absolute (or working-directory relative) path, not looked
     // up in the search paths; ".kvt" deciphered too.
     bool readAbsolute(const std::string& path, std::string& out) const;
-    static bool isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
+    static bool isAbsolutePath(std::string_view path) {
+        return !path.empty() && path.front() == '/';
+    }
 
     // ---- saved state -------------------------------------------------------
     // The directory for the saved state, ending with '/'; created on first

@@ -13,11 +13,17 @@ static_assert(kKeyValue <= 0xff, "SB_KVT_KEY must be one byte");
 constexpr std::string_view kSuffix = ".kvt";
 }  // namespace
 
-uint8_t key() { return static_cast<uint8_t>(kKeyValue); }
+uint8_t key() {
+    return static_cast<uint8_t>(kKeyValue);
+}
 
-bool isEnciphered(std::string_view name) { return name.ends_with(kSuffix); }
+bool isEnciphered(std::string_view name) {
+    return name.ends_with(kSuffix);
+}
 
-bool isEncipheredForReload(std::string_view name) { return name.find(kSuffix) != std::string_view::npos; }
+bool isEncipheredForReload(std::string_view name) {
+    return name.find(kSuffix) != std::string_view::npos;
+}
 
 void apply(std::string& bytes) {
     const char k = static_cast<char>(key());

@@ -40,7 +40,9 @@ std::string realToString(double v) {
 }
 
 // Text of an element's first child node (pugixml keeps entities decoded).
-std::string_view textOf(const pugi::xml_node& n) { return n.text().get(); }
+std::string_view textOf(const pugi::xml_node& n) {
+    return n.text().get();
+}
 
 PlistValue convert(const pugi::xml_node& node, int depth, bool& ok);
 
@@ -81,7 +83,8 @@ PlistValue convert(const pugi::xml_node& node, int depth, bool& ok) {
         }
         return array;
     }
-    if (name == "string" || name == "date" || name == "data") return PlistValue(std::string(textOf(node)));
+    if (name == "string" || name == "date" || name == "data")
+        return PlistValue(std::string(textOf(node)));
     if (name == "integer") {
         int64_t v = 0;
         double d = 0;
@@ -125,8 +128,13 @@ PlistValue PlistValue::makeArray() {
 }
 
 PlistValue::PlistValue(const PlistValue& o)
-    : type_(o.type_), bool_(o.bool_), int_(o.int_), real_(o.real_), string_(o.string_),
-      dict_(o.dict_ ? std::make_unique<Dict>(*o.dict_) : nullptr), array_(o.array_) {}
+    : type_(o.type_),
+      bool_(o.bool_),
+      int_(o.int_),
+      real_(o.real_),
+      string_(o.string_),
+      dict_(o.dict_ ? std::make_unique<Dict>(*o.dict_) : nullptr),
+      array_(o.array_) {}
 
 PlistValue::PlistValue(PlistValue&& o) noexcept = default;
 PlistValue& PlistValue::operator=(PlistValue&& o) noexcept = default;
@@ -174,29 +182,38 @@ const PlistValue::Array& PlistValue::asArray() const {
 
 std::string PlistValue::asString(std::string_view def) const {
     switch (type_) {
-        case Type::String: return string_;
-        case Type::Integer: return std::to_string(int_);
-        case Type::Real: return realToString(real_);
-        case Type::Bool: return bool_ ? "true" : "false";
-        default: return std::string(def);
+        case Type::String:
+            return string_;
+        case Type::Integer:
+            return std::to_string(int_);
+        case Type::Real:
+            return realToString(real_);
+        case Type::Bool:
+            return bool_ ? "true" : "false";
+        default:
+            return std::string(def);
     }
 }
 
 int64_t PlistValue::asInt64(int64_t def) const {
     switch (type_) {
-        case Type::Integer: return int_;
+        case Type::Integer:
+            return int_;
         case Type::Real:
             if (!std::isfinite(real_) || std::fabs(real_) > 9.2e18) return def;
             return static_cast<int64_t>(real_);
-        case Type::Bool: return bool_ ? 1 : 0;
+        case Type::Bool:
+            return bool_ ? 1 : 0;
         case Type::String: {
             int64_t v = 0;
             double d = 0;
             if (parseInt(string_, v)) return v;
-            if (parseReal(string_, d) && std::isfinite(d) && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
+            if (parseReal(string_, d) && std::isfinite(d) && std::fabs(d) < 9.2e18)
+                return static_cast<int64_t>(d);
             return def;
         }
-        default: return def;
+        default:
+            return def;
     }
 }
 
@@ -209,30 +226,39 @@ int PlistValue::asInt(int def) const {
 
 double PlistValue::asDouble(double def) const {
     switch (type_) {
-        case Type::Integer: return static_cast<double>(int_);
-        case Type::Real: return real_;
-        case Type::Bool: return bool_ ? 1.0 : 0.0;
+        case Type::Integer:
+            return static_cast<double>(int_);
+        case Type::Real:
+            return real_;
+        case Type::Bool:
+            return bool_ ? 1.0 : 0.0;
         case Type::String: {
             double d = 0;
             return parseReal(string_, d) ? d : def;
         }
-        default: return def;
+        default:
+            return def;
     }
 }
 
 bool PlistValue::asBool(bool def) const {
     switch (type_) {
-        case Type::Bool: return bool_;
-        case Type::Integer: return int_ != 0;
-        case Type::Real: return real_ != 0;
+        case Type::Bool:
+            return bool_;
+        case Type::Integer:
+            return int_ != 0;
+        case Type::Real:
+            return real_ != 0;
         case Type::String: {
             const std::string_view s = trim(string_);
             if (s == "true" || s == "TRUE" || s == "True" || s == "yes" || s == "YES") return true;
-            if (s == "false" || s == "FALSE" || s == "False" || s == "no" || s == "NO") return false;
+            if (s == "false" || s == "FALSE" || s == "False" || s == "no" || s == "NO")
+                return false;
             double d = 0;
             return parseReal(s, d) ? d != 0 : def;
         }
-        default: return def;
+        default:
+            return def;
     }
 }
 
@@ -253,10 +279,12 @@ PlistValue& PlistValue::push(PlistValue value) {
 
 PlistValue parsePropertyList(std::string_view bytes, std::string_view sourceName) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
     if (!parsed) {
-        logAt(LogLevel::Warn, "plist: %.*s: malformed XML (%s at offset %lld)", static_cast<int>(sourceName.size()),
-              sourceName.data(), parsed.description(), static_cast<long long>(parsed.offset));
+        logAt(LogLevel::Warn, "plist: %.*s: malformed XML (%s at offset %lld)",
+              static_cast<int>(sourceName.size()), sourceName.data(), parsed.description(),
+              static_cast<long long>(parsed.offset));
         return {};
     }
     pugi::xml_node root = doc.document_element();
@@ -267,15 +295,15 @@ PlistValue parsePropertyList(std::string_view bytes, std::string_view sourceName
     }
     const std::string_view rootName = root ? root.name() : "";
     if (rootName != "dict" && rootName != "array") {
-        logAt(LogLevel::Warn, "plist: %.*s: no dict or array at the root", static_cast<int>(sourceName.size()),
-              sourceName.data());
+        logAt(LogLevel::Warn, "plist: %.*s: no dict or array at the root",
+              static_cast<int>(sourceName.size()), sourceName.data());
         return {};
     }
     bool ok = true;
     PlistValue value = convert(root, 0, ok);
     if (!ok) {
-        logAt(LogLevel::Warn, "plist: %.*s: malformed property list", static_cast<int>(sourceName.size()),
-              sourceName.data());
+        logAt(LogLevel::Warn, "plist: %.*s: malformed property list",
+              static_cast<int>(sourceName.size()), sourceName.data());
         return {};
     }
     return value;
@@ -284,7 +312,8 @@ PlistValue parsePropertyList(std::string_view bytes, std::string_view sourceName
 PlistValue loadPropertyList(std::string_view assetName) {
     std::string bytes;
     if (!FileUtils::instance().getContents(assetName, bytes)) {
-        logAt(LogLevel::Warn, "plist: %.*s: file not found", static_cast<int>(assetName.size()), assetName.data());
+        logAt(LogLevel::Warn, "plist: %.*s: file not found", static_cast<int>(assetName.size()),
+              assetName.data());
         return {};
     }
     return parsePropertyList(bytes, assetName);

@@ -24,12 +24,12 @@ public:
     using Array = std::vector<PlistValue>;
 
     PlistValue() = default;
-    PlistValue(bool b);                     // NOLINT: implicit by design
+    PlistValue(bool b);                                         // NOLINT: implicit by design
     PlistValue(int v) : PlistValue(static_cast<int64_t>(v)) {}  // NOLINT
-    PlistValue(int64_t v);                  // NOLINT
-    PlistValue(double v);                   // NOLINT
-    PlistValue(std::string s);              // NOLINT
-    PlistValue(const char* s) : PlistValue(std::string(s)) {}  // NOLINT
+    PlistValue(int64_t v);                                      // NOLINT
+    PlistValue(double v);                                       // NOLINT
+    PlistValue(std::string s);                                  // NOLINT
+    PlistValue(const char* s) : PlistValue(std::string(s)) {}   // NOLINT
     static PlistValue makeDict();
     static PlistValue makeArray();
 
@@ -69,7 +69,9 @@ public:
     bool asBool(bool def = false) const;
 
     // Shorthands for a dict's entries.
-    std::string getString(std::string_view key, std::string_view def = {}) const { return get(key).asString(def); }
+    std::string getString(std::string_view key, std::string_view def = {}) const {
+        return get(key).asString(def);
+    }
     int getInt(std::string_view key, int def = 0) const { return get(key).asInt(def); }
     float getFloat(std::string_view key, float def = 0) const { return get(key).asFloat(def); }
     bool getBool(std::string_view key, bool def = false) const { return get(key).asBool(def); }

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+size_t hashOf(std::string_view s) {
+    return std::hash<std::string_view>{}(s);
+}
 
 std::string_view trimmed(std::string_view s) {
     const size_t first = s.find_first_not_of(" \t\r\n");
@@ -29,7 +31,9 @@ pugi::xml_node rootDict(const pugi::xml_document& doc) {
 
 }  // namespace
 
-TextDictionary::TextDictionary(const TextDictionary& o) { *this = o; }
+TextDictionary::TextDictionary(const TextDictionary& o) {
+    *this = o;
+}
 
 TextDictionary& TextDictionary::operator=(const TextDictionary& o) {
     if (this == &o) return *this;
@@ -102,11 +106,13 @@ void TextDictionary::rebuildIndex(size_t expected) {
 TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view sourceName) {
     TextDictionary dict;
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
     const pugi::xml_node root = parsed ? rootDict(doc) : pugi::xml_node();
     if (!root) {
-        logAt(LogLevel::Warn, "text dictionary: %.*s: malformed (%s)", static_cast<int>(sourceName.size()),
-              sourceName.data(), parsed ? "no dict at the root" : parsed.description());
+        logAt(LogLevel::Warn, "text dictionary: %.*s: malformed (%s)",
+              static_cast<int>(sourceName.size()), sourceName.data(),
+              parsed ? "no dict at the root" : parsed.description());
         return dict;
     }
     // Decoded texts are never longer than the document, so one buffer of its
@@ -135,8 +141,8 @@ TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view so
             continue;
         }
         if (!haveKey) {
-            logAt(LogLevel::Warn, "text dictionary: %.*s: a value without a key", static_cast<int>(sourceName.size()),
-                  sourceName.data());
+            logAt(LogLevel::Warn, "text dictionary: %.*s: a value without a key",
+                  static_cast<int>(sourceName.size()), sourceName.data());
             return TextDictionary();
         }
         haveKey = false;
@@ -154,8 +160,8 @@ TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view so
 TextDictionary TextDictionary::load(std::string_view assetName) {
     std::string bytes;
     if (!FileUtils::instance().getContents(assetName, bytes)) {
-        logAt(LogLevel::Warn, "text dictionary: %.*s: file not found", static_cast<int>(assetName.size()),
-              assetName.data());
+        logAt(LogLevel::Warn, "text dictionary: %.*s: file not found",
+              static_cast<int>(assetName.size()), assetName.data());
         return {};
     }
     return parse(bytes, assetName);

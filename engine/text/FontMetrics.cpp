@@ -35,7 +35,9 @@ public:
 
     // Measurers by font and size; they point into `files_`, so `clear`
     // drops them first.
-    std::map<std::pair<std::string, float>, std::shared_ptr<FontMetrics>>& metrics() { return metrics_; }
+    std::map<std::pair<std::string, float>, std::shared_ptr<FontMetrics>>& metrics() {
+        return metrics_;
+    }
 
     // Null when the file is missing or FreeType cannot open it (logged once).
     FontFile* open(const std::string& fontFile) {
@@ -48,8 +50,9 @@ public:
             return nullptr;
         }
         if (!library_ && FT_Init_FreeType(&library_) != 0) library_ = nullptr;
-        if (!library_ || FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(file->bytes.data()),
-                                            static_cast<FT_Long>(file->bytes.size()), 0, &file->face) != 0) {
+        if (!library_ ||
+            FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(file->bytes.data()),
+                               static_cast<FT_Long>(file->bytes.size()), 0, &file->face) != 0) {
             warnOnce(fontFile, "not a font FreeType can read");
             files_[fontFile] = nullptr;
             return nullptr;
@@ -95,7 +98,8 @@ public:
     FreeTypeMetrics(FontFile* file, float size) : FontMetrics(size), file_(file) {
         select();
         const FT_Size_Metrics& m = file_->face->size->metrics;
-        lineHeight_ = m.height > 0 ? static_cast<float>(m.height) / 64.f : estimatedLineHeight(size);
+        lineHeight_ =
+            m.height > 0 ? static_cast<float>(m.height) / 64.f : estimatedLineHeight(size);
     }
 
     bool hasFont() const override { return true; }
@@ -160,29 +164,36 @@ std::shared_ptr<FontMetrics> FontMetrics::get(const std::string& fontFile, float
     return metrics;
 }
 
-void FontMetrics::clearCache() { FontRegistry::instance().clear(); }
+void FontMetrics::clearCache() {
+    FontRegistry::instance().clear();
+}
 
 float FontMetrics::estimatedAdvance(char32_t c, float size) {
     if (isCombiningMark(c)) return 0;
     return isWideCharacter(c) ? size : size * 0.5f;
 }
 
-float FontMetrics::estimatedLineHeight(float size) { return std::round(size * 1.25f); }
+float FontMetrics::estimatedLineHeight(float size) {
+    return std::round(size * 1.25f);
+}
 
 // ---- character classes ------------------------------------------------------
 
 bool isCombiningMark(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) ||
            (c >= 0x0E47 && c <= 0x0E4E) || c == 0x0EB1 || (c >= 0x0EB4 && c <= 0x0EBC) ||
-           (c >= 0x0EC8 && c <= 0x0ECD) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-           (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B || c == 0x200C || c == 0x200D;
+           (c >= 0x0EC8 && c <= 0x0ECD) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B ||
+           c == 0x200C || c == 0x200D;
 }
 
 bool isWideCharacter(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+           (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
 bool isNoSpaceScript(char32_t c) {
@@ -191,12 +202,17 @@ bool isNoSpaceScript(char32_t c) {
            (c >= 0x1780 && c <= 0x17FF) ||  // Khmer
            (c >= 0x2E80 && c <= 0x303F) ||  // CJK radicals, punctuation
            (c >= 0x3040 && c <= 0x33FF) ||  // kana, CJK compatibility
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFD);
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-bool isThaiLeadingVowel(char32_t c) { return (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4); }
+bool isThaiLeadingVowel(char32_t c) {
+    return (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4);
+}
 
-bool isBreakingSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool isBreakingSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 }  // namespace engine::text

@@ -11,10 +11,12 @@
 
 namespace engine {
 
-Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+Label::Label() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
-                            TextHAlignment hAlign, TextVAlignment vAlign) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            Size dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
     Label* label = createObject<Label>();
     label->kind_ = Kind::TTF;
     label->fontFile_ = fontFile;
@@ -27,7 +29,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return label;
 }
 
-Label* Label::createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int startChar) {
+Label* Label::createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
+                                int startChar) {
     Label* label = createObject<Label>();
     label->kind_ = Kind::CharMap;
     label->fontFile_ = imageFile;
@@ -94,7 +97,9 @@ void Label::setLineBreakWithoutSpace(bool on) {
     relayout();
 }
 
-void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlign_); }
+void Label::setAlignment(TextHAlignment h) {
+    setAlignment(h, vAlign_);
+}
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     hAlign_ = h;
@@ -137,14 +142,16 @@ bool Label::hasFontMetrics() const {
 void Label::relayout() {
     std::shared_ptr<text::FontMetrics> metrics;
     if (kind_ == Kind::CharMap) {
-        metrics = std::make_shared<CellMetrics>(static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
+        metrics = std::make_shared<CellMetrics>(static_cast<float>(itemWidth_),
+                                                static_cast<float>(itemHeight_));
     } else {
         metrics = text::FontMetrics::get(fontFile_, fontSize_);
     }
     text::BreakOptions options;
     options.wrapWidth = maxLineWidth_;
     if (dimensions_.width > 0) {
-        options.wrapWidth = options.wrapWidth > 0 ? std::min(options.wrapWidth, dimensions_.width) : dimensions_.width;
+        options.wrapWidth = options.wrapWidth > 0 ? std::min(options.wrapWidth, dimensions_.width)
+                                                  : dimensions_.width;
     }
     options.extraKerning = kerning_;
     options.breakAnywhere = breakWithoutSpace_;
@@ -171,7 +178,8 @@ void Label::relayout() {
         if (hAlign_ == TextHAlignment::Center) x = (innerWidth - span.width) / 2;
         if (hAlign_ == TextHAlignment::Right) x = innerWidth - span.width;
         const float y = innerHeight - top - lineHeight * static_cast<float>(k + 1);
-        lines_.push_back({text_.substr(span.begin, span.end - span.begin), span.width, pad + x, pad + y});
+        lines_.push_back(
+            {text_.substr(span.begin, span.end - span.begin), span.width, pad + x, pad + y});
     }
     setContentSize(size);
 }

@@ -52,11 +52,13 @@ public:
     };
 
     // Never null: a missing font measures by the estimate.
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                Size dimensions = {}, TextHAlignment hAlign = TextHAlignment::Left,
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile,
+                                float fontSize, Size dimensions = {},
+                                TextHAlignment hAlign = TextHAlignment::Left,
                                 TextVAlignment vAlign = TextVAlignment::Top);
     // Never null: the size is the cells'; a missing image is logged.
-    static Label* createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int startChar);
+    static Label* createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
+                                    int startChar);
 
     const char* typeName() const override { return "Label"; }
     std::string describe() const override { return text_; }
@@ -122,7 +124,9 @@ public:
     // The strip image (null when it could not be loaded).
     Texture2D* getTexture() const { return texture_.get(); }
     // The cell index of a character (-1 when outside the map).
-    int cellIndexOf(char32_t c) const { return c >= static_cast<char32_t>(startChar_) ? static_cast<int>(c) - startChar_ : -1; }
+    int cellIndexOf(char32_t c) const {
+        return c >= static_cast<char32_t>(startChar_) ? static_cast<int>(c) - startChar_ : -1;
+    }
 
     Label();
 

@@ -7,7 +7,8 @@ namespace {
 
 class Breaker {
 public:
-    Breaker(const std::vector<CodePoint>& cps, std::string_view text, FontMetrics& metrics, const BreakOptions& o)
+    Breaker(const std::vector<CodePoint>& cps, std::string_view text, FontMetrics& metrics,
+            const BreakOptions& o)
         : cps_(cps), text_(text), metrics_(metrics), options_(o) {}
 
     // Breaks the paragraph [begin, end) of code points into `out`.
@@ -27,7 +28,8 @@ private:
     float step(size_t start, size_t i) const {
         const char32_t c = at(i);
         float w = metrics_.advance(c);
-        if (i > start && !isCombiningMark(c)) w += metrics_.kerning(at(i - 1), c) + options_.extraKerning;
+        if (i > start && !isCombiningMark(c))
+            w += metrics_.kerning(at(i - 1), c) + options_.extraKerning;
         return w;
     }
 
@@ -47,7 +49,8 @@ private:
         for (size_t i = start; i < end; ++i) {
             if (i > start && canBreakBefore(i)) lastBreak = i;
             width += step(start, i);
-            if (i == start || isBreakingSpace(at(i)) || width <= options_.wrapWidth + 0.001f) continue;
+            if (i == start || isBreakingSpace(at(i)) || width <= options_.wrapWidth + 0.001f)
+                continue;
             if (lastBreak > start) return lastBreak;
             return forcedCut(start, i);
         }
@@ -86,7 +89,8 @@ private:
 
 }  // namespace
 
-std::vector<LineSpan> breakLines(std::string_view text, FontMetrics& metrics, const BreakOptions& options) {
+std::vector<LineSpan> breakLines(std::string_view text, FontMetrics& metrics,
+                                 const BreakOptions& options) {
     std::vector<LineSpan> lines;
     if (text.empty()) return lines;
     const std::vector<CodePoint> cps = decodeUtf8(text);

@@ -29,6 +29,7 @@ struct BreakOptions {
     bool breakAnywhere = false;
 };
 
-std::vector<LineSpan> breakLines(std::string_view text, FontMetrics& metrics, const BreakOptions& options);
+std::vector<LineSpan> breakLines(std::string_view text, FontMetrics& metrics,
+                                 const BreakOptions& options);
 
 }  // namespace engine::text

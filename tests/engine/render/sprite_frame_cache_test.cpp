@@ -88,8 +88,9 @@ TEST_F(SpriteFrameCacheTest, OlderKeysTrimRotationAndMalformedEntries) {
 }
 
 TEST_F(SpriteFrameCacheTest, BrokenListsAddNothingAndLogOneLine) {
-    for (const char* name : {"render/missing.plist", "render/no_frames.plist", "render/truncated.plist",
-                             "resources/values.plist", "render/atlas.png"}) {
+    for (const char* name :
+         {"render/missing.plist", "render/no_frames.plist", "render/truncated.plist",
+          "resources/values.plist", "render/atlas.png"}) {
         SCOPED_TRACE(name);
         engine::LogCapture log;
         EXPECT_EQ(SpriteFrameCache::instance().addSpriteFramesWithFile(name, nullptr), 0u);

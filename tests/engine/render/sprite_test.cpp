@@ -67,7 +67,8 @@ TEST_F(SpriteTest, FromFrameTheContentSizeIsTheSourceSize) {
     EXPECT_EQ(s->describe(), "old_trimmed.png");
     ASSERT_NE(s->getTexture(), nullptr);
     EXPECT_EQ(s->getTexture()->getName(), "atlas.png");
-    EXPECT_TRUE(s->isFrameDisplayed(engine::SpriteFrameCache::instance().getSpriteFrameByName("old_trimmed.png")));
+    EXPECT_TRUE(s->isFrameDisplayed(
+        engine::SpriteFrameCache::instance().getSpriteFrameByName("old_trimmed.png")));
 }
 
 TEST_F(SpriteTest, SetFrameAndSetTextureChangeSizeAndDescription) {

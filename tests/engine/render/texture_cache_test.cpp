@@ -52,8 +52,8 @@ TEST_F(TextureCacheTest, SyncLoadReadsThePngSizeAndCaches) {
 }
 
 TEST_F(TextureCacheTest, MissingAndBrokenImagesGiveNullAndOneLogLine) {
-    for (const char* name : {"missing.png", "text.png", "truncated.png", "bad_header.png", "empty.png",
-                             "atlas.plist"}) {
+    for (const char* name : {"missing.png", "text.png", "truncated.png", "bad_header.png",
+                             "empty.png", "atlas.plist"}) {
         SCOPED_TRACE(name);
         engine::LogCapture log;
         EXPECT_EQ(TextureCache::instance().addImage(name), nullptr);
@@ -80,7 +80,8 @@ TEST_F(TextureCacheTest, AsyncCompletesInALaterFrameNeverInsideTheRequest) {
     std::vector<std::string> order;
     cache.addImageAsync("atlas.png", [&](Texture2D*) {
         order.push_back("first");
-        cache.addImageAsync("wide.png", [&](Texture2D* t) { order.push_back(t ? "second" : "null"); });
+        cache.addImageAsync("wide.png",
+                            [&](Texture2D* t) { order.push_back(t ? "second" : "null"); });
     });
     EXPECT_TRUE(order.empty());
     harness.step();
@@ -191,7 +192,8 @@ TEST_F(TextureCacheTest, KvtImagesAreDecipheredInSyncAsyncAndReload) {
 }
 
 TEST_F(TextureCacheTest, ReloadOfAVanishedFileKeepsTheSizeAndLogs) {
-    const std::string path = temp.write("gone.png", sbtest::readFile(SB_TEST_DATA_DIR "/render/wide.png"));
+    const std::string path =
+        temp.write("gone.png", sbtest::readFile(SB_TEST_DATA_DIR "/render/wide.png"));
     Texture2D* t = TextureCache::instance().addImage("gone.png");
     ASSERT_NE(t, nullptr);
     std::filesystem::remove(path);
@@ -216,7 +218,8 @@ TEST(ImageInfoTest, PngHeaderOnly) {
     for (const char* name : {"text.png", "truncated.png", "bad_header.png", "empty.png"}) {
         SCOPED_TRACE(name);
         engine::ImageSize untouched{7, 7};
-        EXPECT_FALSE(engine::readPngSize(sbtest::readFile(std::string(SB_TEST_DATA_DIR "/render/") + name), untouched));
+        EXPECT_FALSE(engine::readPngSize(
+            sbtest::readFile(std::string(SB_TEST_DATA_DIR "/render/") + name), untouched));
         EXPECT_EQ(untouched.width, 7);
     }
 }

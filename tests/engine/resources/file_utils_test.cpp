@@ -11,9 +11,7 @@ using engine::FileUtils;
 
 class FileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FileUtils::instance().setSearchPaths({first.path(), second.path()});
-    }
+    void SetUp() override { FileUtils::instance().setSearchPaths({first.path(), second.path()}); }
     void TearDown() override { FileUtils::instance().reset(); }
 
     sbtest::TempDir first;
@@ -38,9 +36,11 @@ TEST_F(FileUtilsTest, MissingRefusedAndFolderNamesGiveNothing) {
     first.write("a.txt", "x");
     second.write("secret.txt", "s");
     std::filesystem::create_directories(first.file("folder"));
-    const std::string escape = "../" + std::filesystem::path(second.path()).filename().string() + "/secret.txt";
+    const std::string escape =
+        "../" + std::filesystem::path(second.path()).filename().string() + "/secret.txt";
     FileUtils& fu = FileUtils::instance();
-    for (const std::string name : {"missing.txt", "", "folder", "folder/../a.txt", escape.c_str()}) {
+    for (const std::string name :
+         {"missing.txt", "", "folder", "folder/../a.txt", escape.c_str()}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(fu.fullPathForFilename(name), "");
         EXPECT_FALSE(fu.isFileExist(name));

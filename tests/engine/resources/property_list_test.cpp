@@ -11,7 +11,9 @@ using engine::PlistValue;
 
 class PropertyListTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::FileUtils::instance().setSearchPaths({SB_TEST_DATA_DIR "/resources"}); }
+    void SetUp() override {
+        engine::FileUtils::instance().setSearchPaths({SB_TEST_DATA_DIR "/resources"});
+    }
     void TearDown() override { engine::FileUtils::instance().reset(); }
 };
 
@@ -45,8 +47,8 @@ TEST_F(PropertyListTest, LookupsGiveDefaultsInsteadOfThrowing) {
     EXPECT_TRUE(v["count"]["not a dict"].isNull());
     EXPECT_EQ(v.getInt("missing", 5), 5);
     EXPECT_EQ(v.getString("missing", "dflt"), "dflt");
-    EXPECT_EQ(v["list"].getInt("x", 3), 3);       // an array is not a dict
-    EXPECT_EQ(v["nested"].asInt(9), 9);           // a dict is not a number
+    EXPECT_EQ(v["list"].getInt("x", 3), 3);  // an array is not a dict
+    EXPECT_EQ(v["nested"].asInt(9), 9);      // a dict is not a number
     EXPECT_EQ(v["list"].asString("none"), "none");
     EXPECT_TRUE(v["name"].asDict().empty());
     EXPECT_TRUE(v["name"].asArray().empty());
@@ -94,8 +96,9 @@ TEST(PlistValueTest, BuildsAndCopiesDeeply) {
 }
 
 TEST_F(PropertyListTest, MalformedFilesGiveNullAndOneLogLine) {
-    for (const char* name : {"unclosed.plist", "wrong_root.plist", "orphan_value.plist", "bad_integer.plist",
-                             "unknown_element.plist", "empty.plist", "binary.plist", "missing.plist"}) {
+    for (const char* name :
+         {"unclosed.plist", "wrong_root.plist", "orphan_value.plist", "bad_integer.plist",
+          "unknown_element.plist", "empty.plist", "binary.plist", "missing.plist"}) {
         SCOPED_TRACE(name);
         engine::LogCapture log;
         const PlistValue v = engine::loadPropertyList(name);
@@ -106,11 +109,12 @@ TEST_F(PropertyListTest, MalformedFilesGiveNullAndOneLogLine) {
 }
 
 TEST(PropertyListParseTest, BareRootsAndDuplicateKeys) {
-    const PlistValue array = engine::parsePropertyList("<array><integer>1</integer><true/></array>");
+    const PlistValue array =
+        engine::parsePropertyList("<array><integer>1</integer><true/></array>");
     ASSERT_TRUE(array.isArray());
     EXPECT_EQ(array.size(), 2u);
-    const PlistValue dict =
-        engine::parsePropertyList("<plist><dict><key>k</key><string>a</string><key>k</key><string>b</string></dict></plist>");
+    const PlistValue dict = engine::parsePropertyList(
+        "<plist><dict><key>k</key><string>a</string><key>k</key><string>b</string></dict></plist>");
     EXPECT_EQ(dict.getString("k"), "b");  // the later value wins
     EXPECT_EQ(dict.size(), 1u);
 }

@@ -10,7 +10,9 @@ namespace {
 
 class TextDictionaryTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::FileUtils::instance().setSearchPaths({SB_TEST_DATA_DIR "/resources"}); }
+    void SetUp() override {
+        engine::FileUtils::instance().setSearchPaths({SB_TEST_DATA_DIR "/resources"});
+    }
     void TearDown() override { engine::FileUtils::instance().reset(); }
 };
 
@@ -37,7 +39,8 @@ TEST_F(TextDictionaryTest, MissingKeyGivesEmptyTextSilently) {
 }
 
 TEST_F(TextDictionaryTest, MissingOrBrokenFilesGiveEmptyAndOneLogLine) {
-    for (const char* name : {"gone.xml", "texts_broken.xml", "wrong_root.plist", "orphan_value.plist", "empty.plist"}) {
+    for (const char* name : {"gone.xml", "texts_broken.xml", "wrong_root.plist",
+                             "orphan_value.plist", "empty.plist"}) {
         SCOPED_TRACE(name);
         engine::LogCapture log;
         const engine::TextDictionary d = engine::TextDictionary::load(name);
@@ -64,7 +67,8 @@ namespace {
 
 TEST(TextDictionaryParseTest, LastValueWinsAndCopiesAndMovesKeepTheirTexts) {
     engine::TextDictionary d = engine::TextDictionary::parse(
-        "<plist><dict><key>k</key><string>a</string><key>s</key><true/><key>k</key><string>b</string></dict></plist>");
+        "<plist><dict><key>k</key><string>a</string><key>s</key><true/><key>k</key><string>b</"
+        "string></dict></plist>");
     EXPECT_EQ(d.size(), 2u);
     EXPECT_EQ(d.get("k"), "b");
     // A short dictionary: its texts must not live inside a moved-from object.
@@ -83,12 +87,14 @@ TEST(TextDictionaryParseTest, LastValueWinsAndCopiesAndMovesKeepTheirTexts) {
 TEST(TextDictionaryParseTest, ManyKeysAllResolve) {
     std::string xml = "<plist><dict>";
     for (int i = 0; i < 3000; ++i) {
-        xml += "<key>Key_" + std::to_string(i) + "</key><string>Text " + std::to_string(i * 7) + "</string>";
+        xml += "<key>Key_" + std::to_string(i) + "</key><string>Text " + std::to_string(i * 7) +
+               "</string>";
     }
     xml += "</dict></plist>";
     const engine::TextDictionary d = engine::TextDictionary::parse(xml);
     ASSERT_EQ(d.size(), 3000u);
-    for (int i = 0; i < 3000; i += 97) EXPECT_EQ(d.get("Key_" + std::to_string(i)), "Text " + std::to_string(i * 7));
+    for (int i = 0; i < 3000; i += 97)
+        EXPECT_EQ(d.get("Key_" + std::to_string(i)), "Text " + std::to_string(i * 7));
     EXPECT_EQ(d.get("Key_3000"), "");
 }
 

@@ -68,11 +68,13 @@ TEST_F(LabelTest, EstimateFromSizeAndCharacters) {
     };
     const Case cases[] = {
         {"abcd", {40, 25}},
-        {"中文", {40, 25}},        // wide
-        {"한국", {40, 25}},        // wide
-        {"กิ", {10, 25}},          // Thai consonant and its vowel mark
-        {"a\nbb\n", {20, 75}},     // lines end at '\n', an empty last line too
-        {"\xff" "a", {20, 25}},    // an invalid byte reads as one character
+        {"中文", {40, 25}},     // wide
+        {"한국", {40, 25}},     // wide
+        {"กิ", {10, 25}},        // Thai consonant and its vowel mark
+        {"a\nbb\n", {20, 75}},  // lines end at '\n', an empty last line too
+        {"\xff"
+         "a",
+         {20, 25}},  // an invalid byte reads as one character
     };
     engine::LogCapture log;
     for (const Case& c : cases) {
@@ -147,8 +149,8 @@ TEST_F(LabelTest, ScriptsWithoutSpacesBreakBetweenCharacters) {
     const std::vector<Case> cases = {
         {"中文字体测试", 50, {"中文", "字体", "测试"}},
         {"กขคงจฉชซ", 35, {"กขค", "งจฉ", "ชซ"}},
-        {"กิกิกิกิ", 25, {"กิกิ", "กิกิ"}},       // a mark stays with its consonant
-        {"เกเกเก", 35, {"เก", "เก", "เก"}},       // a leading vowel stays with what follows
+        {"กิกิกิกิ", 25, {"กิกิ", "กิกิ"}},          // a mark stays with its consonant
+        {"เกเกเก", 35, {"เก", "เก", "เก"}},  // a leading vowel stays with what follows
         {"ok中文", 35, {"ok", "中", "文"}},
     };
     for (const Case& c : cases) {
@@ -188,7 +190,8 @@ TEST_F(LabelTest, OutlineShadowKerningAndLineHeight) {
 }
 
 TEST_F(LabelTest, DimensionsAndAlignmentPlaceTheLines) {
-    Label* l = Label::createWithTTF("aaaa bb", kNoFont, 20, {60, 100}, TextHAlignment::Center, TextVAlignment::Center);
+    Label* l = Label::createWithTTF("aaaa bb", kNoFont, 20, {60, 100}, TextHAlignment::Center,
+                                    TextVAlignment::Center);
     EXPECT_EQ(l->getContentSize(), Size(60, 100));
     ASSERT_EQ(lines(l), (std::vector<std::string>{"aaaa", "bb"}));
     // Two lines of 25 centred in 100: the first line's box starts 25 below the top.

@@ -12,7 +12,8 @@
 
 namespace sbtest {
 
-inline int runTool(const std::vector<std::string>& args, const std::string& outputFile = "/dev/null") {
+inline int runTool(const std::vector<std::string>& args,
+                   const std::string& outputFile = "/dev/null") {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -37,7 +37,9 @@ TEST_F(AtlasToolTest, EncipheredAtlasLoadsAsynchronouslyWithItsFrameSizes) {
                                         "Game/Coin.png 40 40\n"
                                         "Game/Bar.png 500 30\n");
     std::filesystem::create_directories(temp.file("Pack"));
-    ASSERT_EQ(sbtest::runTool({SB_ATLAS_TOOL, list, temp.file("Pack/GamePlist"), "--kvt", "--max-width", "512"}), 0);
+    ASSERT_EQ(sbtest::runTool({SB_ATLAS_TOOL, list, temp.file("Pack/GamePlist"), "--kvt",
+                               "--max-width", "512"}),
+              0);
     ASSERT_TRUE(std::filesystem::exists(temp.file("Pack/GamePlist.kvt")));
     EXPECT_FALSE(std::filesystem::exists(temp.file("Pack/GamePlist.png")));
 
@@ -45,7 +47,8 @@ TEST_F(AtlasToolTest, EncipheredAtlasLoadsAsynchronouslyWithItsFrameSizes) {
     size_t added = 0;
     engine::TextureCache::instance().addImageAsync("Pack/GamePlist.kvt", [&](engine::Texture2D* t) {
         ASSERT_NE(t, nullptr);
-        added = engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Pack/GamePlist.plist", t);
+        added =
+            engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Pack/GamePlist.plist", t);
     });
     harness.step();
     EXPECT_EQ(added, 3u);
@@ -61,21 +64,26 @@ TEST_F(AtlasToolTest, EncipheredAtlasLoadsAsynchronouslyWithItsFrameSizes) {
         EXPECT_EQ(s->getContentSize(), e.size);
     }
     // Rows: plank and coin side by side, the bar below; the image fits them.
-    const engine::Rect bar = engine::SpriteFrameCache::instance().getSpriteFrameByName("Game/Bar.png")->getRect();
+    const engine::Rect bar =
+        engine::SpriteFrameCache::instance().getSpriteFrameByName("Game/Bar.png")->getRect();
     EXPECT_EQ(bar.origin, engine::Vec2(0, 122));
-    engine::Texture2D* texture = engine::TextureCache::instance().getTextureForKey("Pack/GamePlist.kvt");
+    engine::Texture2D* texture =
+        engine::TextureCache::instance().getTextureForKey("Pack/GamePlist.kvt");
     EXPECT_EQ(texture->getPixelsWide(), 500);
     EXPECT_EQ(texture->getPixelsHigh(), 152);
     // The list names its image beside it.
-    EXPECT_EQ(engine::loadPropertyList("Pack/GamePlist.plist")["metadata"].getString("textureFileName"),
-              "GamePlist.kvt");
+    EXPECT_EQ(
+        engine::loadPropertyList("Pack/GamePlist.plist")["metadata"].getString("textureFileName"),
+        "GamePlist.kvt");
 }
 
 TEST_F(AtlasToolTest, SeparateImagesAndBadLists) {
-    const std::string list = temp.write("images.txt", "bai.png 32 32\nSceneLoading/loading_bg.png 1100 40\n");
+    const std::string list =
+        temp.write("images.txt", "bai.png 32 32\nSceneLoading/loading_bg.png 1100 40\n");
     ASSERT_EQ(sbtest::runTool({SB_ATLAS_TOOL, "--images", list, temp.file("out")}), 0);
     engine::ImageSize size;
-    ASSERT_TRUE(engine::readPngSize(sbtest::readFile(temp.file("out/SceneLoading/loading_bg.png")), size));
+    ASSERT_TRUE(
+        engine::readPngSize(sbtest::readFile(temp.file("out/SceneLoading/loading_bg.png")), size));
     EXPECT_EQ(size.width, 1100);
     EXPECT_EQ(size.height, 40);
 

@@ -31,7 +31,9 @@ TEST_F(KvtToolTest, RoundTripsAndTheEncipheredImageLoads) {
     const std::string enciphered = sbtest::readFile(temp.file("Sheet.kvt"));
     ASSERT_EQ(enciphered.size(), plain.size());  // no header, same size
     for (size_t i = 0; i < plain.size(); ++i) {
-        ASSERT_EQ(static_cast<uint8_t>(enciphered[i]), static_cast<uint8_t>(plain[i]) ^ engine::kvt::key()) << i;
+        ASSERT_EQ(static_cast<uint8_t>(enciphered[i]),
+                  static_cast<uint8_t>(plain[i]) ^ engine::kvt::key())
+            << i;
     }
     // The same command deciphers.
     ASSERT_EQ(sbtest::runTool({SB_KVT_TOOL, temp.file("Sheet.kvt"), temp.file("back.png")}), 0);
@@ -44,9 +46,8 @@ TEST_F(KvtToolTest, RoundTripsAndTheEncipheredImageLoads) {
     EXPECT_EQ(sync->getPixelsWide(), 120);
     engine::TextureCache::instance().removeTextureForKey("Sheet.kvt");
     int height = 0;
-    engine::TextureCache::instance().addImageAsync("Sheet.kvt", [&](engine::Texture2D* t) {
-        height = t ? t->getPixelsHigh() : -1;
-    });
+    engine::TextureCache::instance().addImageAsync(
+        "Sheet.kvt", [&](engine::Texture2D* t) { height = t ? t->getPixelsHigh() : -1; });
     harness.step();
     EXPECT_EQ(height, 122);
 }
