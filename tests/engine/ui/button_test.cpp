@@ -7,6 +7,8 @@
 #include "UiFixture.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -242,4 +244,18 @@ TEST_F(ButtonTest, TitleSitsCentredAndColoursCascade) {
     b->setColor(Color3B::gray());
     EXPECT_EQ(b->getTitleLabel()->getDisplayedColor(), Color3B::gray());
     EXPECT_EQ(b->getNormalImage()->getDisplayedColor(), Color3B::gray());
+}
+
+TEST_F(ButtonTest, ImagesFromFiles) {
+    FileUtils::instance().setSearchPaths({SB_TEST_DATA_DIR});
+    LogCapture logs;
+    Button* b = Button::create("render/wide.png", "render/no_such.png", "render/wide.png");
+    EXPECT_EQ(logs.count(), 1u);  // the missing pressed image
+    EXPECT_EQ(b->getContentSize(), (Size{300, 20}));
+    EXPECT_EQ(b->getShownImage()->getSourceName(), "render/wide.png");
+    EXPECT_EQ(b->getPressedImage(), nullptr);
+    ASSERT_NE(b->getDisabledImage(), nullptr);
+    EXPECT_NE(b->getDisabledImage(), b->getNormalImage());
+    TextureCache::instance().removeAllTextures();
+    FileUtils::instance().reset();
 }
