@@ -12,8 +12,9 @@
 // length divided by p.
 //
 // Files are checked through a probe (by default FileUtils, so asset names
-// resolve against the search paths);
-// a missing file is logged and gives `kInvalidId`, and nothing plays.
+// resolve against the search paths). A missing effect is logged and gives
+// `kInvalidId`; a missing music file is logged and changes nothing. Either
+// way the call is still recorded.
 #pragma once
 
 #include <cstdint>
