@@ -33,6 +33,13 @@ bool parseReal(std::string_view s, double& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 
+int64_t saturatedInt64(double d) {
+    constexpr double kLimit = 9223372036854775807.0;  // rounds to 2^63
+    if (d >= kLimit) return std::numeric_limits<int64_t>::max();
+    if (d <= -kLimit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
 std::string realToString(double v) {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -89,7 +96,8 @@ PlistValue convert(const pugi::xml_node& node, int depth, bool& ok) {
         int64_t v = 0;
         double d = 0;
         if (parseInt(textOf(node), v)) return PlistValue(v);
-        if (parseReal(textOf(node), d)) return PlistValue(static_cast<int64_t>(d));
+        // "1.5" reads 1; values past the 64-bit range saturate.
+        if (parseReal(textOf(node), d) && !std::isnan(d)) return PlistValue(saturatedInt64(d));
         ok = false;
         return {};
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 
@@ -117,6 +119,17 @@ TEST(PropertyListParseTest, BareRootsAndDuplicateKeys) {
         "<plist><dict><key>k</key><string>a</string><key>k</key><string>b</string></dict></plist>");
     EXPECT_EQ(dict.getString("k"), "b");  // the later value wins
     EXPECT_EQ(dict.size(), 1u);
+}
+
+TEST(PropertyListParseTest, IntegersPastTheRangeSaturate) {
+    const PlistValue v = engine::parsePropertyList(
+        "<array><integer>1e300</integer><integer>-99999999999999999999</integer>"
+        "<integer>2.9</integer></array>");
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v.at(0).asInt64(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(v.at(1).asInt64(), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(v.at(2).asInt64(), 2);
+    EXPECT_EQ(v.at(0).asInt(-1), -1);  // too large for an int: the default
 }
 
 TEST(PropertyListParseTest, DeepNestingIsRefused) {
