@@ -100,11 +100,12 @@ BENCHMARK(BM_WritesThenFrameEnd)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+// About a minute per repetition on a disk whose sync takes a few ms.
 BENCHMARK(BM_WritesEachPersisted)
     ->Arg(200)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OnePersistence)
     ->Arg(2000)

@@ -17,14 +17,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(host.registerNatives(
             kHost,
-            {{"SucceedAdsVideoAwardJava", "()V",
-              NativeMethod::NoArg([this] { log.push_back("watched"); })},
-             {"FailAdsVideoAwardJava", "(I)V", NativeMethod::IntArg([this](int32_t f) {
+            {{"videoWatched", "()V", NativeMethod::NoArg([this] { log.push_back("watched"); })},
+             {"videoFailed", "(I)V", NativeMethod::IntArg([this](int32_t f) {
                   log.push_back("failed " + std::to_string(f));
               })},
-             {"DownSaveDataJava", "(Ljava/lang/String;)V",
+             {"backupArrived", "(Ljava/lang/String;)V",
               NativeMethod::TextArg([this](const std::string& t) { log.push_back("save " + t); })},
-             {"getLocationPath", "()Ljava/lang/String;",
+             {"preferencesPath", "()Ljava/lang/String;",
               NativeMethod::TextQuery([] { return std::string("/tmp/prefs.xml"); })}}));
     }
 
@@ -34,26 +33,25 @@ protected:
 };
 
 TEST_F(DesktopHostTest, RecordsOutgoingCallsThatFitTheirSignature) {
-    EXPECT_TRUE(host.callStaticVoid(kHost, "PlayPelkVideoMsg", "()V"));
-    EXPECT_TRUE(host.callStaticVoid(kHost, "AnalyticsRegisterExitMsg", "(I)V", 2));
-    EXPECT_TRUE(
-        host.callStaticVoid(kHost, "FirebasePlaySendMeg", "(Ljava/lang/String;)V", "level_win"));
-    EXPECT_FALSE(host.callStaticVoid(kHost, "PlayPelkVideoMsg", "(I)V"));  // no int given
-    host.setMissing("CommentGoodGameMsg");
-    EXPECT_FALSE(host.callStaticVoid(kHost, "CommentGoodGameMsg", "()V"));
+    EXPECT_TRUE(host.callStaticVoid(kHost, "showRewardedVideo", "()V"));
+    EXPECT_TRUE(host.callStaticVoid(kHost, "reportExit", "(I)V", 2));
+    EXPECT_TRUE(host.callStaticVoid(kHost, "sendEvent", "(Ljava/lang/String;)V", "level_win"));
+    EXPECT_FALSE(host.callStaticVoid(kHost, "showRewardedVideo", "(I)V"));  // no int given
+    host.setMissing("openRatingPage");
+    EXPECT_FALSE(host.callStaticVoid(kHost, "openRatingPage", "()V"));
     ASSERT_EQ(host.calls().size(), 3u);
     EXPECT_EQ(host.calls()[1].intArg, 2);
     EXPECT_EQ(host.calls()[2].textArg, "level_win");
     EXPECT_FALSE(host.calls()[0].intArg.has_value());
-    EXPECT_EQ(host.callCount("PlayPelkVideoMsg"), 1u);
+    EXPECT_EQ(host.callCount("showRewardedVideo"), 1u);
 }
 
 TEST_F(DesktopHostTest, AScriptedReplyComesThatManyFramesAfterTheCall) {
-    host.script("PlayPelkVideoMsg", {"SucceedAdsVideoAwardJava", 0, "", 3});
-    host.script("PlayPelkInsertMsg", {"FailAdsVideoAwardJava", 1, "", 0});  // 0 counts as 1
+    host.script("showRewardedVideo", {"videoWatched", 0, "", 3});
+    host.script("showInterstitial", {"videoFailed", 1, "", 0});  // 0 counts as 1
     Director::instance().getMainThreadQueue().post([this] {
-        host.callStaticVoid(kHost, "PlayPelkVideoMsg", "()V");
-        host.callStaticVoid(kHost, "PlayPelkInsertMsg", "()V");
+        host.callStaticVoid(kHost, "showRewardedVideo", "()V");
+        host.callStaticVoid(kHost, "showInterstitial", "()V");
     });
     h.step();  // the frame of the calls
     EXPECT_TRUE(log.empty());
@@ -68,38 +66,38 @@ TEST_F(DesktopHostTest, AScriptedReplyComesThatManyFramesAfterTheCall) {
 }
 
 TEST_F(DesktopHostTest, AFiredCallbackRunsInTheNextFrameLikeOneFromJava) {
-    EXPECT_TRUE(host.fire("DownSaveDataJava", std::string("<map />")));
-    EXPECT_TRUE(host.fire("FailAdsVideoAwardJava", 0));
+    EXPECT_TRUE(host.fire("backupArrived", std::string("<map />")));
+    EXPECT_TRUE(host.fire("videoFailed", 0));
     EXPECT_TRUE(log.empty());
     h.step();
     EXPECT_EQ(log, (std::vector<std::string>{"save <map />", "failed 0"}));
-    EXPECT_EQ(host.query("getLocationPath"), "/tmp/prefs.xml");
+    EXPECT_EQ(host.query("preferencesPath"), "/tmp/prefs.xml");
 }
 
 TEST_F(DesktopHostTest, GarbageInIsRefusedWithoutEffect) {
     LogCapture logs;
     EXPECT_FALSE(host.fire("NoSuchNative"));
-    EXPECT_FALSE(host.fire("FailAdsVideoAwardJava"));  // takes an int
-    EXPECT_FALSE(host.fire("SucceedAdsVideoAwardJava", std::string("x")));
-    EXPECT_FALSE(host.query("SucceedAdsVideoAwardJava").has_value());
-    EXPECT_FALSE(host.registerNatives(kHost, {{"Quoll", "(I)V", NativeMethod::NoArg([] {})},
+    EXPECT_FALSE(host.fire("videoFailed"));  // takes an int
+    EXPECT_FALSE(host.fire("videoWatched", std::string("x")));
+    EXPECT_FALSE(host.query("videoWatched").has_value());
+    EXPECT_FALSE(host.registerNatives(kHost, {{"noOp", "(I)V", NativeMethod::NoArg([] {})},
                                               {"Other", "()V", NativeMethod::NoArg([] {})}}));
     EXPECT_FALSE(host.hasNative("Other"));  // all or nothing
-    host.script("PlayPelkVideoMsg", {"NoSuchNative", 0, "", 1});
-    host.callStaticVoid(kHost, "PlayPelkVideoMsg", "()V");
+    host.script("showRewardedVideo", {"NoSuchNative", 0, "", 1});
+    host.callStaticVoid(kHost, "showRewardedVideo", "()V");
     h.frames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(logs.contains("NoSuchNative"));
 }
 
 TEST(HostBridge, TheDefaultBridgeFindsNothing) {
-    EXPECT_FALSE(hostBridge().callStaticVoid(kHost, "PlayPelkVideoMsg", "()V"));
+    EXPECT_FALSE(hostBridge().callStaticVoid(kHost, "showRewardedVideo", "()V"));
     engine::testing::Harness h;
     DesktopHost desktop;
     setHostBridge(&desktop);
-    EXPECT_TRUE(hostBridge().callStaticVoid(kHost, "PlayPelkVideoMsg", "()V"));
+    EXPECT_TRUE(hostBridge().callStaticVoid(kHost, "showRewardedVideo", "()V"));
     setHostBridge(nullptr);
-    EXPECT_STREQ(hostClassPath(), "org/saucebridge/app/HostActivity");
+    EXPECT_FALSE(hostBridge().callStaticVoid(kHost, "showRewardedVideo", "()V"));
 }
 
 }  // namespace

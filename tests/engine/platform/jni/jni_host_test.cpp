@@ -83,7 +83,7 @@ TEST_F(JniHostTest, AFailedLookupIsReportedAndLeavesNoPendingException) {
     };
     const Case cases[] = {
         {"org/saucebridge/test/Missing", "noArg", "()V", false},
-        {kHost, "CommentGoodGameMsg", "()V", false},
+        {kHost, "openRatingPage", "()V", false},
         {kHost, "withInt", "()V", false},   // declared with another signature
         {kHost, "noArg", "(I)V", true},     // likewise
         {kHost, "withInt", "(I)V", false},  // signature does not fit the arguments
