@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -171,6 +172,32 @@ TEST_F(KeyValueStoreTest, PersistsAtOnceOnBackgroundTerminateDirectReadAndDestru
     s.reset();
     EXPECT_NE(fileText().find("value=\"100\""), std::string::npos);
     h.step();  // the removed hook and listener are not called
+}
+
+TEST_F(KeyValueStoreTest, TheSharedStoreUsesItsConfiguredPlaceAndPersistsWhenReplaced) {
+    const char* old = std::getenv("SAUCEBRIDGE_DATA_DIR");
+    const std::string saved = old ? old : "";
+    ::setenv("SAUCEBRIDGE_DATA_DIR", dir.path().c_str(), 1);
+    EXPECT_EQ(KeyValueStore::defaultDirectory(), dir.path());
+    if (old) {
+        ::setenv("SAUCEBRIDGE_DATA_DIR", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SAUCEBRIDGE_DATA_DIR");
+    }
+
+    KeyValueStore::Options o;
+    o.directory = dir.path();
+    o.fileName = "shared.xml";
+    o.attachToEngine = false;
+    KeyValueStore::configureShared(o);
+    EXPECT_EQ(KeyValueStore::shared().filePath(), dir.file("shared.xml"));
+    KeyValueStore::shared().setInt("k", 1);
+    o.fileName = "other.xml";
+    KeyValueStore::configureShared(o);  // the first one persists as it goes
+    EXPECT_NE(readWholeFile(dir.file("shared.xml")).find("value=\"1\""), std::string::npos);
+    EXPECT_EQ(KeyValueStore::shared().getInt("k", 0), 0);
+    o.directory = "/nonexistent-dir";
+    KeyValueStore::configureShared(o);  // leave no store writing into this test's folder
 }
 
 }  // namespace
