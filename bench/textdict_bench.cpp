@@ -7,8 +7,11 @@
 //
 // BM_TextDictionary: TextDictionary::parse (XML parse + a map of key to text)
 // BM_BarePugixml:    pugixml's parse of the same bytes, nothing kept
+// BM_PugixmlWalk:    that parse plus one visit of every entry's text, the
+//                    least any reader on pugixml's tree must do
 //
-// Each runs with repetitions; the program prints both medians and their ratio.
+// Each runs with repetitions; the program prints the medians and the ratios
+// of ours to the bare parse and to the walk.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -67,11 +70,31 @@ void BM_BarePugixml(benchmark::State& state) {
                             static_cast<int64_t>(bytes.size()));
 }
 
+void BM_PugixmlWalk(benchmark::State& state) {
+    const std::string& bytes = fixture();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(bytes.data(), bytes.size());
+        size_t total = 0;
+        for (pugi::xml_node n = doc.document_element().child("dict").first_child(); n;
+             n = n.next_sibling()) {
+            total += std::char_traits<char>::length(n.text().get());
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(bytes.size()));
+}
+
 BENCHMARK(BM_TextDictionary)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BarePugixml)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PugixmlWalk)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -98,13 +121,19 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ours = reporter.medians.find("BM_TextDictionary");
-    const auto bare = reporter.medians.find("BM_BarePugixml");
-    if (ours != reporter.medians.end() && bare != reporter.medians.end() && bare->second > 0) {
+    const auto median = [&](const char* name) {
+        const auto it = reporter.medians.find(name);
+        return it == reporter.medians.end() ? 0.0 : it->second;
+    };
+    const double ours = median("BM_TextDictionary");
+    const double bare = median("BM_BarePugixml");
+    const double walk = median("BM_PugixmlWalk");
+    if (ours > 0 && bare > 0 && walk > 0) {
         std::printf(
             "\n%d keys, %zu bytes: TextDictionary median %.1f us, bare pugixml median %.1f us, "
-            "ratio %.2f\n",
-            kKeys, fixture().size(), ours->second, bare->second, ours->second / bare->second);
+            "ratio %.2f; "
+            "parse + walk median %.1f us, ratio %.2f\n",
+            kKeys, fixture().size(), ours, bare, ours / bare, walk, ours / walk);
     }
     return 0;
 }
