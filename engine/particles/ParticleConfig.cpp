@@ -35,6 +35,11 @@ float timing(const PlistValue& d, std::string_view key, float def = 0.f) {
 void readEmitter(const PlistValue& d, ParticleConfig& c) {
     c.duration = timing(d, "duration", ParticleConfig::kDurationInfinity);
     c.maxParticles = std::max(0, d.getInt("maxParticles"));
+    if (c.maxParticles > ParticleConfig::kMaxParticlesLimit) {
+        log("ParticleConfig: %d particles asked, holding at %d", c.maxParticles,
+            ParticleConfig::kMaxParticlesLimit);
+        c.maxParticles = ParticleConfig::kMaxParticlesLimit;
+    }
     c.life = std::max(0.f, timing(d, "particleLifespan"));
     c.lifeVariance = timing(d, "particleLifespanVariance");
     const float rate = timing(d, "emissionRate");

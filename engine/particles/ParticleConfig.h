@@ -23,6 +23,8 @@ struct ParticleColor {
 
 struct ParticleConfig {
     static constexpr float kDurationInfinity = -1.f;
+    // More particles alive than any effect shows; larger counts are held here.
+    static constexpr int kMaxParticlesLimit = 10000;
 
     float duration = kDurationInfinity;  // seconds of emission; negative: for ever
     int maxParticles = 0;

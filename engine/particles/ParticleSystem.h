@@ -17,6 +17,8 @@
 // is in the running scene and not paused.
 #pragma once
 
+#include <algorithm>
+
 #include <functional>
 #include <queue>
 #include <string>
@@ -51,7 +53,10 @@ public:
     // Emission restarts its count from now at the new rate.
     void setEmissionRate(float perSecond);
     float getEmissionRate() const { return config_.emissionRate; }
-    void setTotalParticles(int count) { config_.maxParticles = count > 0 ? count : 0; }
+    // Held at ParticleConfig::kMaxParticlesLimit.
+    void setTotalParticles(int count) {
+        config_.maxParticles = std::clamp(count, 0, ParticleConfig::kMaxParticlesLimit);
+    }
     int getTotalParticles() const { return config_.maxParticles; }
     void setLife(float seconds) { config_.life = seconds > 0.f ? seconds : 0.f; }
     float getLife() const { return config_.life; }

@@ -118,6 +118,28 @@ TEST_F(ParticleSystemTest, CountsTheParticlesAliveUpToItsMaximum) {
     EXPECT_EQ(system->getParticleCount(), 4u);
 }
 
+// A file asking for a billion particles (at a rate of a billion a second)
+// is held at the limit, so a frame's work stays bounded.
+TEST_F(ParticleSystemTest, HugeParticleCountsAreHeldAtTheLimit) {
+    const PlistValue file = parsePropertyList(
+        "<plist><dict><key>maxParticles</key><integer>1150120804</integer>"
+        "<key>particleLifespan</key><real>1</real><key>duration</key><real>1.5</real></dict></plist>");
+    ParticleConfig config;
+    std::string error;
+    LogCapture logs;
+    ASSERT_TRUE(readParticleConfig(file, "Plist/huge.plist", config, error));
+    EXPECT_EQ(config.maxParticles, ParticleConfig::kMaxParticlesLimit);
+    EXPECT_EQ(logs.count(), 1u);
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    h.scene()->addChild(system);
+    h.advance(1.0);
+    EXPECT_EQ(system->getParticleCount(), static_cast<size_t>(ParticleConfig::kMaxParticlesLimit));
+    system->setTotalParticles(1 << 30);
+    EXPECT_EQ(system->getTotalParticles(), ParticleConfig::kMaxParticlesLimit);
+    h.advance(1.6);
+    EXPECT_TRUE(system->isFinished());
+}
+
 // A system that emits for ever, told after 5 s to last 1 s, stops emitting
 // at once and goes when its last particle's life is over.
 TEST_F(ParticleSystemTest, ShorterDurationStopsARunningEmitter) {
