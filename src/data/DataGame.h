@@ -1,8 +1,12 @@
-// The shared enums of the game's layers, inherited next to the engine base.
+// The shared enums of the game's layers, inherited next to the engine base,
+// and the candy machine's capacity at each of its levels.
 #pragma once
 
 class DataGame {
 public:
+    static constexpr int kCandyLevels = 5;
+    int CandiesMaxNum[kCandyLevels] = {5, 7, 10, 15, 25};
+
     // A button's colour: its images (types 0-6 atlas frames, 10-12 image
     // files; 5, 7, 8 and 9 have none) and its caption colours.
     enum BtnColorType : int {
