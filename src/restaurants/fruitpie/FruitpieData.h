@@ -1,0 +1,4 @@
+// Marks the classes of the Fruitpie restaurant (house 2); holds nothing.
+#pragma once
+
+class FruitpieData {};

@@ -1,0 +1,4 @@
+// Marks the classes of the SandWich restaurant (house 5); holds nothing.
+#pragma once
+
+class DataHouseSandWich {};
