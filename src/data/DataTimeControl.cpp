@@ -1,10 +1,83 @@
 #include "data/DataTimeControl.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "data/WorldMaps.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Random.h"
+#include "toolkit/DeviceClock.h"
 #include "toolkit/GameControl.h"
+
+namespace {
+
+using GC = GameControl;
+
+constexpr int kNo = -1;
+constexpr const char* kSignTimeOfDay = "Game_Int_Save_Sign_Day_Time_Value";
+constexpr const char* kSignStamp = "Game_Int_Sign_Day_Time_Value";
+constexpr const char* kSignDue = "Game_Bool_Sign_Day_True";
+constexpr const char* kSignHeld = "Game_Bool_Sign_Day_Change_Time";
+constexpr const char* kSignPunishments = "Game_Int_Sign_Day_Change_Time_Num";
+constexpr const char* kSignSlotLevel = "Game_Sign_Day_Goods_ID_%d_Level";
+constexpr const char* kSignSlotKind = "Game_Sign_Day_Goods_ID_%d_Kind";
+constexpr const char* kHintRed = "Save_Bool_Hint_Red_Id_%d";
+
+constexpr int kSignSlots = 9;
+constexpr int kSignKinds = 4;
+constexpr double kDay = 86400;
+constexpr int kGemsFine = 500;
+// Props left after a punishment, by prop id.
+constexpr int kPunishedProps[kPropCount] = {0, 0, 0, 0, 0, 1, 1, 1, 0, 0};
+
+constexpr int kPartyKeys[] = {165, 160};  // map 0, later maps
+// Keys for a hero's second normal outfit, by hero: map 0, later maps.
+constexpr int kClothKeys[2][kHeroCount] = {{45, 45, 85, 85, 125, 125, 165, 165},
+                                           {40, 40, 80, 80, 120, 120, 160, 160}};
+constexpr int kSecondOutfit = 1;
+
+int getInt(const char* key, int defaultValue) {
+    return GC::GetIntDataInfoValue(key, defaultValue, kNo, kNo, kNo);
+}
+
+void setInt(const char* key, int value) {
+    GC::SetIntDataInfoValue(key, value, kNo, kNo, kNo);
+}
+
+void resetSignSlots() {
+    for (int slot = 0; slot < kSignSlots; ++slot) {
+        GC::SetIntDataInfoValue(kSignSlotLevel, 1, slot, kNo, kNo);
+        GC::SetIntDataInfoValue(kSignSlotKind, engine::random() % kSignKinds, slot, kNo, kNo);
+    }
+}
+
+void storeSignIn(int timeOfDay, int64_t now) {
+    setInt(kSignTimeOfDay, timeOfDay);
+    setInt(kSignStamp, DeviceClockStamp(now));
+}
+
+void punishClockSetBack(int timeOfDay, int64_t now) {
+    engine::log("DataTimeControl: the device clock was set back over a day; sign-in held");
+    for (int prop = 0; prop < kPropCount; ++prop)
+        GlobalDataSave::SetPropNum(prop, kPunishedProps[prop]);
+    resetSignSlots();
+    const int64_t gems = int64_t{GlobalDataSave::GetNowDiamondSum()} - kGemsFine;
+    setInt(saved_keys::kGems, static_cast<int>(std::clamp<int64_t>(gems, 0, INT32_MAX)));
+    GC::SetBoolDataInfoValue(kSignHeld, true, kNo, kNo, kNo);
+    GC::SetAddIntDataInfoValue(kSignPunishments, 1, kNo, kNo);
+    GC::SetBoolDataInfoValue(kSignDue, false, kNo, kNo, kNo);
+    storeSignIn(timeOfDay, now);
+}
+
+int currentMapKeys(int map) {
+    return GC::GetIntDataInfoValue(saved_keys::kMapKeyCount, 0, map, kNo, kNo);
+}
+
+}  // namespace
 
 int DataTimeControl::GetClearMapId() {
     const int cleared = GameControl::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
@@ -14,4 +87,62 @@ int DataTimeControl::GetClearMapId() {
     engine::log("DataTimeControl: %d houses cleared lies past the last map; map %d taken", cleared,
                 kMapCount - 1);
     return kMapCount - 1;
+}
+
+bool DataTimeControl::GetBoolInitSignTrue() {
+    if (GC::GetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo)) {
+        if (DataStaticMap.MapId != getInt(kSignPunishments, 0)) return false;
+        GC::SetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo);
+    }
+    const int64_t now = DeviceClockSeconds();
+    const engine::LocalTime local = engine::deviceClock().localTime(now);
+    const int timeOfDay = local.hour * 3600 + local.minute * 60 + local.second;
+    const int lastTimeOfDay = getInt(kSignTimeOfDay, timeOfDay);
+    const double elapsed =
+        static_cast<double>(SecondsSinceStamp(getInt(kSignStamp, DeviceClockStamp(now)), now));
+    const double sinceLastMidnight = elapsed + lastTimeOfDay;
+    if (kDay - sinceLastMidnight <= 0) GC::SetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo);
+
+    if (GC::GetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo)) {
+        if (sinceLastMidnight > 2 * kDay) {  // a whole day was skipped as well
+            resetSignSlots();
+            storeSignIn(timeOfDay, now);
+        }
+        return true;
+    }
+    if (elapsed < -kDay) punishClockSetBack(timeOfDay, now);
+    return false;
+}
+
+bool DataTimeControl::GetBoolInitHintRedId(int id) {
+    return GC::GetBoolDataInfoValue(kHintRed, true, id, kNo, kNo);
+}
+
+void DataTimeControl::SetBoolInitHintRedId(int id, bool on) {
+    GC::SetBoolDataInfoValue(kHintRed, on, id, kNo, kNo);
+}
+
+bool DataTimeControl::GetBoolInitPartyTrue() {
+    const int map = CurrentMapIndex(__func__);
+    if (map < 0) return false;
+    if (GC::GetBoolDataInfoValue(saved_keys::kPartyClear, false, map, kNo, kNo)) return false;
+    return currentMapKeys(map) >= kPartyKeys[map == 0 ? 0 : 1];
+}
+
+bool DataTimeControl::GetBoolInitClothTrue() {
+    const int map = CurrentMapIndex(__func__);
+    if (map < 0) return false;
+    const int keys = currentMapKeys(map);
+    for (int hero = 0; hero < kHeroCount; ++hero) {
+        if (GC::GetBoolDataInfoValue(saved_keys::kNormalClear, false, map, hero, kSecondOutfit)) {
+            continue;
+        }
+        if (BoolClearPeopleId(keys, hero)) return true;
+    }
+    return false;
+}
+
+bool DataTimeControl::BoolClearPeopleId(int keys, int hero) {
+    if (!RecordIndexOk(__func__, "hero", hero, kHeroCount)) return false;
+    return keys >= kClothKeys[DataStaticMap.MapId == 0 ? 0 : 1][hero];
 }

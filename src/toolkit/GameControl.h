@@ -260,4 +260,51 @@ public:
     static bool GetBoolClearGoodsParticle(int house, int food);
     static bool GetBoolClearMapFood(int id, int food);
     static bool GetBoolClearMapKtichen(int id, int kitchen);
+
+    // ---- device clock, stamina and daily counters --------------------------
+    // GameControlClock.cpp, GameControlStamina.cpp. Time stamps are device
+    // clock seconds saved in 32 bits; a stamp never written reads as now.
+    //
+    // Seconds since the stamp under a plain key (0 on first use), then
+    // stamps now. A key holding "%d" is refused with "%s ==== %d": nothing
+    // is read or stored and the result is 0.
+    static int TimeGetNowTimeDiffTimeSec(const char* key);
+    // The same under the key built from a format with one "%d" and `k`; a
+    // format or argument that does not fit is refused the same way.
+    static int TimeGetNowTimeDiffTimeSec(const char* keyFormat, int k);
+    // Seconds since the stamp under a plain key, without restamping.
+    static int GetSaveNameTimeDiffTime(const char* key);
+    // Brings stamina up to date (one point per 1800 s, at most 5), spends
+    // one point when `consume`, saves, and gives the count.
+    static int GetGameVitNum(bool consume);
+    static bool BoolGameVitNumHave();
+    // Sets the stamina to n; 5 also clears the wait and restamps.
+    static void RecoverMaxVit(int n);
+    // Counts the infinite-stamina time down; true while some is left.
+    static bool GetGameVitFinityBoolTime();
+    static bool BoolGameGemsNumTagNum(int n);
+    // The candy machine's refill time has passed; stores nothing.
+    static bool CandiesInitTimeCount();
+    // The daily reset when the local day of the year changed.
+    static void TimeBoolNewDay();
+    // Day from 06:00 to 17:59 local time.
+    static bool TimeBoolDayNight();
+
+    // ---- map tutorials, day tasks, loading hint, table cells ---------------
+    // GameControlTeach.cpp, GameControlTables.cpp.
+    // Whether a map tutorial starts now; may unlock a prop or show a map button.
+    static bool GetTeachBoolRun(int teachId);
+    static void SetTaskSaveAddData(int task);
+    // Gives the activity points of every day task whose counter reached
+    // its target, once per task.
+    static void SetTaskBoolAddVitality();
+    static void CreateLoadingHintText(engine::Node* node);
+    // One cell of a data table, read anew; a missing cell reads as 0.
+    static int CsvReadDataIntFile(const char* path, int row, int column);
+    static float CsvReadDataFloatFile(const char* path, int row, int column);
+
+    // ---- store channel -----------------------------------------------------
+    // GameControlChannel.cpp. Function 0 is always off, 1 always on; others
+    // follow the channel's saved flag (on when unset).
+    static bool GetChannelSetFunction(int function);
 };

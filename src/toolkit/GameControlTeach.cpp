@@ -1,0 +1,169 @@
+// When the map's tutorials start, and the day tasks' activity points.
+#include <iostream>
+
+#include "data/CSVFile.h"
+#include "data/GlobalDataSave.h"
+#include "data/GlobalRecords.h"
+#include "data/RecordIndex.h"
+#include "data/SavedKeys.h"
+#include "engine/base/Log.h"
+#include "map/MapBoolClearTpye.h"
+#include "toolkit/GameControl.h"
+
+namespace {
+
+using GC = GameControl;
+
+constexpr int kNo = -1;
+constexpr const char* kTeachPending = "Game_Teach_Id_%d_Sign";
+constexpr const char* kPropUnlocked = "Game_Game_Prop_Id_%d_Clear";
+constexpr const char* kPartyNowLevel = "Game_Party_%d_Now_Level";
+
+constexpr const char* kDayTaskTable = "DataCsv/SceneInfo/Map_DayTask.csv";
+constexpr const char* kDayTaskNum = "Game_TaskDay_List_%d_Num";
+constexpr const char* kDayTaskGiven = "Game_TaskDay_%d_Bool_Add_Vit";
+constexpr const char* kDayVitSum = "Game_TaskDay_Day_Vit_Sum_Value";
+constexpr const char* kWeekVitSum = "Game_TaskDay_Week_Vit_Sum_Value";
+constexpr int kDayTaskCount = 5;
+constexpr int kTargetColumn = 1;
+constexpr int kPointsColumn = 2;
+
+enum class Need {
+    LevelOpen,        // (house, level) is open but not yet won
+    PartyLevel,       // (party, level): the party's current level
+    MapKeysAtLeast,   // (map, keys)
+    NowMapKeysEqual,  // (-, keys) on the current map
+    PropLocked,       // (prop, -)
+};
+
+struct TeachRule {
+    int teachId;
+    bool needsPending;  // the tutorial must still be pending
+    Need need;
+    int a, b;
+    int prop;  // unlocked when still locked (-1: none); the buttons show with it
+    int buttons[2];
+};
+
+constexpr TeachRule kTeachRules[] = {
+    {8, true, Need::LevelOpen, 0, 9, 0, {BtnCandies, kNo}},
+    {13, true, Need::LevelOpen, 0, 11, 5, {kNo, kNo}},
+    {17, true, Need::LevelOpen, 1, 19, 6, {kNo, kNo}},
+    {20, true, Need::LevelOpen, 2, 29, 7, {kNo, kNo}},
+    {21, false, Need::PropLocked, 1, kNo, 1, {kNo, kNo}},
+    {26, true, Need::LevelOpen, 4, 9, 8, {kNo, kNo}},
+    {30, true, Need::PartyLevel, 0, 4, 9, {kNo, kNo}},
+    {33, true, Need::MapKeysAtLeast, 0, 35, kNo, {BtnClothing, kNo}},
+    {37, true, Need::NowMapKeysEqual, kNo, 5, kNo, {kNo, kNo}},
+    {38, true, Need::NowMapKeysEqual, kNo, 10, kNo, {kNo, kNo}},
+};
+
+constexpr int kPartyTeach = 34;
+constexpr int kPartyTeachKeysAbove = 44;
+
+bool pending(int teachId) {
+    return GC::GetBoolDataInfoValue(kTeachPending, true, teachId, kNo, kNo);
+}
+
+bool propUnlocked(int prop) {
+    return GC::GetBoolDataInfoValue(kPropUnlocked, false, prop, kNo, kNo);
+}
+
+int mapKeys(int map) {
+    return GC::GetIntDataInfoValue(saved_keys::kMapKeyCount, 0, map, kNo, kNo);
+}
+
+bool needMet(const TeachRule& r) {
+    switch (r.need) {
+        case Need::LevelOpen:
+            return GC::GetIntDataInfoValue(saved_keys::kLevelStarState, -1, r.a, r.b, kNo) == 0;
+        case Need::PartyLevel:
+            return GC::GetIntDataInfoValue(kPartyNowLevel, 0, r.a, kNo, kNo) == r.b;
+        case Need::MapKeysAtLeast:
+            return mapKeys(r.a) >= r.b;
+        case Need::NowMapKeysEqual: {
+            const int map = CurrentMapIndex("GameControl::GetTeachBoolRun");
+            return map >= 0 && mapKeys(map) == r.b;
+        }
+        case Need::PropLocked:
+            return !propUnlocked(r.a);
+    }
+    return false;
+}
+
+void showButtons(const TeachRule& r) {
+    for (int button : r.buttons) {
+        if (button != kNo)
+            GlobalDataSave::SetMapBtnClear(static_cast<MapBoolClearTpye>(button), true);
+    }
+}
+
+void applyRule(const TeachRule& r) {
+    if (r.prop == kNo) {
+        showButtons(r);
+        return;
+    }
+    if (propUnlocked(r.prop)) return;
+    GC::SetBoolDataInfoValue(kPropUnlocked, true, r.prop, kNo, kNo);
+    showButtons(r);
+}
+
+// The party tutorial runs on map 0 once the party can be opened; elsewhere
+// the party button is simply shown.
+bool partyTeachRun() {
+    const int map = DataStaticMap.MapId;
+    if (map != 0) {
+        GlobalDataSave::SetMapBtnClear(BtnParty, true);
+        return false;
+    }
+    if (GC::GetBoolDataInfoValue(saved_keys::kPartyClear, false, 0, kNo, kNo)) {
+        GC::SetBoolDataInfoValue(kTeachPending, false, kPartyTeach, kNo, kNo);
+        return false;
+    }
+    if (!pending(kPartyTeach) || mapKeys(0) <= kPartyTeachKeysAbove) return false;
+    GlobalDataSave::SetMapBtnClear(BtnParty, true);
+    GlobalDataSave::SetMapBtnClear(BtnClothing, true);
+    return true;
+}
+
+}  // namespace
+
+bool GameControl::GetTeachBoolRun(int teachId) {
+    if (teachId == kPartyTeach) return partyTeachRun();
+    for (const TeachRule& r : kTeachRules) {
+        if (r.teachId != teachId) continue;
+        if (r.needsPending && !pending(teachId)) return false;
+        if (!needMet(r)) return false;
+        applyRule(r);
+        return true;
+    }
+    return false;
+}
+
+void GameControl::SetTaskSaveAddData(int task) {
+    SetAddIntDataInfoValue(kDayTaskNum, 1, task, kNo);
+}
+
+// A table that cannot be read gives nothing (rather than marking every task
+// as paid with 0 points).
+void GameControl::SetTaskBoolAddVitality() {
+    CSVFile table(std::cin, ",");
+    if (!table.openFile(kDayTaskTable)) {
+        engine::log("GameControl: %s cannot be read; no activity points given", kDayTaskTable);
+        return;
+    }
+    for (int task = 0; task < kDayTaskCount; ++task) {
+        const int row = task + 1;
+        if (row >= table.rowCount()) {
+            engine::log("GameControl: %s has no row for day task %d", kDayTaskTable, task);
+            break;
+        }
+        if (GetBoolDataInfoValue(kDayTaskGiven, false, task, kNo, kNo)) continue;
+        const int target = CsvCellToInt(table.getData(row, kTargetColumn));
+        if (GetIntDataInfoValue(kDayTaskNum, 0, task, kNo, kNo) < target) continue;
+        const int points = CsvCellToInt(table.getData(row, kPointsColumn));
+        SetBoolDataInfoValue(kDayTaskGiven, true, task, kNo, kNo);
+        SetAddIntDataInfoValue(kDayVitSum, points, kNo, kNo);
+        SetAddIntDataInfoValue(kWeekVitSum, points, kNo, kNo);
+    }
+}
