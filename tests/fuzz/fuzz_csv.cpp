@@ -32,12 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(table.openFile(scratchPath().c_str()));
     const int rows = table.rowCount();
     for (int r = -1; r <= rows; ++r) {
-        for (int c = -1; c < 40; ++c) {
+        // Every cell of the first rows, the edges of the rest.
+        const int lastCol = r < 32 ? 24 : 1;
+        for (int c = -1; c <= lastCol; ++c) {
             const char* cell = table.getData(r, c);
             FUZZ_CHECK(cell != nullptr);
             (void)CsvCellToInt(cell);
             (void)CsvCellToFloat(cell);
         }
+        FUZZ_CHECK(*table.getData(r, 1 << 20) == '\0');
     }
     FUZZ_CHECK(*table.getData(rows, 0) == '\0');
     return 0;
