@@ -264,6 +264,8 @@ public:
     // ---- device clock, stamina and daily counters --------------------------
     // GameControlClock.cpp, GameControlStamina.cpp. Time stamps are device
     // clock seconds saved in 32 bits; a stamp never written reads as now.
+    // Videos are counted per day in daily-ad kinds 0-8.
+    static constexpr int kDayAdsKindCount = 9;
     //
     // Seconds since the stamp under a plain key (0 on first use), then
     // stamps now. A key holding "%d" is refused with "%s ==== %d": nothing
