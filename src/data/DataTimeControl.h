@@ -1,5 +1,6 @@
 // Rules on the device clock and on how far the world is open: the daily
-// sign-in, the map's red dots and the party and outfit hints.
+// sign-in, the map's red dots, the party and outfit hints, the analytics
+// events of a level and the rotation of the special levels.
 #pragma once
 
 class DataTimeControl {
@@ -24,4 +25,18 @@ public:
     static bool GetBoolInitClothTrue();
     // `keys` reach the hero's outfit threshold on the current map.
     static bool BoolClearPeopleId(int keys, int hero);
+
+    // ---- level analytics (DataTimeControlLevels.cpp) -----------------------
+    // The event of the level being played: kind 1 started, 2 won, 3 lost.
+    static void SetAnalyticsLevelInfo(int kind);
+    // Numbers counted from 0; the event shows them from 1.
+    static void AnalyticsLevelInfo(int house, int level, int kind);
+    static void AnalyticsPartyLevelInfo(int map, int number, int kind);
+
+    // ---- special levels (DataTimeControlLevels.cpp) ------------------------
+    // The next setup of a house's special level: customer time, order and a
+    // forbidden event never the same twice in a row.
+    static void SetRandGameLevelPinkId(int house);
+    // The same for a party's special slot 5-8.
+    static void SetRandGameLevelBattleId(int party, int slot);
 };

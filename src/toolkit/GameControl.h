@@ -11,6 +11,7 @@
 #include "engine/base/Types.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
+#include "toolkit/HintInfoType.h"
 
 namespace engine {
 class Button;
@@ -309,4 +310,22 @@ public:
     // GameControlChannel.cpp. Function 0 is always off, 1 always on; others
     // follow the channel's saved flag (on when unset).
     static bool GetChannelSetFunction(int function);
+
+    // ---- rewarded videos: caps, wait shield and hints ----------------------
+    // GameControlAds.cpp, GameControlAdsHints.cpp.
+    static constexpr int kWaitShieldTag = 404;
+    // Today's count of the kind is below its cap (or the developer switch is on).
+    static bool GetDayAdsBoolPlay(int kind, bool unused);
+    // Counts one watched video of the kind and sends its analytics event.
+    static void AddDayAdsPlayNowNum(int kind);
+    // The videos-left badge on a video button.
+    static void AddMovieNumShow(engine::Node* button, int kind);
+    // Removes the running scene's wait shield after the delay, if one is up now.
+    static void PayRemoveChildLayerIng(float delay);
+    // The running scene for -1, else its direct child with the tag (or null).
+    static engine::Node* GetNowGetRunningScene(int tag);
+    static void AdsVedioCreateShieldLayer();
+    static void AdsVedioWaitTextNode(int seconds);
+    static void AdsVedioUpperLimitDay();
+    static void AddShowHintText(HINT_INFO_TYPE_ID kind);
 };

@@ -1,0 +1,3 @@
+#include "features/MapAdsAwardLayer.h"
+
+MapAdsAwardLayer::AdsAwardKindType MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardGems;

@@ -1,0 +1,69 @@
+// Small stand-ins for the popups that receive a rewarded video's award:
+// each records the call it gets in a shared list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "features/MapAdsAwardLayer.h"
+#include "features/MapFreeMovieLayer.h"
+#include "features/MapSignLayer.h"
+#include "levelflow/CommunalPropLayer.h"
+#include "levelflow/GameOverBuyVitLayer.h"
+#include "levelflow/GameOverLayer.h"
+#include "levelflow/LayerLeveBuyProp.h"
+#include "levelflow/LayerLevelInfo.h"
+#include "map/MapBuyVitLayer.h"
+#include "map/SceneLevelMap.h"
+
+namespace sbtest {
+
+inline std::vector<std::string>& AwardCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class PropPopupDouble : public CommunalPropLayer {
+public:
+    void PlayAdsVideoSucceed() override { AwardCalls().push_back("use prop"); }
+    void PlayAdsVideoLostSucceed() override { AwardCalls().push_back("lost prop"); }
+};
+
+class GameOverDouble : public GameOverLayer {
+public:
+    void AdsDoubleMoney() override { AwardCalls().push_back("double money"); }
+};
+
+class OverVitDouble : public GameOverBuyVitLayer {
+public:
+    void PlayAdsVideoSucceed() override { AwardCalls().push_back("over vit"); }
+};
+
+class MapVitDouble : public MapBuyVitLayer {
+public:
+    void PlayAdsVitVideoSucceed() override { AwardCalls().push_back("map vit"); }
+};
+
+class FreeAwardDouble : public MapAdsAwardLayer {
+public:
+    void PlayAdsVideoSucceed() override { AwardCalls().push_back("free award"); }
+};
+
+class SignDouble : public MapSignLayer {
+public:
+    void PlayAdsVideoSucceed() override { AwardCalls().push_back("sign double"); }
+};
+
+class BuyPropDouble : public LayerLeveBuyProp {
+public:
+    void PlayAdsVideoSucceed() override { AwardCalls().push_back("level prop"); }
+};
+
+class RouletteDouble : public MapFreeMovieLayer {
+public:
+    void RunLuckActFunc() override { AwardCalls().push_back("spin"); }
+    void PlayMovieEndThree() override { AwardCalls().push_back("three"); }
+    void PlayAgainLuck() override { AwardCalls().push_back("again"); }
+};
+
+}  // namespace sbtest

@@ -1,0 +1,179 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AdAndAnalysis.h"
+#include "engine/base/Log.h"
+#include "tests/src/app/VideoFixture.h"
+
+namespace {
+
+using sbtest::AwardCalls;
+using Calls = std::vector<std::string>;
+
+class AwardDispatchTest : public sbtest::VideoFixture {
+public:
+    using VideoFixture::addPopup;
+
+    // The map screen with its level popup holding a purchase confirmation.
+    void openLevelPopupPurchase() {
+        openMap();
+        levelPopup = engine::createObject<LayerLevelInfo>();
+        mapScreen->LevelInfoLayer = levelPopup.get();
+        levelPopup->BuyPropLayer = addPopup<sbtest::BuyPropDouble>(1000);
+    }
+
+    void openMap() {
+        mapScreen = engine::createObject<SceneLevelMap>();
+        GAME_SCENE_MAP_THIS = mapScreen.get();
+    }
+
+    void openRoulette() {
+        openMap();
+        mapScreen->FreeMovieLayer = addPopup<sbtest::RouletteDouble>(1001);
+    }
+
+protected:
+    void TearDown() override {
+        mapScreen.reset();
+        levelPopup.reset();
+        VideoFixture::TearDown();
+    }
+
+    // Runs a success for the saved award id and lets its delays pass.
+    void succeed(int awardId) {
+        setInt("Game_Ads_Video_Award_Id", awardId);
+        AdAndAnalysis::SucceedAdsVideoAward();
+        h.advance(0.3);
+    }
+
+    int totalDayCounts() {
+        int sum = 0;
+        for (int kind = 0; kind < 9; ++kind) sum += dayCount(kind);
+        return sum;
+    }
+
+    engine::Ptr<SceneLevelMap> mapScreen;
+    engine::Ptr<LayerLevelInfo> levelPopup;
+};
+
+struct Route {
+    const char* name;
+    int awardId;
+    std::function<void(AwardDispatchTest&)> open;
+    const char* call;
+    int kind;
+    const char* event;
+};
+
+TEST_F(AwardDispatchTest, EachAwardReachesItsPopupAndCountsItsKind) {
+    using T = AwardDispatchTest;
+    const std::vector<Route> routes = {
+        {"1", 1, [](T& t) { t.openLevelPopupPurchase(); }, "level prop", 1, "Ads_LevelProp"},
+        {"2", 2, [](T& t) { t.addPopup<sbtest::PropPopupDouble>(2); }, "use prop", 1,
+         "Ads_LevelProp"},
+        {"3", 3, [](T& t) { t.addPopup<sbtest::PropPopupDouble>(3); }, "lost prop", 2,
+         "Ads_OverProp"},
+        {"4", 4, [](T& t) { t.addPopup<sbtest::GameOverDouble>(4); }, "double money", 3,
+         "Ads_WinDoubleMoney"},
+        {"5", 5, [](T& t) { t.addPopup<sbtest::MapVitDouble>(5); }, "map vit", 4, "Ads_AddVit"},
+        {"6", 6, [](T& t) { t.addPopup<sbtest::OverVitDouble>(6); }, "over vit", 4, "Ads_AddVit"},
+        {"7 offering gems", 7,
+         [](T& t) {
+             MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardGems;
+             t.addPopup<sbtest::FreeAwardDouble>(7);
+         },
+         "free award", 5, "Ads_FreeGems"},
+        {"7 offering coins", 7,
+         [](T& t) {
+             MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardMoney;
+             t.addPopup<sbtest::FreeAwardDouble>(7);
+         },
+         "free award", 6, "Ads_FreeMoney"},
+        {"9", 9, [](T& t) { t.addPopup<sbtest::SignDouble>(9); }, "sign double", 7,
+         "Ads_SignDouble"},
+        {"10", 10, [](T& t) { t.openRoulette(); }, "spin", 8, "Ads_Lucky"},
+        {"11", 11, [](T& t) { t.openRoulette(); }, "three", 8, "Ads_Lucky"},
+        {"12", 12, [](T& t) { t.openRoulette(); }, "again", 8, "Ads_Lucky"},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        h.scene()->removeAllChildren();
+        host.clearCalls();
+        AwardCalls().clear();
+        store().remove("Game_Day_Ads_Movie_Num_Kind_Id_" + std::to_string(r.kind));
+        r.open(*this);
+        succeed(r.awardId);
+        EXPECT_EQ(AwardCalls(), Calls{r.call});
+        EXPECT_EQ(dayCount(r.kind), 1);
+        EXPECT_EQ(events(), Calls{r.event});
+        GAME_SCENE_MAP_THIS = nullptr;
+    }
+}
+
+TEST_F(AwardDispatchTest, AnAwardWhosePopupIsGoneGrantsAndCountsNothing) {
+    using T = AwardDispatchTest;
+    const std::vector<std::pair<const char*, std::function<void(T&)>>> cases = {
+        {"no popup tagged 4", [](T&) {}},
+        {"another popup tagged 4", [](T& t) { t.addPopup<sbtest::SignDouble>(4); }},
+        {"a plain layer tagged 4", [](T& t) { t.addPopup<engine::Layer>(4); }},
+        {"the receiver under another tag", [](T& t) { t.addPopup<sbtest::GameOverDouble>(5); }},
+    };
+    for (const auto& [name, open] : cases) {
+        SCOPED_TRACE(name);
+        h.scene()->removeAllChildren();
+        open(*this);
+        succeed(4);
+        EXPECT_TRUE(AwardCalls().empty());
+        EXPECT_EQ(totalDayCounts(), 0);
+        EXPECT_TRUE(events().empty());
+        EXPECT_EQ(getInt("Game_Ads_Video_Award_Id", -1), 0);
+    }
+}
+
+TEST_F(AwardDispatchTest, MapAwardsNeedTheMapAndItsOpenPopup) {
+    succeed(1);  // no map
+    openMap();
+    succeed(1);  // no level popup
+    levelPopup = engine::createObject<LayerLevelInfo>();
+    mapScreen->LevelInfoLayer = levelPopup.get();
+    succeed(1);   // no purchase confirmation
+    succeed(10);  // no roulette
+    GAME_SCENE_MAP_THIS = nullptr;
+    addPopup<sbtest::RouletteDouble>(10);
+    succeed(10);  // a roulette tagged 10 is not how it is reached
+    EXPECT_TRUE(AwardCalls().empty());
+    EXPECT_EQ(totalDayCounts(), 0);
+}
+
+TEST_F(AwardDispatchTest, IdsWithoutAReceiverGiveNothing) {
+    for (int id : {0, 8, 13, -1, 404}) {
+        SCOPED_TRACE(id);
+        addPopup<sbtest::GameOverDouble>(id);
+        succeed(id);
+    }
+    EXPECT_TRUE(AwardCalls().empty());
+    EXPECT_EQ(totalDayCounts(), 0);
+}
+
+TEST_F(AwardDispatchTest, ARepeatedSuccessGrantsOnce) {
+    addPopup<sbtest::GameOverDouble>(4);
+    AdAndAnalysis::PlayAdsVideo(AdsVideoDoubleMoney);
+    ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
+    ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));  // the same frame
+    h.advance(0.5);
+    ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));  // late
+    h.advance(1.0);
+    EXPECT_EQ(AwardCalls(), Calls{"double money"});
+    EXPECT_EQ(dayCount(3), 1);
+    EXPECT_EQ(getInt("Game_Ads_Video_Award_Id", -1), 0);
+    EXPECT_EQ(getInt("Ads_Clothing_0_Play_Num"), 3);  // every view counts here
+
+    // The next video asked for is granted again.
+    AdAndAnalysis::PlayAdsVideo(AdsVideoDoubleMoney);
+    ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
+    h.advance(0.5);
+    EXPECT_EQ(AwardCalls().size(), 2u);
+}
+
+}  // namespace
