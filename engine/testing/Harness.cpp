@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/TreeDump.h"
+
 namespace engine::testing {
 
 Harness::Harness(Size frame, bool runScene) {
@@ -65,28 +67,6 @@ Node* Harness::find(std::initializer_list<int> tags, Node* root) const {
     return n;
 }
 
-namespace {
-
-void dumpNode(const Node* n, int depth, std::string& out) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%*s%s tag=%d z=%d pos=(%.1f,%.1f) scale=(%.2f,%.2f) op=%d%s", depth * 2,
-                  "", n->typeName(), n->getTag(), n->getLocalZOrder(), static_cast<double>(n->getPositionX()),
-                  static_cast<double>(n->getPositionY()), static_cast<double>(n->getScaleX()),
-                  static_cast<double>(n->getScaleY()), n->getOpacity(), n->isVisible() ? "" : " hidden");
-    out += buf;
-    if (!n->getName().empty()) out += " name=\"" + n->getName() + "\"";
-    const std::string extra = n->describe();
-    if (!extra.empty()) out += " " + extra;
-    out += '\n';
-    for (const Node* c : n->getChildren()) dumpNode(c, depth + 1, out);
-}
-
-}  // namespace
-
-std::string Harness::dump(const Node* root) {
-    std::string out;
-    if (root) dumpNode(root, 0, out);
-    return out;
-}
+std::string Harness::dump(const Node* root) { return dumpTree(root); }
 
 }  // namespace engine::testing

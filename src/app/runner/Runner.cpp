@@ -1,0 +1,117 @@
+#include "app/runner/Runner.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <thread>
+#include <typeinfo>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TreeDump.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/DesktopHost.h"
+
+namespace runner {
+namespace {
+
+int32_t localUtcOffset(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return 0;
+    return static_cast<int32_t>(local.tm_gmtoff);
+}
+
+engine::WallTime startTime() {
+    const auto now = engine::SystemClock::instance().now();
+    return now ? *now : engine::WallTime{};
+}
+
+}  // namespace
+
+Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
+               std::ostream& out)
+    : options_(std::move(options)), script_(std::move(script)), host_(host), out_(out), clock_(startTime()) {
+    clock_.setUtcOffset(localUtcOffset(clock_.now() ? clock_.now()->seconds : 0));
+}
+
+std::string Runner::sceneName(const engine::Scene* scene) {
+    if (!scene) return "(none)";
+    const char* raw = typeid(*scene).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+    return status == 0 && nice ? std::string(nice.get()) : std::string(raw);
+}
+
+void Runner::run(engine::Application& app) {
+    engine::ScopedDeviceClock deviceClock(clock_);
+    engine::Director& director = engine::Director::instance();
+    director.setFrameSize(options_.frame);
+    app.launch();
+    reportScene();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const engine::WallTime start = *clock_.now();
+    long frames = 0;
+    while (elapsed_ < options_.seconds - 1e-9 && !director.isEnded()) {
+        applyDue(app);
+        director.step(kFrame);
+        ++frames;
+        elapsed_ = static_cast<double>(frames) * kFrame;
+        const auto micros = static_cast<int64_t>(std::llround(elapsed_ * 1e6)) + start.microseconds;
+        clock_.set({start.seconds + micros / 1000000, static_cast<int32_t>(micros % 1000000)});
+        reportScene();
+        if (options_.realTime) {
+            std::this_thread::sleep_until(wallStart + std::chrono::microseconds(std::llround(elapsed_ * 1e6)));
+        }
+    }
+    if (options_.dumpTree) out_ << engine::dumpTree(director.getRunningScene());
+}
+
+void Runner::applyDue(engine::Application& app) {
+    while (next_ < script_.size() && script_[next_].at <= elapsed_ + 1e-9) apply(script_[next_++], app);
+}
+
+void Runner::apply(const ScriptEvent& e, engine::Application& app) {
+    auto& input = engine::Director::instance().getEventDispatcher();
+    using K = ScriptEvent::Kind;
+    switch (e.kind) {
+        case K::Tap:
+            input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}});
+            input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}});
+            break;
+        case K::Down: input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}}); break;
+        case K::Move: input.queueTouches(engine::TouchPhase::Moved, {{e.touchId, e.point}}); break;
+        case K::Up: input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}}); break;
+        case K::Cancel: input.queueTouches(engine::TouchPhase::Cancelled, {{e.touchId, e.point}}); break;
+        case K::Back:
+            input.queueKey(engine::KeyCode::Back, true);
+            input.queueKey(engine::KeyCode::Back, false);
+            break;
+        case K::Host: {
+            const bool known = e.intArg    ? host_.fire(e.native, *e.intArg)
+                               : e.textArg ? host_.fire(e.native, *e.textArg)
+                                           : host_.fire(e.native);
+            if (!known) out_ << "script: no native method '" << e.native << "' takes these arguments\n";
+            break;
+        }
+        case K::Background: app.enterBackground(); break;
+        case K::Foreground: app.enterForeground(); break;
+    }
+}
+
+void Runner::reportScene() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (lastScene_ == scene) return;
+    lastScene_ = scene;
+    if (!options_.printScenes) return;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.3f", elapsed_);
+    out_ << stamp << " scene " << sceneName(scene) << "\n";
+}
+
+}  // namespace runner

@@ -1,0 +1,57 @@
+// The headless run: launches an application on a frame, steps the engine at
+// 60 frames per second, plays a script of outside events at their times and
+// reports scene changes and the final tree.
+//
+// Time: the run keeps its own clock (frames of 1/60 s since launch), which
+// also drives the device clock the game reads, so long absences in a script
+// ("background" at 10 s, "foreground" at 400 s) take no wall time. While the
+// application is in the background the director does not step, but the
+// run's clock goes on.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "app/runner/RunScript.h"
+#include "app/runner/RunnerOptions.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Clock.h"
+
+namespace engine {
+class Application;
+class DesktopHost;
+}  // namespace engine
+
+namespace runner {
+
+class Runner {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
+           std::ostream& out);
+
+    // Launches `app` and runs until the game time is over or the director ends.
+    void run(engine::Application& app);
+    double elapsed() const { return elapsed_; }
+
+    // The scene's class name, for the scene-change lines.
+    static std::string sceneName(const engine::Scene* scene);
+
+private:
+    void applyDue(engine::Application& app);
+    void apply(const ScriptEvent& e, engine::Application& app);
+    void reportScene();
+
+    RunnerOptions options_;
+    std::vector<ScriptEvent> script_;
+    size_t next_ = 0;
+    engine::DesktopHost& host_;
+    std::ostream& out_;
+    engine::ManualClock clock_;
+    double elapsed_ = 0;
+    engine::Ptr<engine::Scene> lastScene_;  // held, so a new scene never reuses its address
+};
+
+}  // namespace runner
