@@ -1,14 +1,34 @@
-// The world-map screen. So far only the pointers the video dispatch reads.
+// The world-map screen. So far the pointers the video dispatch reads, the
+// top bar and effect layer that the reward flights use, and the candy count
+// of the candy-machine button.
 #pragma once
 
 #include "engine/core/Scene.h"
 
+namespace engine {
+class Label;
+}
+
 class LayerLevelInfo;
 class MapFreeMovieLayer;
+class MapStatusBarLayer;
 
 class SceneLevelMap : public engine::Layer {
 public:
     // The open level popup and the open roulette popup; null when none.
     LayerLevelInfo* LevelInfoLayer = nullptr;
     MapFreeMovieLayer* FreeMovieLayer = nullptr;
+
+    // The top bar, and the plain layer over the map (z 100) that carries
+    // flying reward icons; both live as long as the map.
+    MapStatusBarLayer* MapStatusBar = nullptr;
+    engine::Layer* EffectLayer = nullptr;
+
+    // Adds n to the candy count shown on the candy-machine button, shows it
+    // over the capacity of the machine's level ("Game_Candies_Now_Level") and
+    // bounces the candy icon. Display only: the caller saves the count.
+    void CandiesAddNumLogoAct(int n);
+    int CandiesShowNum = 0;
+    engine::Label* CandiesNumLabel = nullptr;
+    engine::Node* CandiesIcon = nullptr;
 };

@@ -20,6 +20,8 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
+class SceneLevelMap;
+
 class GameControl {
 public:
     // ---- saved values ------------------------------------------------------
@@ -328,4 +330,17 @@ public:
     static void AdsVedioWaitTextNode(int seconds);
     static void AdsVedioUpperLimitDay();
     static void AddShowHintText(HINT_INFO_TYPE_ID kind);
+
+    // ---- reward flights to the map's counters ------------------------------
+    // GameControlFlights.cpp. Icons burst from `start`, scatter and fly one
+    // after another into a counter of the map's top bar, each raising it by
+    // its share (the shares add up to the amount). Coins and gems are saved
+    // whole when the flight starts, so a map left mid-flight loses nothing;
+    // experience and candies are saved by the caller and the flight drives
+    // only their display. An amount below 1 does nothing.
+    static void RunMoveExpLogoAct(SceneLevelMap* map, engine::Vec2 start, int amount, bool many);
+    static void RunMoveMoneyLogoAct(SceneLevelMap* map, engine::Vec2 start, int amount);
+    static void RunMoveGemsLogoAct(SceneLevelMap* map, engine::Vec2 start, int amount);
+    static void RunMoveCandiesLogoAct(SceneLevelMap* map, engine::Vec2 start, engine::Vec2 target,
+                                      int amount);
 };
