@@ -5,6 +5,7 @@
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/testing/Harness.h"
 #include "engine/text/Label.h"
 #include "map/MapBoolClearTpye.h"
 #include "tests/src/support/GameStateFixture.h"
@@ -228,6 +229,7 @@ TEST_F(DayTaskTest, ChannelFunctionsFollowTheirFlags) {
 }
 
 TEST_F(DayTaskTest, TheLoadingHintIsOneOfSixAtRandom) {
+    engine::testing::Harness h;  // frees the nodes when it goes
     GameComData.LanguageId = 2;
     writeAsset("GameFonts/LoadingHintText.xml",
                "<plist><dict><key>HintText_Id_6_Language_2</key><string>Tip six</string>"
