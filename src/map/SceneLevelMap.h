@@ -7,7 +7,8 @@
 
 namespace engine {
 class Label;
-}
+class Scene;
+}  // namespace engine
 
 class LayerLevelInfo;
 class MapFreeMovieLayer;
@@ -15,6 +16,15 @@ class MapStatusBarLayer;
 
 class SceneLevelMap : public engine::Layer {
 public:
+    // A new scene holding a new map screen. The screen saves
+    // "Game_Now_Scene_Id" 0, registers in GAME_SCENE_MAP_THIS and starts
+    // music 0 unless music plays.
+    static engine::Scene* scene();
+    static SceneLevelMap* create();
+    ~SceneLevelMap() override;
+    bool init() override;
+    const char* typeName() const override { return "SceneLevelMap"; }
+
     // The open level popup and the open roulette popup; null when none.
     LayerLevelInfo* LevelInfoLayer = nullptr;
     MapFreeMovieLayer* FreeMovieLayer = nullptr;

@@ -1,0 +1,3 @@
+#include "level/GamePeople.h"
+
+void GamePeople::PeoplePlayPetAct(bool /*on*/) {}

@@ -1,0 +1,36 @@
+// The restaurant of each house and party venue as the level scene sees it:
+// how to build it and its five hooks. One row per house or venue, read by
+// the level scene's small dispatch code.
+#pragma once
+
+#include "engine/base/Types.h"
+
+class GameScene;
+class GameSceneCommon;
+
+struct RestaurantHooks {
+    // Builds the restaurant for the scene and keeps it in the scene's own
+    // pointer field; null on failure.
+    GameSceneCommon* (*create)(GameScene* scene);
+    // The restaurant's tutorial flag, read right after create.
+    bool (*teachFlag)(GameSceneCommon* restaurant);
+    // Releases every press the player holds in the kitchen.
+    void (*allFoodCancelled)(GameSceneCommon* restaurant, engine::Vec2 point);
+    // A prop switched on in the pause popup.
+    void (*pauseUsePropAct)(GameSceneCommon* restaurant, int prop);
+    // A rescue prop for a failure kind.
+    void (*overUsePropId)(GameSceneCommon* restaurant, int kind);
+    // The next tutorial step; `forced` as the level scene was asked.
+    void (*addTeachStep)(GameScene* scene, GameSceneCommon* restaurant, bool forced);
+};
+
+class GameSceneRestaurants {
+public:
+    // The row of house `id` (0-8), or of venue `id` (0-1) when `party`;
+    // null for any other id.
+    static const RestaurantHooks* Hooks(bool party, int id);
+    // Puts another row in place of one (a test restaurant, say) and gives
+    // back the row it replaced (null: the level has no restaurant). Ids
+    // outside the table change nothing and give null.
+    static const RestaurantHooks* Replace(bool party, int id, const RestaurantHooks* hooks);
+};

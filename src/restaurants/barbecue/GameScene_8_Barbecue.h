@@ -1,0 +1,35 @@
+// The restaurant of house 7 as the level scene reaches it. Not built yet:
+// its creator gives null, so a level of it goes back to the map.
+#pragma once
+
+#include "engine/base/Types.h"
+#include "level/GameSceneCommon.h"
+#include "level/GameSceneTeachCom.h"
+
+class GameScene;
+
+// The restaurant's tutorial.
+class TeachScene_8_Barbecue : public GameSceneTeachCom {
+public:
+    // The next step of the running tutorial; nothing while none runs.
+    void AddTeachStep();
+};
+
+// The kitchen.
+class Level_8_Barbecue : public GameSceneCommon {
+public:
+    // A prop switched on in the pause popup; ids without a use are ignored.
+    void PauseUsePropAct(int prop);
+    // A rescue prop for a failure kind; other kinds are ignored.
+    void OverUsePropId(int kind);
+};
+
+class GameScene_8_Barbecue : public Level_8_Barbecue {
+public:
+    // The restaurant for the level scene, set up; null on failure.
+    static GameScene_8_Barbecue* create(GameScene* scene);
+    // Releases every press the player holds in the kitchen.
+    void AllFoodCancelled(engine::Vec2 point);
+
+    TeachScene_8_Barbecue* TeachNode = nullptr;
+};

@@ -1,0 +1,33 @@
+// The restaurant of house 4 as the level scene reaches it. Not built yet:
+// its creator gives null, so a level of it goes back to the map.
+#pragma once
+
+#include "engine/base/Types.h"
+#include "level/GameSceneCommon.h"
+#include "level/GameSceneTeachCom.h"
+#include "restaurants/coffee/CoffeeData.h"
+
+class GameScene;
+
+// The restaurant's tutorial.
+class TeachSceneCoffee : public GameSceneTeachCom {
+public:
+    // The next step of the running tutorial; nothing while none runs.
+    void AddTeachStep();
+};
+
+class GameSceneCoffee : public GameSceneCommon, public CoffeeData {
+public:
+    // The restaurant for the level scene, set up; null on failure.
+    static GameSceneCoffee* create(GameScene* scene);
+    // Releases every press the player holds in the kitchen.
+    void AllFoodCancelled(engine::Vec2 point);
+    // A prop switched on in the pause popup; ids without a use are ignored.
+    void PauseUsePropAct(int prop);
+    // A rescue prop for a failure kind; other kinds are ignored.
+    void OverUsePropId(int kind);
+
+    TeachSceneCoffee* TeachNode = nullptr;
+    // This level runs one of the restaurant's tutorials.
+    bool BoolTeachRun = false;
+};

@@ -1,0 +1,35 @@
+// The restaurant of house 8 as the level scene reaches it. Not built yet:
+// its creator gives null, so a level of it goes back to the map.
+#pragma once
+
+#include "engine/base/Types.h"
+#include "level/GameSceneCommon.h"
+#include "level/GameSceneTeachCom.h"
+
+class GameScene;
+
+// The restaurant's tutorial.
+class TeachScene_9_Pizza : public GameSceneTeachCom {
+public:
+    // The next step of the running tutorial; nothing while none runs.
+    void AddTeachStep();
+};
+
+// The kitchen.
+class Level_9_Pizza : public GameSceneCommon {
+public:
+    // A prop switched on in the pause popup; ids without a use are ignored.
+    void PauseUsePropAct(int prop);
+    // A rescue prop for a failure kind; other kinds are ignored.
+    void OverUsePropId(int kind);
+};
+
+class GameScene_9_Pizza : public Level_9_Pizza {
+public:
+    // The restaurant for the level scene, set up; null on failure.
+    static GameScene_9_Pizza* create(GameScene* scene);
+    // Releases every press the player holds in the kitchen.
+    void AllFoodCancelled(engine::Vec2 point);
+
+    TeachScene_9_Pizza* TeachNode = nullptr;
+};
