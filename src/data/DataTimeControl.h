@@ -25,6 +25,8 @@ public:
     static bool GetBoolInitClothTrue();
     // `keys` reach the hero's outfit threshold on the current map.
     static bool BoolClearPeopleId(int keys, int hero);
+    // Some achievement of an open house or party is due (DataAchievements.cpp).
+    static bool GetBoolInitAchievementTrue();
 
     // ---- level analytics (DataTimeControlLevels.cpp) -----------------------
     // The event of the level being played: kind 1 started, 2 won, 3 lost.
