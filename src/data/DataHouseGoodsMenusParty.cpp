@@ -5,7 +5,7 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/GlobalRecords.h"
 #include "data/MenuBuilder.h"
-#include "engine/platform/Clock.h"
+#include "toolkit/GameControl.h"
 
 namespace {
 
@@ -14,12 +14,6 @@ bool stageIn(int stage, std::initializer_list<int> stages) {
         if (s == stage) return true;
     }
     return false;
-}
-
-// Day from 06:00 to 17:59 by the device's local clock.
-bool isDayTime() {
-    const unsigned hour = static_cast<unsigned>(engine::deviceClock().localNow().hour);
-    return hour - 6u < 12u;
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ void DataHouseGoodsInfo::PartyMenuNeedClearSnowfield() {
     const MenuBuilder m(1, true);
     const int s = PartyLevelStage();
     const int v = LoadingStaticData.LevelId;
-    const bool day = isDayTime();
+    const bool day = GameControl::TimeBoolDayNight();
     const auto dayOrNight = [day](int byDay, int byNight) { return day ? byDay : byNight; };
     if (m.on(0)) {
         m.add(0, {dayOrNight(0, 1)});
