@@ -5,6 +5,7 @@
 // to the map.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "data/DataGame.h"
@@ -52,4 +53,8 @@ private:
     void updateBar();
     void mapLoaded();
     void restaurantLoaded();
+
+    // Completions check it, so that a load finishing after the screen went
+    // touches nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -28,6 +28,8 @@ enum class TouchEventType;
 }  // namespace engine
 
 class GameCandiesNode;
+class GameSceneCommon;
+struct RestaurantHooks;
 class GamePeople;
 class GamePeopleNeedFood;
 class GameStatusBar;
@@ -145,6 +147,8 @@ public:
     bool BoolPetSpeed = false;
 
 private:
+    // The patience and tip of the eight customer looks for this level.
+    void InitPeopleLookInfo();
     void firstLevelUnlock();
     void CreateGamePauseUI();
     void PauseGameButton(engine::Widget* button, engine::TouchEventType type);
@@ -157,4 +161,9 @@ private:
     void developerRestart();
     void developerMap();
     void developerSkip();
+
+    // The running restaurant's row of hooks and the restaurant itself; null
+    // while there is none.
+    const RestaurantHooks* SceneHooks = nullptr;
+    GameSceneCommon* SceneRestaurant = nullptr;
 };

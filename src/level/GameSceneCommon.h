@@ -6,6 +6,8 @@
 // own: every delay runs as an action on a node named at its operation.
 #pragma once
 
+#include <string>
+
 #include "data/DataReadGame.h"
 #include "engine/base/Types.h"
 #include "engine/core/Scene.h"
@@ -84,4 +86,6 @@ private:
                            EnumPropUseId phase);
     // The house number of the sparkle key (houses 0-8, venues from 9).
     int sparkleHouseId() const;
+    std::string trashFile() const;
+    engine::Node* ownerGameLayer() const;
 };

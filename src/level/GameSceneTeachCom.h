@@ -76,6 +76,6 @@ public:
 private:
     void forgetTeachNodes();
     void setBubbleText(const char* keyFormat, int k1, int k2);
-    void startFailureTeach(engine::Node* parent, bool resumeLater);
+    bool startFailureTeach(engine::Node* parent, bool resumeLater);
     void finishFailureTeach(engine::Vec2 hint, bool logoRight, int textId);
 };

@@ -4,6 +4,8 @@
 // level's end), and the combo of dishes served within 2.5 s of each other.
 #pragma once
 
+#include <string>
+
 #include "data/DataReadGame.h"
 #include "engine/base/Types.h"
 #include "engine/core/Scene.h"
@@ -81,5 +83,9 @@ private:
     void createBarSprite();
     void createComboTexts();
     void createPanels();
+    void createCounters(engine::Node* targetPanel, engine::Node* counterPanel);
     void createComboRing();
+    static std::string ProgressText();
+    void moneyArrived(engine::Node* moving, engine::Node* pop, int bill);
+    void moneyLaunch(engine::Vec2 p, int bill);
 };
