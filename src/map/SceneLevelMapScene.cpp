@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "app/LiveScenes.h"
+#include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
@@ -20,6 +21,10 @@ SceneLevelMap::~SceneLevelMap() {
 
 bool SceneLevelMap::init() {
     if (!engine::Layer::init()) return false;
+    MapStatusBar = MapStatusBarLayer::create(this);
+    if (MapStatusBar) addChild(MapStatusBar, 1);
+    EffectLayer = engine::Layer::create();
+    addChild(EffectLayer, 100);
     if (!McAudio::isBGMPlaying()) McAudio::playBGM(0);
     GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", 0, -1, -1, -1);
     GAME_SCENE_MAP_THIS = this;

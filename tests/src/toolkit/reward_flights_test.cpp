@@ -60,13 +60,12 @@ protected:
         DataStaticMap.MapId = 1;
         store().setInt("Game_Map_1_Money_Value", 100);
         store().setInt("Game_Scene_Gems_Value", 40);
-        map = engine::createObject<SceneLevelMap>();
+        map = SceneLevelMap::create();
         h.scene()->addChild(map);
-        map->EffectLayer = engine::Layer::create();
-        map->addChild(map->EffectLayer, 100);
-        bar = MapStatusBarLayer::create(map);
-        map->MapStatusBar = bar;
-        map->addChild(bar, 1);
+        bar = map->MapStatusBar;
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(map->EffectLayer->getParent(), map);
+        ASSERT_EQ(map->EffectLayer->getLocalZOrder(), 100);
         engine::AudioEngine::instance().clearCalls();
     }
 
@@ -230,10 +229,9 @@ TEST_F(RewardFlightTest, LeavingTheMapMidFlightLosesNoCoinsOrGems) {
     EXPECT_EQ(gems(), 52);
 
     // The next map shows what was saved.
-    SceneLevelMap* next = engine::createObject<SceneLevelMap>();
+    SceneLevelMap* next = SceneLevelMap::create();
     h.scene()->addChild(next);
-    MapStatusBarLayer* nextBar = MapStatusBarLayer::create(next);
-    next->addChild(nextBar);
+    MapStatusBarLayer* nextBar = next->MapStatusBar;
     EXPECT_EQ(nextBar->CoinLabel->getString(), "123");
     EXPECT_EQ(nextBar->GemLabel->getString(), "52");
 }
