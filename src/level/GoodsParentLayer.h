@@ -34,7 +34,6 @@ public:
     GoodsParentLayer();
     ~GoodsParentLayer() override;
     bool init() override;
-    const char* typeName() const override { return "GoodsParentLayer"; }
 
     // ---- kitchen data ------------------------------------------------------
     // Visible size, house, and the current-level rows of its kitchens and foods.
