@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "data/DataHouseGoodsInfo.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -381,6 +385,67 @@ TEST_F(OrderContentsTest, SeatsAndDishCountsOutsideTheTablesAreHeld) {
     NeedFoodBiscuits* none = order(-2);
     EXPECT_EQ(none->NeedFoodNum, 0);
     EXPECT_EQ(none->FoodNode[0], nullptr);
+}
+
+struct Level {
+    bool party;
+    int id;
+    int award;
+    int level;
+};
+
+TEST_F(OrderContentsTest, EveryHouseAndVenueOrdersDishesOfItsBuiltMenus) {
+    engine::ManualClock clock;
+    clock.setSeconds(12 * 3600);
+    const engine::ScopedDeviceClock useClock{clock};
+    std::vector<int> values(997);
+    std::iota(values.begin(), values.end(), 0);
+    const engine::ScriptedRandom random(values);
+    std::vector<Level> levels;
+    for (int house = 0; house < kHouseCount; ++house) {
+        levels.push_back({false, house, 0, 0});
+        levels.push_back({false, house, 0, 30});
+    }
+    for (int party = 0; party < 2; ++party) {
+        for (const auto& [award, level] : {std::pair{0, 0}, {0, 30}, {10, 1}, {10, 30}}) {
+            levels.push_back({true, party, award, level});
+        }
+    }
+    for (const Level& l : levels) {
+        for (int k = 0; k < kGoodsCount; ++k) {
+            GameInfoStateData.FoodBoolClear[l.party ? 0 : l.id][k] = true;
+            GameInfoStateData.PartyFoodBoolClear[l.party ? l.id : 0][k] = true;
+        }
+        LoadingStaticData.BoolParty = l.party;
+        LoadingStaticData.HouseId = l.id;
+        LoadingStaticData.LevelId = l.level;
+        if (l.party) {
+            // The beach is the first map's venue, the snowfield the second's.
+            DataStaticMap.MapId = l.id;
+            GameInfoStateData.PartyAwardLevel[l.id] = l.award;
+        }
+        DataHouseGoodsInfo().ReadPeopleKindMenuNeedFood(l.id);
+        std::vector<int> menu = l.party || l.id != 7 ? std::vector<int>{} : std::vector<int>{16};
+        for (int k = 0; k < kMenuKindCount; ++k) {
+            const int* list = GameInfoStateData.MenuKindFoodId[k];
+            menu.insert(menu.end(), list, list + GameInfoStateData.MenuKindNum[k]);
+        }
+        ASSERT_FALSE(menu.empty()) << l.party << " " << l.id;
+        engine::LogCapture log;
+        for (int customer = 0; customer < 12; ++customer) {
+            NeedFoodBiscuits* food = order(3);
+            ASSERT_EQ(food->NeedFoodNum, 3);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NE(std::find(menu.begin(), menu.end(), food->NeedFoodId[i]), menu.end())
+                    << l.party << " " << l.id << " " << food->NeedFoodId[i];
+                EXPECT_TRUE(sbtest::AllFramesFound(food->FoodNode[i]->getChildren().at(0)))
+                    << l.party << " " << l.id << " " << food->NeedFoodId[i];
+            }
+            food->removeFromParent();
+        }
+        EXPECT_EQ(log.count(), 0u)
+            << l.party << " " << l.id << " " << (log.count() ? log.lines().front() : "");
+    }
 }
 
 }  // namespace
