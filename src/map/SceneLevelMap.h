@@ -39,6 +39,11 @@ public:
     // bounces the candy icon. Display only: the caller saves the count.
     void CandiesAddNumLogoAct(int n);
     int CandiesShowNum = 0;
+    // After a return to the foreground: unless the free refill is ready
+    // ("Game_Candies_Bool_Get"), the seconds since "Game_Candies_Time_Value"
+    // (restamped) come off "Game_Candies_Surplus_Time_Value", kept here and saved.
+    void UpDataBackstageCandiesTime();
+    int CandiesSurplusTime = 0;
     engine::Label* CandiesNumLabel = nullptr;
     engine::Node* CandiesIcon = nullptr;
 };
