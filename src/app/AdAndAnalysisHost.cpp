@@ -1,5 +1,9 @@
 // What the host asks of the saved values.
+#include <vector>
+
 #include "app/AdAndAnalysis.h"
+#include "app/BackupImport.h"
+#include "app/StartupRecords.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "toolkit/GameControl.h"
@@ -10,12 +14,23 @@ constexpr const char* kScreenTimeKind = "ScreenTime_Int_Set_People_Kind";
 
 }  // namespace
 
-// The import of a backup comes with the cloud save; until then a backup is
-// logged (its size only, never its text) and nothing is stored.
+// The entries go to the store as they are (their keys are plain keys, not
+// formats), then every record is read again in start-up order, so that no
+// record keeps an old value that a later setter would write back.
 void AdAndAnalysis::DownSaveData(const std::string& text) {
     if (text.empty()) return;
-    engine::log("AdAndAnalysis: a backup of %zu bytes arrived; backups are not imported yet",
-                text.size());
+    const std::vector<BackupEntry> entries = BackupImport::Scan(text);
+    engine::KeyValueStore& store = engine::KeyValueStore::shared();
+    for (const BackupEntry& entry : entries) {
+        if (entry.boolean) {
+            store.setBool(entry.key, entry.value != 0);
+        } else {
+            store.setInt(entry.key, entry.value);
+        }
+    }
+    engine::log("AdAndAnalysis: a backup of %zu bytes gave %zu saved values", text.size(),
+                entries.size());
+    if (!entries.empty()) StartupRecords::ReloadAll();
 }
 
 // Answered on the host's thread: the path is fixed once the store exists, and

@@ -84,7 +84,8 @@ TEST_F(HostBridgeTest, TheEmptyCallbacksAndAnEmptyBackupChangeNothing) {
 
     ASSERT_TRUE(host.fire("DownSaveDataJava", std::string("<map><int name=\"x\" value=\"1\"/>")));
     h.step();
-    EXPECT_EQ(store().size(), 2u);
+    EXPECT_EQ(store().size(), 3u);  // the backup's one entry is imported
+    EXPECT_EQ(getInt("x"), 1);
     EXPECT_FALSE(log.contains("x\""));  // the text itself is never logged
 }
 

@@ -1,0 +1,43 @@
+#include "app/StartupRecords.h"
+
+#include "app/GameApplication.h"
+#include "data/GlobalDataSave.h"
+#include "toolkit/GameControl.h"
+
+namespace {
+
+constexpr const char* kMusicOn = "Game_Setting_Set_Music";
+constexpr const char* kSoundOn = "Game_Setting_Set_Sound";
+
+}  // namespace
+
+void StartupRecords::LoadLanguage() {
+    GlobalDataSave::ReadLanguageId();
+}
+
+void StartupRecords::LoadSoundSwitches() {
+    GameApplication::enableBGM = GameControl::GetBoolDataInfoValue(kMusicOn, true, -1, -1, -1);
+    GameApplication::enableSoundEffectt =
+        GameControl::GetBoolDataInfoValue(kSoundOn, true, -1, -1, -1);
+}
+
+void StartupRecords::LoadLoadingRecords() {
+    GlobalDataSave::InitGameData();
+    GlobalDataSave::ReadMapInfoId();
+}
+
+void StartupRecords::LoadFirstScreenRecords() {
+    GlobalDataSave::InitAchievementData();
+    GlobalDataSave::InitPeopleLookSaveId();
+    GlobalDataSave::InitReadMapBtnClear();
+    GlobalDataSave::InitPropData();
+    GlobalDataSave::InitNowMapLevelInfo();
+    GlobalDataSave::RepairBugFuncInit();
+}
+
+void StartupRecords::ReloadAll() {
+    LoadLanguage();
+    LoadSoundSwitches();
+    LoadLoadingRecords();
+    LoadFirstScreenRecords();
+}

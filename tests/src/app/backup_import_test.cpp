@@ -1,0 +1,136 @@
+// The import of a backup in the preferences-XML form: what the scanner
+// takes from hostile or damaged text, and the records read again after it.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "app/AdAndAnalysis.h"
+#include "app/BackupImport.h"
+#include "app/GameApplication.h"
+#include "data/GlobalDataSave.h"
+#include "data/GlobalRecords.h"
+#include "engine/base/Log.h"
+#include "engine/platform/PreferencesXml.h"
+#include "tests/src/support/TimedGameFixture.h"
+
+namespace {
+
+std::string entries(const std::vector<BackupEntry>& got) {
+    std::string out;
+    for (const BackupEntry& e : got) {
+        out += (e.boolean ? "b:" : "i:") + e.key + "=" + std::to_string(e.value) + ";";
+    }
+    return out;
+}
+
+TEST(BackupImportTest, TakesOnlyEntriesInThePlatformsLayout) {
+    const struct {
+        const char* text;
+        const char* want;
+    } cases[] = {
+        {"<int name=\"A\" value=\"-3\" />", "i:A=-3;"},
+        {"<boolean name=\"B\" value=\"true\" />", "b:B=1;"},
+        {"<boolean name=\"B\" value=\"True\" />", "b:B=0;"},
+        {"<boolean name=\"B\" value=\"\" />", "b:B=0;"},
+        {"<int name=\"A\"  value=\"5\" />", ""},    // two spaces
+        {"<int name=\"A\"/>", ""},                  // no value attribute
+        {"<int name=\"A\">", ""},                   // the element ends after the key
+        {"<int value=\"5\" name=\"A\" />", ""},     // attributes swapped
+        {"< int name=\"A\" value=\"5\" />", ""},    // a space before the name
+        {"<int name='A' value='5' />", ""},         // single quotes
+        {"<string name=\"S\">hello</string>", ""},  // other kinds pass over
+        {"<long name=\"L\" value=\"5\" /><float name=\"F\" value=\"1.5\" />", ""},
+        {"<int name=\"A\" value=\"12abc\" />", "i:A=12;"},  // leading digits
+        {"<int name=\"A\" value=\"abc\" />", "i:A=0;"},     // no digits
+        {"<int name=\"A\" value=\"+7\" />", "i:A=7;"},
+        {"<int name=\"A\" value=\"2147483647\" />", "i:A=2147483647;"},
+        {"<int name=\"A\" value=\"-2147483648\" />", "i:A=-2147483648;"},
+        {"<int name=\"A\" value=\"2147483648\" />", ""},  // outside 32 bits
+        {"<int name=\"A\" value=\"-99999999999999999999\" />", ""},
+        {"<int name=\"Key_%d_%s\" value=\"1\" />", "i:Key_%d_%s=1;"},  // a plain key
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(entries(BackupImport::Scan(c.text)), c.want) << c.text;
+    }
+}
+
+TEST(BackupImportTest, ReadsAWholeFileWrittenByTheStore) {
+    engine::PreferenceMap values;
+    values["Game_Scene_Gems_Value"] = int32_t{42};
+    values["Game_Setting_Set_Music"] = false;
+    values["Name"] = std::string("text with <int name=\"X\" value=\"1\" /> inside");
+    values["Big"] = int64_t{5000000000};
+    values["Game_Vit_Now_Num"] = int32_t{-1};
+    const std::string file = engine::writePreferencesXml(values);
+    EXPECT_EQ(entries(BackupImport::Scan(file)),
+              "i:Game_Scene_Gems_Value=42;b:Game_Setting_Set_Music=0;i:Game_Vit_Now_Num=-1;");
+}
+
+// The scan stops at the end of the text; an entry whose element is not
+// closed is not taken, those before it are.
+TEST(BackupImportTest, ATruncatedTextKeepsOnlyTheWholeEntries) {
+    const std::string whole =
+        "<map><int name=\"A\" value=\"1\" /><int name=\"B\" value=\"22\" /></map>";
+    const size_t secondEnds = whole.find("/></map>") + 2;
+    for (size_t cut = 0; cut <= whole.size(); ++cut) {
+        const auto got = BackupImport::Scan(std::string_view(whole).substr(0, cut));
+        const size_t firstEnds = whole.find("/>") + 2;
+        const size_t want = cut < firstEnds ? 0 : cut < secondEnds ? 1 : 2;
+        ASSERT_EQ(got.size(), want) << "cut at " << cut;
+    }
+}
+
+TEST(BackupImportTest, KeysAndValuesAreBounded) {
+    const std::string longKey(BackupImport::kMaxKeyLength + 1, 'k');
+    const std::string okKey(BackupImport::kMaxKeyLength, 'k');
+    const std::string longValue(BackupImport::kMaxValueLength + 1, '1');
+    const std::string text = "<int name=\"" + longKey + "\" value=\"1\" />" + "<int name=\"" +
+                             okKey + "\" value=\"2\" />" + "<int name=\"V\" value=\"" + longValue +
+                             "\" />" + "<boolean name=\"W\" value=\"" + longValue + "\" />" +
+                             "<int name=\"Z\" value=\"3\" />";
+    EXPECT_EQ(entries(BackupImport::Scan(text)), "i:" + okKey + "=2;i:Z=3;");
+}
+
+class BackupReloadTest : public sbtest::TimedGameFixture {};
+
+// The records follow the import, so a later setter starts from the backup's
+// value and not from the one loaded before.
+TEST_F(BackupReloadTest, TheImportReachesTheStoreAndEveryRecord) {
+    setInt("Game_Game_Prop_Id_%d_Save_Num", 9);  // a stray key holding a format
+    GlobalDataSave::InitPropData();
+    GlobalDataSave::ReadLanguageId();
+    ASSERT_EQ(GameInfoStateData.PropNum[4], 3);
+    engine::LogCapture log;
+    AdAndAnalysis::DownSaveData(
+        "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
+        "    <int name=\"Game_Game_Prop_Id_4_Save_Num\" value=\"8\" />\n"
+        "    <int name=\"Game_Language_String\" value=\"3\" />\n"
+        "    <boolean name=\"Game_Setting_Set_Music\" value=\"false\" />\n"
+        "    <int name=\"Ads_Video_Day_Num\" value=\"4\" />\n"
+        "    <int name=\"Game_Game_Prop_Id_%d_Save_Num\" value=\"1\" />\n"
+        "    <string name=\"Secret\">not stored</string>\n"
+        "</map>\n");
+    EXPECT_EQ(getInt("Game_Game_Prop_Id_4_Save_Num"), 8);
+    EXPECT_EQ(getInt("Game_Game_Prop_Id_%d_Save_Num"), 1);  // stored as it came
+    EXPECT_FALSE(store().contains("Secret"));
+    EXPECT_EQ(GameInfoStateData.PropNum[4], 8);
+    EXPECT_EQ(GameComData.LanguageId, 3);
+    EXPECT_FALSE(GameApplication::enableBGM);
+    EXPECT_EQ(GameComData.VideoDayNum, 4);
+    GlobalDataSave::AddPropNum(4, 1, false);
+    EXPECT_EQ(getInt("Game_Game_Prop_Id_4_Save_Num"), 9);
+    EXPECT_FALSE(log.contains("not stored"));
+}
+
+TEST_F(BackupReloadTest, ABackupWithNothingUsableChangesNothing) {
+    GameInfoStateData.PropNum[0] = 77;  // not reloaded when nothing came
+    const size_t keys = store().size();
+    AdAndAnalysis::DownSaveData("<map><int name=\"A\"  value=\"1\" /><int name=\"B\" value=\"");
+    EXPECT_EQ(store().size(), keys);
+    EXPECT_EQ(GameInfoStateData.PropNum[0], 77);
+}
+
+}  // namespace
