@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "level/GameScaneData.h"
+#include "level/GameSceneFoodsMenu.h"
 #include "level/GameStatusBar.h"
 #include "levelflow/GamePauseLayer.h"
 #include "tests/src/level/LevelFixture.h"
@@ -42,6 +43,7 @@ TEST_F(LevelSceneTest, SetUpBuildsTheScreenAndTakesOneStamina) {
     ASSERT_NE(scene->StatusBar, nullptr);
     EXPECT_EQ(scene->StatusBar->getParent(), scene->GameLayer);
     EXPECT_NE(scene->CandiesNode, nullptr);
+    EXPECT_NE(childOfType<GameSceneFoodsMenu>(scene), nullptr);
     ASSERT_NE(scene->SceneLayer, nullptr);
     EXPECT_EQ(scene->SceneLayer->getParent(), scene->GameLayer);
     EXPECT_EQ(scene->SceneLayer->getLocalZOrder(), 5);
