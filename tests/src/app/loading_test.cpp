@@ -203,6 +203,19 @@ TEST_F(LoadingTest, ABadImageCompletesWithoutItsFrames) {
     EXPECT_NE(level(), nullptr);
 }
 
+TEST_F(LoadingTest, LoadsFinishingAfterTheScreenWentTouchNothing) {
+    LoadingStaticData = {1, false, 0, 4, 0, 0};
+    LoadingMap* screen = startLoading();
+    while (screen->AtlasTotal == 0) h.step();
+    ASSERT_EQ(screen->AtlasCount, 0) << "the requests are still pending";
+    engine::Scene* other = engine::Scene::create();
+    h.director().replaceScene(other);
+    h.advance(1.5);
+    EXPECT_EQ(h.scene(), other);
+    EXPECT_EQ(level(), nullptr) << "no level scene from a screen that is gone";
+    EXPECT_FALSE(hasFrame(AtlasTables::RestaurantAtlases(false, 4)[2]));
+}
+
 TEST_F(LoadingTest, NothingToLoadShowsAHundredAndGoesOnAtOnce) {
     struct Case {
         int kind;
