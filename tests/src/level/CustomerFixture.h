@@ -11,8 +11,6 @@
 
 #include "engine/editor/EditorTimeline.h"
 #include "engine/platform/Random.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "level/GamePeople.h"
 #include "level/GamePeopleMove.h"
 #include "level/GamePeopleNeedFood.h"
@@ -57,13 +55,6 @@ protected:
         random = std::make_unique<QueuedRandom>();
         GameInfoStateData.FoodBoolClear[0][0] = true;
         LoadingStaticData.LevelId = 1;
-        for (const char* frame :
-             {"GameScene/FoodNeed/Need_Bg.png", "GameScene/FoodNeed/Pro_Green.png",
-              "GameScene/FoodNeed/Pro_Yellow.png", "GameScene/FoodNeed/Pro_Red.png",
-              "GameScene/FoodNeed/move_logo_heart.png"}) {
-            engine::SpriteFrameCache::instance().addSpriteFrame(
-                engine::SpriteFrame::createWithTexture(nullptr, engine::Rect{0, 0, 40, 40}), frame);
-        }
     }
 
     // Starts the level with the spawn timer stopped, every look at the given
