@@ -6,6 +6,8 @@
 #include <csetjmp>
 #include <sstream>
 
+#include "engine/platform/PreferencesXml.h"
+
 namespace atlas {
 
 bool readList(const std::string& text, std::vector<Frame>& frames, std::string& error) {
@@ -58,24 +60,7 @@ namespace {
 
 std::string escapeXml(const std::string& s) {
     std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
+    engine::appendXmlEscaped(out, s);
     return out;
 }
 
