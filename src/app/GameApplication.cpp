@@ -1,5 +1,111 @@
 #include "app/GameApplication.h"
 
+#include "app/AdAndAnalysis.h"
+#include "app/LiveScenes.h"
+#include "app/LoadingBeforeBlank.h"
+#include "app/SceneLoading.h"
+#include "app/Utils.h"
+#include "data/GlobalRecords.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "map/MapStatusBarLayer.h"
+#include "map/SceneLevelMap.h"
+#include "toolkit/GameControl.h"
+
+namespace {
+
+constexpr const char* kWindowTitle = "Saucebridge";
+constexpr const char* kNowSceneId = "Game_Now_Scene_Id";
+constexpr const char* kBackgroundStamp = "Time_Value_Map_Background_Updata";
+constexpr int kSceneLogo = -1;
+constexpr int kSceneMap = 0;
+constexpr int kFixedHeightPolicy = 3;
+
+engine::ResolutionPolicy policyOf(int mode) {
+    switch (mode) {
+        case 1:
+            return engine::ResolutionPolicy::NoBorder;
+        case 2:
+            return engine::ResolutionPolicy::ShowAll;
+        case kFixedHeightPolicy:
+            return engine::ResolutionPolicy::FixedHeight;
+        case 4:
+            return engine::ResolutionPolicy::FixedWidth;
+        default:
+            return engine::ResolutionPolicy::ExactFit;
+    }
+}
+
+}  // namespace
+
+int resolutionPolicy = kFixedHeightPolicy;
+
+engine::Size GameApplication::M_VisibleSize{0, 0};
 DataStaticSttingStruct GameApplication::DataStaticStting{};
 bool GameApplication::enableBGM = true;
 bool GameApplication::enableSoundEffectt = true;
+
+GameApplication::~GameApplication() {
+    engine::AudioEngine::instance().end();
+}
+
+DesignResolution GameApplication::DesignResolutionFor(engine::Size frame) {
+    const float ratio = frame.width / frame.height;
+    if (ratio < kWideAspect) {
+        return {{kNarrowDesignWidth, kDesignHeight}, engine::ResolutionPolicy::ShowAll};
+    }
+    return {{kWideDesignWidth, kDesignHeight}, policyOf(resolutionPolicy)};
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::instance();
+    if (director.getWindowTitle().empty()) director.setWindowTitle(kWindowTitle);
+    director.setAnimationInterval(1.0f / 60);
+    M_VisibleSize = director.getVisibleSize();
+    const DesignResolution design = DesignResolutionFor(M_VisibleSize);
+    director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
+    M_VisibleSize = director.getVisibleSize();
+    Utils::initRandomSeed();
+    director.runWithScene(SceneLoading::scene());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    if (GameComData.BoolAdsRun) {
+        GameComData.BoolBackground = false;
+    } else {
+        GameComData.BoolBackground = true;
+        GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
+    }
+    engine::AudioEngine::instance().pauseMusic();
+    engine::AudioEngine::instance().pauseAllEffects();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    engine::log("----------- Break Game");
+    GameControl::PayRemoveChildLayerIng(kWaitShieldDelay);
+    if (GameControl::GetIntDataInfoValue(kNowSceneId, kSceneLogo, -1, -1, -1) == kSceneMap &&
+        GAME_SCENE_MAP_THIS) {
+        catchUpMap();
+    }
+    engine::AudioEngine::instance().resumeMusic();
+    engine::AudioEngine::instance().resumeAllEffects();
+    AdAndAnalysis::ForegroundAdsDone();
+}
+
+// The loading record is left as it is: the blank layer reloads by its kind
+// and ends on a new map.
+void GameApplication::catchUpMap() {
+    SceneLevelMap* map = GAME_SCENE_MAP_THIS;
+    if (map->MapStatusBar) map->MapStatusBar->UpDataBackstageVitShowNum();
+    map->UpDataBackstageCandiesTime();
+    if (!GameComData.BoolBackground) return;
+    GameComData.BoolBackground = false;
+    const int away = GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
+    if (away < kMapReloadSeconds) return;
+    engine::Node* running = GameControl::GetNowGetRunningScene(-1);
+    if (running) running->addChild(LoadingBeforeBlank::create(), kZMapReload);
+}

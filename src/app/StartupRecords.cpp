@@ -2,6 +2,8 @@
 
 #include "app/GameApplication.h"
 #include "data/GlobalDataSave.h"
+#include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -21,9 +23,13 @@ void StartupRecords::LoadSoundSwitches() {
         GameControl::GetBoolDataInfoValue(kSoundOn, true, -1, -1, -1);
 }
 
+void StartupRecords::LoadMapId() {
+    DataStaticMap.MapId = GameControl::GetIntDataInfoValue(saved_keys::kMapId, 0, -1, -1, -1);
+}
+
 void StartupRecords::LoadLoadingRecords() {
     GlobalDataSave::InitGameData();
-    GlobalDataSave::ReadMapInfoId();
+    LoadMapId();
 }
 
 void StartupRecords::LoadFirstScreenRecords() {

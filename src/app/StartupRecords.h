@@ -9,6 +9,9 @@ public:
     static void LoadLanguage();
     // The music and sound-effect switches of GameApplication.
     static void LoadSoundSwitches();
+    // DataStaticMap.MapId from "Game_Map_Select_Goto_Id" (0 when absent), as
+    // saved: a map without atlases or records gets none.
+    static void LoadMapId();
     // The map counters, ad counters and trash taps, then the current map.
     static void LoadLoadingRecords();
     // Achievements, customer looks, map buttons, props, the current map's
