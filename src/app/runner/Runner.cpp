@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transition.h"
 #include "engine/core/TreeDump.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/DesktopHost.h"
@@ -40,8 +41,16 @@ Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::D
     clock_.setUtcOffset(localUtcOffset(clock_.now() ? clock_.now()->seconds : 0));
 }
 
+// A plain scene is named by the layer it holds, as the game builds its
+// screens; a fade by the scene it leads to.
 std::string Runner::sceneName(const engine::Scene* scene) {
     if (!scene) return "(none)";
+    if (typeid(*scene) == typeid(engine::Scene) && !scene->getChildren().empty()) {
+        return scene->getChildren().front()->typeName();
+    }
+    if (const auto* fade = dynamic_cast<const engine::TransitionFade*>(scene)) {
+        return "TransitionFade to " + sceneName(fade->getInScene());
+    }
     const char* raw = typeid(*scene).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);

@@ -36,7 +36,9 @@ public:
     void run(engine::Application& app);
     double elapsed() const { return elapsed_; }
 
-    // The scene's class name, for the scene-change lines.
+    // The scene's class name, for the scene-change lines; for a plain
+    // engine::Scene the type name of its first child, for a fade
+    // "TransitionFade to" the incoming scene's name.
     static std::string sceneName(const engine::Scene* scene);
 
 private:

@@ -39,6 +39,10 @@ size and the engine is stepped at 60 frames per second.
   --script FILE     feed touches, keys and host answers from FILE (see below)
   --dump            print the scene tree at the end
   --scenes          print a line whenever the running scene changes
+  --web-host H[:P]  the web host of the remote ad configuration (default: none,
+                    so the request fails and the defaults apply; port 80)
+  --save-server H[:P]
+                    the cloud-save server (default: none; port 3080)
   --help            this text
 
 Script lines (times are seconds of game time from launch; '#' starts a comment):
@@ -46,7 +50,9 @@ Script lines (times are seconds of game time from launch; '#' starts a comment):
   T down ID X Y             touch ID down; also: move, up, cancel
   T back                    the back key
   T host NAME [int N | text WORDS...]
-                            the host calls its native method NAME
+                            the host calls its native method NAME, for example
+                            SucceedAdsVideoAwardJava (a video was watched) or
+                            FailAdsVideoAwardJava int 1
   T background | foreground the application leaves or comes back
 
 Exit status: 0 after the run, 2 for bad options or unreadable files.
@@ -91,6 +97,10 @@ ParseOutcome parseRunnerOptions(const std::vector<std::string>& args, RunnerOpti
             if (!value(out.saveDir)) return ParseOutcome::Error;
         } else if (a == "--script") {
             if (!value(out.scriptFile)) return ParseOutcome::Error;
+        } else if (a == "--web-host") {
+            if (!value(out.webHost)) return ParseOutcome::Error;
+        } else if (a == "--save-server") {
+            if (!value(out.saveServer)) return ParseOutcome::Error;
         } else {
             error = "unknown option '" + a + "'";
             return ParseOutcome::Error;

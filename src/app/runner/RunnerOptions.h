@@ -17,6 +17,10 @@ struct RunnerOptions {
     std::string scriptFile;
     bool dumpTree = false;
     bool printScenes = false;
+    // The game's servers, "HOST[:PORT]" or "http://HOST[:PORT]"; empty: not
+    // set, so their requests fail at once.
+    std::string webHost;
+    std::string saveServer;
 };
 
 enum class ParseOutcome { Run, Help, Error };

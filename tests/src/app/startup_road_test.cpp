@@ -1,0 +1,126 @@
+// The start-up road, headless through the runner as the program runs it:
+// from launch on a fresh save to the welcome story and, with taps, through
+// the loading screen to the first level (whose restaurant comes later, so
+// it goes on to the map); with both tutorials done straight to the map;
+// and the map reloaded after six minutes away.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "app/HostCallbacks.h"
+#include "app/runner/RunScript.h"
+#include "app/runner/Runner.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/testing/Harness.h"
+#include "tests/src/support/GameStateFixture.h"
+
+namespace {
+
+class StartupRoadTest : public sbtest::GameStateFixture {
+protected:
+    void SetUp() override {
+        GameStateFixture::SetUp();
+        useShippedAssets();
+        engine::setHostBridge(&host);
+        ASSERT_TRUE(RegisterHostCallbacks());
+        clearCaches();
+    }
+    void TearDown() override {
+        clearCaches();
+        engine::AudioEngine::instance().reset();
+        engine::setHostBridge(nullptr);
+        GameStateFixture::TearDown();
+    }
+    static void clearCaches() {
+        engine::TextureCache::instance().reset();
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
+    }
+
+    // The scene lines of a run of `seconds` with the script.
+    std::vector<std::string> run(double seconds, const char* script) {
+        std::vector<runner::ScriptEvent> events;
+        std::string error;
+        EXPECT_TRUE(runner::parseRunScript(script, events, error)) << error;
+        runner::RunnerOptions options;
+        options.seconds = seconds;
+        options.printScenes = true;
+        std::ostringstream out;
+        {
+            GameApplication app;
+            runner::Runner runner(options, events, host, out);
+            runner.run(app);
+        }
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // The scene names of the lines, without their times.
+    static std::vector<std::string> scenes(const std::vector<std::string>& lines) {
+        std::vector<std::string> names;
+        for (const std::string& line : lines) {
+            const size_t at = line.find(" scene ");
+            if (at != std::string::npos) names.push_back(line.substr(at + 7));
+        }
+        return names;
+    }
+
+    engine::testing::Harness h{{1280, 720}, false};
+    engine::DesktopHost host;
+};
+
+TEST_F(StartupRoadTest, AFreshSaveGoesThroughTheStoryToTheFirstLevel) {
+    const auto lines = run(45, "16 tap 600 360\n27 tap 600 360\n36 tap 600 360\n");
+    const std::vector<std::string> want = {"SceneLoading",
+                                           "TransitionFade to SceneLoadingData",
+                                           "SceneLoadingData",
+                                           "TransitionFade to GameWelcomeCg",
+                                           "GameWelcomeCg",
+                                           "LoadingMap",
+                                           "TransitionFade to GameScene",
+                                           "LoadingMap",
+                                           "TransitionFade to SceneLevelMap",
+                                           "SceneLevelMap"};
+    EXPECT_EQ(scenes(lines), want) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines.at(0), "0.000 scene SceneLoading");
+    EXPECT_EQ(store().getInt("Save_Int_Up_Versions_Number_Zero", 0), 3);
+    EXPECT_FALSE(store().getBool("Game_Teach_Id_29_Sign", true));
+    EXPECT_TRUE(store().getBool("Cooking_Save_Data", false));
+    EXPECT_EQ(store().getInt("Game_Now_Scene_Id", -1), 0);
+}
+
+TEST_F(StartupRoadTest, WithBothTutorialsDoneTheMapOpensAndSixMinutesAwayReloadIt) {
+    const struct {
+        const char* script;
+        size_t scenesAfterMap;
+    } cases[] = {
+        {"10 background\n370 foreground\n", 3},  // loading, fade, a new map
+        {"10 background\n369 foreground\n", 0},  // 359 s away
+        {"10 background\n370.5 foreground\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        sbtest::ResetGameRecords();
+        h.director().reset();
+        engine::KeyValueStore::configureShared(
+            {".", "game_test_preferences.xml", &sbtest::NullFileSystem::instance(), false});
+        store().setBool("Game_Teach_Id_29_Sign", false);
+        store().setBool("Game_Teach_Id_0_Sign", false);
+        const auto names = scenes(run(380, c.script));
+        ASSERT_GE(names.size(), 5u) << ::testing::PrintToString(names);
+        EXPECT_EQ(names[3], "TransitionFade to SceneLevelMap");
+        EXPECT_EQ(names[4], "SceneLevelMap");
+        EXPECT_EQ(names.size() - 5, c.scenesAfterMap) << ::testing::PrintToString(names);
+        EXPECT_EQ(names.back(), "SceneLevelMap");
+    }
+}
+
+}  // namespace
