@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/src/level/CustomerFixture.h"
 
@@ -175,6 +176,13 @@ TEST_F(CustomerFlowTest, ATutorialBringsItsCustomerToItsSeatOnly) {
     scene->AutoCreatePeople(0);
     EXPECT_EQ(slotsInUse(scene), 0);
     EXPECT_EQ(scene->PeopleWaitCreateNum, 1);
+    {
+        engine::LogCapture logs;
+        scene->TeachPeoplePost = 7;  // no such seat
+        scene->CreatePeopleFunc();
+        EXPECT_EQ(slotsInUse(scene), 0);
+        EXPECT_TRUE(logs.contains("seat 7"));
+    }
 
     scene->TeachPeoplePost = 2;
     scene->PeopleBoolPost[2] = true;  // taken, yet the tutorial's seat is used
