@@ -59,11 +59,24 @@ std::optional<int32_t> intValue(std::string_view text) {
     return value;
 }
 
+// No saved key holds a control character, and the store's file could not
+// give one back as it was (a NUL would cut the key short).
+bool plainKey(std::string_view key) {
+    for (const char c : key) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
 // After the element name: the key, one character, then the value
 // attribute. Nothing when the entry is not in the expected layout.
 std::optional<BackupEntry> readEntry(Cursor& in, bool boolean) {
     const auto key = in.quoted(BackupImport::kMaxKeyLength);
     if (!key || in.atEnd() || in.peek() == '>') return std::nullopt;
+    if (!plainKey(*key)) {
+        engine::log("BackupImport: a key with a control character; skipped");
+        return std::nullopt;
+    }
     in.next();
     std::string attribute;
     while (attribute.size() < kValueOpen.size() && !in.atEnd() && in.peek() != '>') {

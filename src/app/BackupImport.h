@@ -8,10 +8,12 @@
 // double quotes); every other element is passed over to its ">", and text
 // between elements is skipped.
 //
-// The text comes from outside, so: keys and values have bounded lengths, an
-// entry counts only once its element's ">" is read (so a text cut short
-// stores nothing for its last entry), an int outside the 32-bit range is
-// skipped, and the scan ends at the end of the text.
+// The text comes from outside, so: keys and values have bounded lengths; a
+// key holding a control character is skipped (the store's file could not
+// give it back as it was); an entry counts only once its element's ">" is
+// read (so a text cut short stores nothing for its last entry); an int
+// outside the 32-bit range is skipped; and the scan ends at the end of the
+// text.
 #pragma once
 
 #include <cstddef>

@@ -50,6 +50,7 @@ TEST(BackupImportTest, TakesOnlyEntriesInThePlatformsLayout) {
         {"<int name=\"A\" value=\"2147483648\" />", ""},  // outside 32 bits
         {"<int name=\"A\" value=\"-99999999999999999999\" />", ""},
         {"<int name=\"Key_%d_%s\" value=\"1\" />", "i:Key_%d_%s=1;"},  // a plain key
+        {"<int name=\"Tab\there\" value=\"1\" />", ""},                // a control character
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -92,6 +93,9 @@ TEST(BackupImportTest, KeysAndValuesAreBounded) {
                              "\" />" + "<boolean name=\"W\" value=\"" + longValue + "\" />" +
                              "<int name=\"Z\" value=\"3\" />";
     EXPECT_EQ(entries(BackupImport::Scan(text)), "i:" + okKey + "=2;i:Z=3;");
+    // A NUL would come back from the store's file as a shorter, other key.
+    const char nul[] = "<int name=\"Game_Vit_Now_Num\0x\" value=\"9\" />";
+    EXPECT_TRUE(BackupImport::Scan(std::string_view(nul, sizeof nul - 1)).empty());
 }
 
 class BackupReloadTest : public sbtest::TimedGameFixture {};
