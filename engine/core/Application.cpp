@@ -15,9 +15,11 @@ struct Listeners {
     std::vector<std::pair<Application::ListenerId, Application::Listener>> items;
 };
 
+// Never destroyed, like the director: listeners remove themselves from
+// destructors of statics that run in any order at exit.
 Listeners& listeners() {
-    static Listeners l;
-    return l;
+    static Listeners* l = new Listeners();
+    return *l;
 }
 
 }  // namespace

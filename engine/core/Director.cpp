@@ -13,8 +13,11 @@
 namespace engine {
 
 Director& Director::instance() {
-    static Director director;
-    return director;
+    // Never destroyed: services with static lifetime (the shared key-value
+    // store, caches) remove their hooks from it while the process exits, in
+    // whatever order their destructors run.
+    static Director* director = new Director();
+    return *director;
 }
 
 Director::Director()
