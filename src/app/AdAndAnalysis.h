@@ -60,7 +60,9 @@ public:
     static int showIosComments();
 
     // ---- host services (AdAndAnalysisHost.cpp) -----------------------------
-    // A backup of the saved values in the preferences XML form.
+    // A backup of the saved values in the preferences XML form: its int and
+    // boolean entries go to the store (BackupImport.h says which), then the
+    // start-up records are read again. The text is never logged.
     static void DownSaveData(const std::string& text);
     // The key-value store's file; safe on any thread.
     static std::string SaveDataLocation();

@@ -34,7 +34,8 @@ std::string defaultAssetRoot(const char* argv0) {
     return SB_SOURCE_ASSET_DIR;
 }
 
-bool setUpFiles(const runner::RunnerOptions& options, const char* argv0, std::string& error) {
+bool setUpFiles(const runner::RunnerOptions& options, const char* argv0, std::string& save,
+                std::string& error) {
     const std::string assets =
         options.assetRoot.empty() ? defaultAssetRoot(argv0) : options.assetRoot;
     std::error_code ec;
@@ -43,8 +44,7 @@ bool setUpFiles(const runner::RunnerOptions& options, const char* argv0, std::st
         return false;
     }
     engine::FileUtils::instance().setAssetRoot(assets);
-    const std::string save =
-        options.saveDir.empty() ? engine::KeyValueStore::defaultDirectory() : options.saveDir;
+    save = options.saveDir.empty() ? engine::KeyValueStore::defaultDirectory() : options.saveDir;
     fs::create_directories(save, ec);
     if (!fs::is_directory(save, ec)) {
         error = "the save folder '" + save + "' cannot be made";
@@ -107,11 +107,12 @@ int main(int argc, char** argv) {
             break;
     }
     std::vector<runner::ScriptEvent> script;
+    std::string save;
     if (!readScript(options.scriptFile, script, error) ||
         !setServer(HttpRequestFunc::kWebHostEndpoint, options.webHost, 0, "--web-host", error) ||
         !setServer(HttpRequestFunc::kSaveServerEndpoint, options.saveServer,
                    HttpRequestFunc::kSaveServerPort, "--save-server", error) ||
-        !setUpFiles(options, argv[0], error)) {
+        !setUpFiles(options, argv[0], save, error)) {
         return badUsage(error);
     }
     engine::DesktopHost host;
@@ -122,8 +123,10 @@ int main(int argc, char** argv) {
         runner::Runner run(options, std::move(script), host, std::cout);
         run.run(app);
         app.terminate();
-        engine::KeyValueStore::shared().persist();
     }
+    // Closes the shared store (it saves first) while the engine it hooks
+    // into still lives; left to the exit, it would outlive the director.
+    engine::KeyValueStore::configureShared({save});
     engine::setHostBridge(nullptr);
     return 0;
 }

@@ -68,13 +68,16 @@ protected:
 };
 
 TEST_F(RemoteConfigTest, TheLogoSceneGoesOnTwoSecondsAfterTheReplyThroughAOneSecondFade) {
-    server.route("/play_ads.txt", {200, reply(110, {{15, '4'}, {31, '1'}, {108, '1'}})});
+    const std::string body = reply(110, {{15, '4'}, {31, '1'}, {108, '1'}});
+    server.route("/play_ads.txt", {200, body});
+    engine::LogCapture log;
     startLogoScene();
     ASSERT_TRUE(pumpUntil([] { return GameComData.InsertFirstNum == 4; }));
     EXPECT_EQ(GameComData.InsertLaterNum, 1);
     EXPECT_EQ(GameComData.VideoKind8DayMax, 100);
     ASSERT_EQ(server.received().size(), 1u);
     EXPECT_EQ(server.received()[0].method, "GET");
+    EXPECT_FALSE(log.contains(body.substr(40, 30)));
     h.advance(1.95);
     EXPECT_EQ(running(), "SceneLoading");
     h.advance(0.1);
@@ -141,6 +144,7 @@ TEST_F(UploadTest, TheWholeFileGoesWithItsTagsAndOnlySuccessCounts) {
     engine::KeyValueStore::configureShared({dir.path()});
     store().setInt("Game_Scene_Gems_Value", 12);
     server.route("/", {200, "saved"});
+    engine::LogCapture log;
     requestLayer()->SaveServerData(2);
     const std::string file = engine::testing::readWholeFile(store().filePath());
     ASSERT_TRUE(pumpUntil([&] { return uploads() == 1; }));
@@ -156,6 +160,8 @@ TEST_F(UploadTest, TheWholeFileGoesWithItsTagsAndOnlySuccessCounts) {
     ASSERT_TRUE(pumpUntil([&] { return server.received().size() == 2; }));
     ASSERT_TRUE(pumpUntil([] { return engine::HttpClient::instance().pending() == 0; }));
     EXPECT_EQ(uploads(), 1);
+    EXPECT_FALSE(log.contains("Game_Scene_Gems_Value"));
+    EXPECT_FALSE(log.contains("ChannelName"));
     engine::KeyValueStore::configureShared(
         {".", "game_test_preferences.xml", &sbtest::NullFileSystem::instance(), false});
 }
