@@ -2,12 +2,11 @@
 // seating, order counts, the tutorial seat and the time-up departures.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/testing/TempDir.h"
 #include "tests/src/level/CustomerFixture.h"
 
 namespace {
@@ -23,7 +22,7 @@ protected:
             if (venues_[venue]) GameSceneRestaurants::Replace(true, venue, venues_[venue]);
         }
         CustomerTest::TearDown();
-        if (!overrides_.empty()) std::filesystem::remove_all(overrides_);
+        overrides_.reset();
     }
 
     // The venue's row runs the test restaurant too.
@@ -35,16 +34,11 @@ protected:
 
     // An asset that goes before the shipped ones.
     void overrideAsset(const std::string& name, const std::string& text) {
-        if (overrides_.empty()) {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "sb_level_XXXXXX").string();
-            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-            overrides_ = pattern;
-            engine::FileUtils::instance().addSearchPath(overrides_.string(), true);
+        if (!overrides_) {
+            overrides_.emplace();
+            engine::FileUtils::instance().addSearchPath(overrides_->path(), true);
         }
-        const std::filesystem::path path = overrides_ / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
+        overrides_->write(name, text);
     }
 
     static int slotsInUse(const GameScene* scene) {
@@ -55,7 +49,7 @@ protected:
 
 private:
     const RestaurantHooks* venues_[2] = {};
-    std::filesystem::path overrides_;
+    std::optional<engine::testing::TempDir> overrides_;
 };
 
 TEST_F(CustomerFlowTest, PatienceAndTipOfEveryLookFollowTheHouseOrTheParty) {
