@@ -107,11 +107,7 @@ void GameSceneCommon::CreateProgressTimer(int type, engine::Node* carrier, int s
 void GameSceneCommon::ParentGoodsTouchEndRunAct(engine::Vec2 touch, engine::Sprite* target,
                                                 engine::Node* item, engine::Vec2 position,
                                                 float scale) {
-    if (GameControl::BoolRectTouch(target, touch)) {
-        McAnimation::PutInVesselAct(item, position, scale);
-    } else {
-        McAnimation::ActFoodBtnCancel(item, scale);
-    }
+    McAnimation::ReleaseOnTargetAct(touch, target, item, position, scale);
 }
 
 engine::Node* GameSceneCommon::CrateProBarNode(engine::Vec2 position) {

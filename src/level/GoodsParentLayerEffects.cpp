@@ -29,11 +29,7 @@ engine::ParticleSystem* relativeParticle(const char* file, engine::Vec2 position
 void GoodsParentLayer::GoodsParentTouchEndRunAct(engine::Vec2 touch, engine::Sprite* target,
                                                  engine::Node* item, engine::Vec2 position,
                                                  float scale) {
-    if (GameControl::BoolRectTouch(target, touch)) {
-        McAnimation::PutInVesselAct(item, position, scale);
-    } else {
-        McAnimation::ActFoodBtnCancel(item, scale);
-    }
+    McAnimation::ReleaseOnTargetAct(touch, target, item, position, scale);
 }
 
 void GoodsParentLayer::GoodsParentCreateSmokeNode(bool white, int slot, engine::Vec2 position) {
