@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
@@ -12,6 +12,7 @@
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/McAudio.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ engine::ResolutionPolicy policyOf(int mode) {
 int resolutionPolicy = kFixedHeightPolicy;
 
 engine::Size GameApplication::M_VisibleSize{0, 0};
-DataStaticSttingStruct GameApplication::DataStaticStting{};
-bool GameApplication::enableBGM = true;
-bool GameApplication::enableSoundEffectt = true;
+DataStaticSttingStruct& GameApplication::DataStaticStting = DataStaticGlobal::Setting;
+bool& GameApplication::enableBGM = McAudio::enableBGM;
+bool& GameApplication::enableSoundEffectt = McAudio::enableSoundEffectt;
 
 GameApplication::~GameApplication() {
     engine::AudioEngine::instance().end();
