@@ -7,11 +7,12 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataReadGame.h"
 #include "data/DataTable.h"
+#include "data/EnumMapComeInKind.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
-#include "engine/base/Log.h"
-#include "data/EnumMapComeInKind.h"
+#include "data/SavedKeys.h"
 #include "data/SavedValues.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ struct GoodsKind {
     const char* partyLevelKey;
 };
 
-constexpr GoodsKind kKitchens{
-    true, "DataCsv/KitchenData/Kitchen_Scene_", "DataCsv/KitchenData/Party/Kitchen_Party_",
-    "Game_Int_Scene_ID_%d_Kitchen_%d_Level", "Game_Int_Party_ID_%d_Kitchen_%d_Level"};
+constexpr GoodsKind kKitchens{true, "DataCsv/KitchenData/Kitchen_Scene_",
+                              "DataCsv/KitchenData/Party/Kitchen_Party_", saved_keys::kKitchenLevel,
+                              saved_keys::kPartyKitchenLevel};
 constexpr GoodsKind kFoods{false, "DataCsv/FoodData/Food_Scene_",
-                           "DataCsv/FoodData/Party/Food_Party_", "Game_Scene_ID_%d_Food_%d_Level",
-                           "Game_Party_ID_%d_Food_%d_Level"};
+                           "DataCsv/FoodData/Party/Food_Party_", saved_keys::kFoodLevel,
+                           saved_keys::kPartyFoodLevel};
 
 using LevelBlocks =
     int[DataReadGame::kGoodsMax][DataReadGame::kGoodsLevels][DataReadGame::kGoodsSlots];

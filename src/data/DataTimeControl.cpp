@@ -18,14 +18,6 @@ namespace {
 using SV = SavedValues;
 
 constexpr int kNo = -1;
-constexpr const char* kSignTimeOfDay = "Game_Int_Save_Sign_Day_Time_Value";
-constexpr const char* kSignStamp = "Game_Int_Sign_Day_Time_Value";
-constexpr const char* kSignDue = "Game_Bool_Sign_Day_True";
-constexpr const char* kSignHeld = "Game_Bool_Sign_Day_Change_Time";
-constexpr const char* kSignPunishments = "Game_Int_Sign_Day_Change_Time_Num";
-constexpr const char* kSignSlotLevel = "Game_Sign_Day_Goods_ID_%d_Level";
-constexpr const char* kSignSlotKind = "Game_Sign_Day_Goods_ID_%d_Kind";
-constexpr const char* kHintRed = "Save_Bool_Hint_Red_Id_%d";
 
 constexpr int kSignSlots = 9;
 constexpr int kSignKinds = 4;
@@ -50,14 +42,15 @@ void setInt(const char* key, int value) {
 
 void resetSignSlots() {
     for (int slot = 0; slot < kSignSlots; ++slot) {
-        SV::SetIntDataInfoValue(kSignSlotLevel, 1, slot, kNo, kNo);
-        SV::SetIntDataInfoValue(kSignSlotKind, engine::random() % kSignKinds, slot, kNo, kNo);
+        SV::SetIntDataInfoValue(saved_keys::kSignSlotLevel, 1, slot, kNo, kNo);
+        SV::SetIntDataInfoValue(saved_keys::kSignSlotKind, engine::random() % kSignKinds, slot, kNo,
+                                kNo);
     }
 }
 
 void storeSignIn(int timeOfDay, int64_t now) {
-    setInt(kSignTimeOfDay, timeOfDay);
-    setInt(kSignStamp, DeviceClockStamp(now));
+    setInt(saved_keys::kSignTimeOfDay, timeOfDay);
+    setInt(saved_keys::kSignStamp, DeviceClockStamp(now));
 }
 
 void punishClockSetBack(int timeOfDay, int64_t now) {
@@ -67,9 +60,9 @@ void punishClockSetBack(int timeOfDay, int64_t now) {
     resetSignSlots();
     const int64_t gems = int64_t{GlobalDataSave::GetNowDiamondSum()} - kGemsFine;
     setInt(saved_keys::kGems, static_cast<int>(std::clamp<int64_t>(gems, 0, INT32_MAX)));
-    SV::SetBoolDataInfoValue(kSignHeld, true, kNo, kNo, kNo);
-    SV::SetAddIntDataInfoValue(kSignPunishments, 1, kNo, kNo);
-    SV::SetBoolDataInfoValue(kSignDue, false, kNo, kNo, kNo);
+    SV::SetBoolDataInfoValue(saved_keys::kSignHeld, true, kNo, kNo, kNo);
+    SV::SetAddIntDataInfoValue(saved_keys::kSignPunishments, 1, kNo, kNo);
+    SV::SetBoolDataInfoValue(saved_keys::kSignDue, false, kNo, kNo, kNo);
     storeSignIn(timeOfDay, now);
 }
 
@@ -90,20 +83,21 @@ int DataTimeControl::GetClearMapId() {
 }
 
 bool DataTimeControl::GetBoolInitSignTrue() {
-    if (SV::GetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo)) {
-        if (DataStaticMap.MapId != getInt(kSignPunishments, 0)) return false;
-        SV::SetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo);
+    if (SV::GetBoolDataInfoValue(saved_keys::kSignHeld, false, kNo, kNo, kNo)) {
+        if (DataStaticMap.MapId != getInt(saved_keys::kSignPunishments, 0)) return false;
+        SV::SetBoolDataInfoValue(saved_keys::kSignHeld, false, kNo, kNo, kNo);
     }
     const int64_t now = DeviceClockSeconds();
     const engine::LocalTime local = engine::deviceClock().localTime(now);
     const int timeOfDay = local.hour * 3600 + local.minute * 60 + local.second;
-    const int lastTimeOfDay = getInt(kSignTimeOfDay, timeOfDay);
-    const double elapsed =
-        static_cast<double>(SecondsSinceStamp(getInt(kSignStamp, DeviceClockStamp(now)), now));
+    const int lastTimeOfDay = getInt(saved_keys::kSignTimeOfDay, timeOfDay);
+    const double elapsed = static_cast<double>(
+        SecondsSinceStamp(getInt(saved_keys::kSignStamp, DeviceClockStamp(now)), now));
     const double sinceLastMidnight = elapsed + lastTimeOfDay;
-    if (kDay - sinceLastMidnight <= 0) SV::SetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo);
+    if (kDay - sinceLastMidnight <= 0)
+        SV::SetBoolDataInfoValue(saved_keys::kSignDue, true, kNo, kNo, kNo);
 
-    if (SV::GetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo)) {
+    if (SV::GetBoolDataInfoValue(saved_keys::kSignDue, true, kNo, kNo, kNo)) {
         if (sinceLastMidnight > 2 * kDay) {  // a whole day was skipped as well
             resetSignSlots();
             storeSignIn(timeOfDay, now);
@@ -115,11 +109,11 @@ bool DataTimeControl::GetBoolInitSignTrue() {
 }
 
 bool DataTimeControl::GetBoolInitHintRedId(int id) {
-    return SV::GetBoolDataInfoValue(kHintRed, true, id, kNo, kNo);
+    return SV::GetBoolDataInfoValue(saved_keys::kHintRed, true, id, kNo, kNo);
 }
 
 void DataTimeControl::SetBoolInitHintRedId(int id, bool on) {
-    SV::SetBoolDataInfoValue(kHintRed, on, id, kNo, kNo);
+    SV::SetBoolDataInfoValue(saved_keys::kHintRed, on, id, kNo, kNo);
 }
 
 bool DataTimeControl::GetBoolInitPartyTrue() {

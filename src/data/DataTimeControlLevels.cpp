@@ -7,9 +7,10 @@
 #include "data/DataTimeControl.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
+#include "data/SavedKeys.h"
+#include "data/SavedValues.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "data/SavedValues.h"
 
 namespace {
 
@@ -71,13 +72,12 @@ struct SpecialKeys {
     const char* failure;
 };
 
-constexpr SpecialKeys kHouseKeys = {"Int_House_%d_Pink_IndexId", "Int_House_%d_Pink_OrderId",
-                                    "Int_House_%d_Pink_Failure"};
-constexpr SpecialKeys kPinkKeys = {"Game_Party_%d_Pink_%d_IndexId", "Game_Party_%d_Pink_%d_OrderId",
-                                   "Game_Party_%d_Pink_%d_Failure"};
-constexpr SpecialKeys kBattleKeys = {"Game_Party_%d_Battle_%d_IndexId",
-                                     "Game_Party_%d_Battle_%d_OrderId",
-                                     "Game_Party_%d_Battle_%d_Failure"};
+constexpr SpecialKeys kHouseKeys = {saved_keys::kHousePinkIndex, saved_keys::kHousePinkOrder,
+                                    saved_keys::kHousePinkFailure};
+constexpr SpecialKeys kPinkKeys = {saved_keys::kPartyPinkIndex, saved_keys::kPartyPinkOrder,
+                                   saved_keys::kPartyPinkFailure};
+constexpr SpecialKeys kBattleKeys = {saved_keys::kBattleIndex, saved_keys::kBattleOrder,
+                                     saved_keys::kBattleFailure};
 
 // The index counts up to 2; past it a new order is drawn and it starts over.
 void stepIndex(const SpecialKeys& keys, int k1, int k2) {
@@ -140,9 +140,8 @@ void DataTimeControl::AnalyticsPartyLevelInfo(int map, int number, int kind) {
 
 void DataTimeControl::SetRandGameLevelPinkId(int house) {
     if (!RecordIndexOk(__func__, "house", house, kHouseCount)) return;
-    constexpr const char* kPeopleTime = "Int_House_%d_Pink_People_Time";
-    const int time = SV::GetIntDataInfoValue(kPeopleTime, 0, house, kNo, kNo);
-    SV::SetIntDataInfoValue(kPeopleTime, time > 3 ? 0 : time + 1, house, kNo, kNo);
+    const int time = SV::GetIntDataInfoValue(saved_keys::kHousePinkTime, 0, house, kNo, kNo);
+    SV::SetIntDataInfoValue(saved_keys::kHousePinkTime, time > 3 ? 0 : time + 1, house, kNo, kNo);
     stepIndex(kHouseKeys, house, kNo);
     drawFailure(kHouseKeys, kHouseEvents[house], house, kNo);
 }
@@ -150,8 +149,8 @@ void DataTimeControl::SetRandGameLevelPinkId(int house) {
 void DataTimeControl::SetRandGameLevelBattleId(int party, int slot) {
     if (!RecordIndexOk(__func__, "party", party, kPartiesWithVenue)) return;
     if (slot < 5 || slot > 8) return;
-    if (slot == 7) togglePeopleTime("Game_Party_%d_Battle_People_Time", party, kNo);
-    if (slot <= 6) togglePeopleTime("Game_Party_%d_Pink_%d_People_Time", party, slot);
+    if (slot == 7) togglePeopleTime(saved_keys::kBattleTime, party, kNo);
+    if (slot <= 6) togglePeopleTime(saved_keys::kPartyPinkTime, party, slot);
     const SpecialKeys& keys = slot <= 6 ? kPinkKeys : kBattleKeys;
     stepIndex(keys, party, slot);
     drawFailure(keys, kPartyEvents3, party, slot);

@@ -54,7 +54,8 @@ void loadAchievements(const AchievementKeys& keys, int owner, int count,
 void GlobalDataSave::InitGameData() {
     MapBtnBoolClear.GameOverNum = 0;
     MapBtnBoolClear.RecommendPropId = -1;
-    MapBtnBoolClear.InfinityVitTime = SV::GetIntDataInfoValue(kInfinityVitTime, 0, -1, -1, -1);
+    MapBtnBoolClear.InfinityVitTime =
+        SV::GetIntDataInfoValue(kVitSurplusInfinityTime, 0, -1, -1, -1);
     GameComData.InsertWindowNum = 0;
     GameComData.InsertDayNum = SV::GetIntDataInfoValue(kInsertDayNum, 0, -1, -1, -1);
     GameComData.VideoWindowNum = SV::GetIntDataInfoValue(kVideoWindowNum, 0, -1, -1, -1);

@@ -2,11 +2,11 @@
 
 #include "data/AnalyticsHooks.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "data/SavedValues.h"
 
 namespace {
 
-constexpr const char* kGameOverCount = "Game_Insert_Ads_Game_Over_Num";
 
 }  // namespace
 
@@ -28,8 +28,8 @@ bool LanguageAdaptiveClass::BoolPlayInsert() {
 }
 
 void LanguageAdaptiveClass::PlayInsertLogic(int every) {
-    SavedValues::SetAddIntDataInfoValue(kGameOverCount, 1, -1, -1);
-    if (SavedValues::GetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1) < every) return;
+    SavedValues::SetAddIntDataInfoValue(saved_keys::kGameOverCount, 1, -1, -1);
+    if (SavedValues::GetIntDataInfoValue(saved_keys::kGameOverCount, 0, -1, -1, -1) < every) return;
     AnalyticsHooks::Insert();
-    SavedValues::SetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1);
+    SavedValues::SetIntDataInfoValue(saved_keys::kGameOverCount, 0, -1, -1, -1);
 }

@@ -1,9 +1,10 @@
-#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "toolkit/LiveScenes.h"
+#include "data/SavedKeys.h"
+#include "engine/core/Layer.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 engine::Scene* SceneLevelMap::scene() {
@@ -27,7 +28,7 @@ bool SceneLevelMap::init() {
     EffectLayer = engine::Layer::create();
     addChild(EffectLayer, 100);
     if (!McAudio::isBGMPlaying()) McAudio::playBGM(0);
-    GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", 0, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, 0, -1, -1, -1);
     GAME_SCENE_MAP_THIS = this;
     return true;
 }

@@ -2,6 +2,7 @@
 #include "data/AnalyticsHooks.h"
 #include "data/DataStaticGlobal.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/base/Log.h"
@@ -10,7 +11,6 @@
 #include "toolkit/AdsCaps.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/PayShieldLayer.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr float kShieldLongest = 5.0f;  // the shield goes even if the host neve
 constexpr int kAdEventsList = 0;
 
 int todayCount(int kind) {
-    return GameControl::GetIntDataInfoValue(timer_keys::kDayAdsKindNum, 0, kind, kNo, kNo);
+    return GameControl::GetIntDataInfoValue(saved_keys::kDayAdsKindNum, 0, kind, kNo, kNo);
 }
 
 // Runs at the end of a removal delay: whatever shield is up then goes.
@@ -42,7 +42,7 @@ bool GameControl::GetDayAdsBoolPlay(int kind, bool) {
 
 void GameControl::AddDayAdsPlayNowNum(int kind) {
     if (!DayAdsKindOk(kind)) return;
-    SetAddIntDataInfoValue(timer_keys::kDayAdsKindNum, 1, kind, kNo);
+    SetAddIntDataInfoValue(saved_keys::kDayAdsKindNum, 1, kind, kNo);
     AnalyticsHooks::Listed(kAdEventsList, kind);
 }
 

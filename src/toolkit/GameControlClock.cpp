@@ -2,14 +2,13 @@
 #include <string_view>
 
 #include "data/DataTimeControl.h"
+#include "data/DeviceClock.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
+#include "data/MapBoolClearTpye.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "data/MapBoolClearTpye.h"
-#include "data/DeviceClock.h"
 #include "toolkit/GameControl.h"
-#include "data/IntMath.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ void setInt(const char* key, int value) {
 }
 
 void resetDailyCounters() {
-    using namespace timer_keys;
+    using namespace saved_keys;
     for (int kind = 0; kind < GC::kDayAdsKindCount; ++kind) {
         GC::SetIntDataInfoValue(kDayAdsKindNum, 0, kind, kNoArgument, kNoArgument);
     }
@@ -93,9 +92,9 @@ int GameControl::GetSaveNameTimeDiffTime(const char* key) {
 }
 
 bool GameControl::CandiesInitTimeCount() {
-    const int refill = GetIntDataInfoValue(timer_keys::kCandiesSurplusTime, kCandiesRefillSeconds,
+    const int refill = GetIntDataInfoValue(saved_keys::kCandiesSurplusTime, kCandiesRefillSeconds,
                                            kNoArgument, kNoArgument, kNoArgument);
-    return GetSaveNameTimeDiffTime(timer_keys::kCandiesTime) >= refill;
+    return GetSaveNameTimeDiffTime(saved_keys::kCandiesTime) >= refill;
 }
 
 // Only the day of the year is compared: the same day a year later is no new
@@ -103,9 +102,9 @@ bool GameControl::CandiesInitTimeCount() {
 void GameControl::TimeBoolNewDay() {
     const int today = DeviceLocalNow().dayOfYear;
     const int last =
-        GetIntDataInfoValue(timer_keys::kNewDay, today, kNoArgument, kNoArgument, kNoArgument);
+        GetIntDataInfoValue(saved_keys::kNewDay, today, kNoArgument, kNoArgument, kNoArgument);
     if (last != today) resetDailyCounters();
-    setInt(timer_keys::kNewDay, today);
+    setInt(saved_keys::kNewDay, today);
 }
 
 bool GameControl::TimeBoolDayNight() {

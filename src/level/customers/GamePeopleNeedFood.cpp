@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/NewGameDataInfoClass.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ProgressTimer.h"
 #include "level/customers/GamePeople.h"
-#include "data/GameScaneData.h"
-#include "level/scene/GameScene.h"
 #include "level/orders/NeedFoodBiscuits.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 
@@ -90,7 +91,8 @@ void GamePeopleNeedFood::CreateNeedFood(int seat, int dishes) {
     ProBarNode->setMidpoint({0, 0});
     ProBarNode->setBarChangeRate({0, 1});
     NeedBgSprite->addChild(ProBarNode, 3);
-    if (GameControl::GetBoolDataInfoValue("Game_Teach_Id_%d_Sign", false, kHalfHintTeach, -1, -1)) {
+    if (GameControl::GetBoolDataInfoValue(saved_keys::kTeachPending, false, kHalfHintTeach, -1,
+                                          -1)) {
         WaitTimeNow = WaitTimeMax * 0.5f + 1;
     }
     ProBarNode->setPercentage(barPercent(WaitTimeNow, WaitTimeMax));

@@ -4,6 +4,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kTeachPartyKey = "Game_Teach_Party_%d_Sign_%d";
 constexpr const char* kCircleFile = "GameAction/TeachAction/CircleNode.csb";
 constexpr engine::Vec2 kButtonPosition{1180, 672};
 constexpr float kButtonScale = 0.88f;
@@ -32,7 +32,7 @@ bool BeachMenuOpen() {
 }
 
 void SaveSceneId(int id) {
-    GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", id, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, id, -1, -1, -1);
 }
 
 // The board of the running level.
@@ -82,7 +82,7 @@ void GameSceneFoodsMenu::CreateMenuFoodsBtnInit() {
     if (!ParentLayer || !LevelHasFoodsMenu()) return;
     const bool beach = LoadingStaticData.BoolParty && LoadingStaticData.HouseId == 0;
     if (beach && GameInfoStateData.PartyAwardLevel[0] >= kBeachMenuAwardLevel &&
-        GameControl::GetBoolDataInfoValue(kTeachPartyKey, true, 0, 1, -1)) {
+        GameControl::GetBoolDataInfoValue(saved_keys::kPartyTeach, true, 0, 1, -1)) {
         BoolTeachCircle = true;
         engine::Node* circle = GameControl::ReturnStudioNode(kCircleFile, kButtonPosition);
         ParentLayer->addChild(circle, 10);
@@ -129,7 +129,7 @@ void GameSceneFoodsMenu::MenuFoodsButton(engine::Widget* button, engine::TouchEv
             scene->addChild(board, kPopupZ);
     }
     if (BoolTeachCircle && TeachCircleNode) {
-        GameControl::SetBoolDataInfoValue(kTeachPartyKey, false, 0, 1, -1);
+        GameControl::SetBoolDataInfoValue(saved_keys::kPartyTeach, false, 0, 1, -1);
         TeachCircleNode->removeFromParent();
         TeachCircleNode = nullptr;
     }

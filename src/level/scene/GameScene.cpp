@@ -1,20 +1,21 @@
 // The level scene's set-up, its pause button and the developer buttons.
 #include "level/scene/GameScene.h"
 
-#include "data/DataStaticGlobal.h"
 #include "app/LoadingBeforeBlank.h"
 #include "data/DataHouseGoodsInfo.h"
+#include "data/DataStaticGlobal.h"
 #include "data/DataTimeControl.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "level/statusbar/GameCandiesNode.h"
-#include "data/GameScaneData.h"
 #include "level/orders/GameSceneFoodsMenu.h"
+#include "level/statusbar/GameCandiesNode.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GamePauseLayer.h"
 #include "toolkit/GameControl.h"
@@ -29,7 +30,7 @@ constexpr int kTaskLevelEntered = 1;
 constexpr int kAnalyticsEntered = 1;
 
 void SaveSceneId(int id) {
-    GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", id, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, id, -1, -1, -1);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ bool GameScene::init() {
 
 void GameScene::firstLevelUnlock() {
     const bool firstTeachPending =
-        GameControl::GetBoolDataInfoValue("Game_Teach_Id_%d_Sign", true, 0, -1, -1);
+        GameControl::GetBoolDataInfoValue(saved_keys::kTeachPending, true, 0, -1, -1);
     if (!firstTeachPending || LoadingStaticData.HouseId != 0 || LoadingStaticData.LevelId != 0 ||
         LoadingStaticData.LevelStar != 0)
         return;
@@ -179,8 +180,8 @@ void GameScene::InitDeveloperUI() {
 }
 
 void GameScene::developerRestart() {
-    GameControl::SetIntDataInfoValue("Game_Candies_Now_Save_Num", 5, -1, -1, -1);
-    GameControl::SetIntDataInfoValue("Game_Game_Prop_Id_%d_Save_Num", 5, 1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kCandiesNum, 5, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kPropNum, 5, 1, -1, -1);
     GameInfoStateData.PropNum[1] = 5;
     engine::Director::instance().replaceSceneWithFade(GameScene::scene(), 0.5);
 }

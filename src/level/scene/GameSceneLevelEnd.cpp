@@ -3,14 +3,15 @@
 // offered. The level's forbidden event freezes the level, shows its failure
 // tutorial for 3 s and offers a rescue too. Delays that must outlive a
 // paused scene run on a timer node resumed on its own.
+#include "data/GameScaneData.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "level/customers/GamePeopleNeedFood.h"
-#include "data/GameScaneData.h"
+#include "level/customers/PeopleSpawnKey.h"
 #include "level/scene/GameScene.h"
 #include "level/scene/GameSceneRestaurants.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "level/customers/PeopleSpawnKey.h"
 #include "levelflow/GameOverLayer.h"
 #include "levelflow/GamePropNeedLayer.h"
 #include "toolkit/GameControl.h"
@@ -158,7 +159,7 @@ void GameScene::ClearUseOverPropIdFunc(int kind) {
 
 void GameScene::CreateGameOverLayer(float delay) {
     if (BoolGameOver) return;
-    GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", kSceneIdLevelEnd, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, kSceneIdLevelEnd, -1, -1, -1);
     BoolGameOver = true;
     if (ShieldNode != nullptr) ShieldNode->BoolOpenShield(true);
     OverGameAllFoodCancelled();

@@ -6,17 +6,17 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "level/customers/GamePeople.h"
 #include "level/customers/GamePeopleMove.h"
 #include "level/customers/GamePeopleNeedFood.h"
+#include "level/customers/PeopleSpawnKey.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "level/customers/PeopleSpawnKey.h"
 #include "restaurants/biscuits/GameSceneBiscuits.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ void GameScene::InitPeopleLookInfo() {
                       std::end(kChallengeStages)) {
         return;
     }
-    const int left = GameControl::GetIntDataInfoValue(timer_keys::kPartyChallengeNum,
+    const int left = GameControl::GetIntDataInfoValue(saved_keys::kPartyChallengeNum,
                                                       kPartyChallengeDefault, -1, -1, -1);
-    GameControl::SetIntDataInfoValue(timer_keys::kPartyChallengeNum, std::max(0, left - 1), -1, -1,
+    GameControl::SetIntDataInfoValue(saved_keys::kPartyChallengeNum, std::max(0, left - 1), -1, -1,
                                      -1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kStoreKey = "Game_Candies_Now_Save_Num";
-constexpr const char* kPropUnlockedKey = "Game_Game_Prop_Id_%d_Clear";
 constexpr int kButtonZ = 7;
 constexpr float kButtonScale = 0.85f;
 constexpr float kPressShrink = 0.15f;
@@ -43,7 +42,7 @@ std::string logoFrame(int prop) {
 }
 
 int candiesInStore() {
-    return GameControl::GetIntDataInfoValue(kStoreKey, 0, -1, -1, -1);
+    return GameControl::GetIntDataInfoValue(saved_keys::kCandiesNum, 0, -1, -1, -1);
 }
 
 }  // namespace
@@ -73,7 +72,8 @@ engine::Label* GameCandiesNode::createButton(
     void (GameCandiesNode::*handler)(engine::Widget*, engine::TouchEventType)) {
     engine::Button* button = GameControl::AddGeneralButton(
         "GameProp/prop_bg.png", GameSceneThis->GameLayer, kButtonZ, position, kButtonScale, false);
-    button->setVisible(GameControl::GetBoolDataInfoValue(kPropUnlockedKey, false, prop, -1, -1));
+    button->setVisible(
+        GameControl::GetBoolDataInfoValue(saved_keys::kPropClear, false, prop, -1, -1));
     button->addTouchEventListener(
         [this, handler](engine::Widget* sender, engine::TouchEventType type) {
             (this->*handler)(sender, type);
@@ -120,7 +120,7 @@ void GameCandiesNode::CandiesAllButton(engine::Widget* sender, engine::TouchEven
 }
 
 void GameCandiesNode::UpDataCandiesNum(bool spend) {
-    if (spend) GameControl::SetAddIntDataInfoValue(kStoreKey, -1, -1, -1);
+    if (spend) GameControl::SetAddIntDataInfoValue(saved_keys::kCandiesNum, -1, -1, -1);
     if (CandiesOneLabel != nullptr) CandiesOneLabel->setString(std::to_string(candiesInStore()));
 }
 
