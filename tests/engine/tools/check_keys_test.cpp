@@ -32,7 +32,8 @@ TEST(CheckKeysTool, NamesEachPlantedKeyByFileAndLine) {
     const std::vector<Case> cases = {
         {"int a = GameControl::GetIntDataInfoValue(\"Coins\", 0, -1, -1, -1);", true},
         {"GameControl::SetBoolDataInfoValue(\n    \"Coins_Seen\", true, -1, -1, -1);", true},
-        {"store.setIntegerForKey(\"coins\", 1);", true},
+        {"store.setInt(\"coins\", 1);", true},
+        {"GameControl::TimeGetNowTimeDiffTimeSec(\"Stamp\");", true},
         {"constexpr const char* kScene = \"Game_Now_Scene_Id\";", true},
         {"const char* table[] = {\"Int_House_%d_Pink_Failure\"};", true},
         {"const char* hero = \"Hero_Level\";", true},  // a key of the catalogue
