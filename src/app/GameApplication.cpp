@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
+#include "app/RestaurantRows.h"
 #include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/SceneLoading.h"
@@ -37,6 +38,10 @@ engine::ResolutionPolicy policyOf(int mode) {
             return engine::ResolutionPolicy::ExactFit;
     }
 }
+
+// The restaurant rows register themselves as the program starts; naming
+// them here links them into every program that has the application.
+[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
 
 }  // namespace
 

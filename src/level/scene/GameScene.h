@@ -106,6 +106,10 @@ public:
     void ClearUseOverPropIdFunc(int kind);
     void CreateGameOverLayer(float delay);
     void OverGameAllFoodCancelled();
+    // The level's restaurant's own tutorial, through the row of the house
+    // or venue in LoadingStaticData; null when it has none (only the first
+    // house's row gives one).
+    GameSceneTeachCom* RestaurantTeachNode() const;
     void UsePropAddPeople(int kind);
     void CreatePeopleFunc();
 
