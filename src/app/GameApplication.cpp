@@ -1,9 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/RestaurantRows.h"
-#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
+#include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
@@ -13,6 +12,7 @@
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {

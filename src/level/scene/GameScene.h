@@ -55,12 +55,12 @@
 // stood.
 #pragma once
 
-#include "toolkit/LiveScenes.h"
 #include "data/DataReadGame.h"
 #include "data/GameLevelConfiguration.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Types.h"
 #include "level/tutorials/GameSceneTeachCom.h"
+#include "toolkit/LiveScenes.h"
 
 namespace engine {
 class Layer;
