@@ -39,8 +39,10 @@ engine::ResolutionPolicy policyOf(int mode) {
 }
 
 // The restaurant rows register themselves as the program starts; naming
-// them here links them into every program that has the application.
-[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
+// them here links them into every program that has the application. The
+// pointer must stay in the object even when optimised (nothing reads it),
+// or the linker leaves the rows out of the static library's programs.
+[[maybe_unused, gnu::used]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
 
 }  // namespace
 
