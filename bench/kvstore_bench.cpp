@@ -12,11 +12,13 @@
 //                             which hands a snapshot to the writer thread)
 // BM_SaveFrame/inline:        the same frame with the whole write done inline
 //
-// The save frames are timed per frame (median and p99 in the counters; the
-// writer is idle at the start of each frame, as it is 16 ms after the last);
-// the program prints both medians and their ratio.
+// The save frames are timed per frame (median and p99 of the wall time and of
+// the main thread's CPU time in the counters; the writer is idle at the start
+// of each frame, as it is 16 ms after the last); the program prints both
+// wall-time medians and their ratio.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -122,6 +124,12 @@ void BM_OnePersistence(benchmark::State& state) {
 
 constexpr int kSaveFrameKeys = 2000;
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Median per-frame times by mode (0 threaded, 1 inline), for the ratio line.
 std::map<int64_t, double> g_saveFrameMedianUs;
 
@@ -132,23 +140,28 @@ void BM_SaveFrame(benchmark::State& state) {
                              inlineWrite ? engine::KeyValueStore::WriteMode::Inline
                                          : engine::KeyValueStore::WriteMode::Thread);
     if (!store) return;
-    std::vector<double> frameUs;
+    std::vector<double> frameUs, cpuUs;
     int round = 0;
     for (auto _ : state) {
         ++round;
+        const double cpuStart = threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         store->setInt(keys[static_cast<size_t>(round) % keys.size()], -round);
         store->persistSoon();  // what the frame's end does
         const auto end = std::chrono::steady_clock::now();
+        cpuUs.push_back((threadCpuSeconds() - cpuStart) * 1e6);
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
         frameUs.push_back(seconds * 1e6);
         store->persist();  // the writer is done before the next frame, as in play
     }
     std::sort(frameUs.begin(), frameUs.end());
+    std::sort(cpuUs.begin(), cpuUs.end());
     const double median = frameUs[frameUs.size() / 2];
     state.counters["median_us"] = median;
     state.counters["p99_us"] = frameUs[frameUs.size() * 99 / 100];
+    state.counters["cpu_median_us"] = cpuUs[cpuUs.size() / 2];
+    state.counters["cpu_p99_us"] = cpuUs[cpuUs.size() * 99 / 100];
     g_saveFrameMedianUs[state.range(0)] = median;
 }
 
