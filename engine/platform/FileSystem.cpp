@@ -1,10 +1,12 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 namespace engine {
@@ -63,28 +65,73 @@ bool PosixFileSystem::remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-FileSystem::ReadResult PosixFileSystem::readFile(const std::string& path, std::string& contents) {
+FileSystem::ReadResult PosixFileSystem::readFile(const std::string& path, std::string& contents,
+                                                 size_t maxBytes) {
     contents.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO cannot hold the open; only a regular file is read.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    char buf[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return ReadResult::Failed;
+    struct stat st;
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &st) != 0) {
+        result = ReadResult::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        result = ReadResult::NotRegular;
+    } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        result = ReadResult::TooLarge;
+    } else {
+        contents.reserve(static_cast<size_t>(st.st_size));
+        char buf[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                result = ReadResult::Failed;
+                break;
+            }
+            if (static_cast<size_t>(n) > maxBytes - contents.size()) {  // grew while read
+                result = ReadResult::TooLarge;
+                break;
+            }
+            contents.append(buf, static_cast<size_t>(n));
         }
-        contents.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    return ReadResult::Ok;
+    if (result != ReadResult::Ok) contents.clear();
+    return result;
 }
 
 bool PosixFileSystem::exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileSystem::LockResult PosixFileSystem::lock(const std::string& path, Handle& handle) {
+    handle = -1;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return LockResult::Failed;
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? LockResult::Busy : LockResult::Failed;
+    }
+    handle = fd;
+    return LockResult::Locked;
+}
+
+void PosixFileSystem::unlock(Handle handle) {
+    if (handle >= 0) ::close(handle);  // closing the only descriptor releases the lock
 }
 
 }  // namespace engine

@@ -29,9 +29,20 @@ public:
     // Removes a name; removing a missing name succeeds.
     virtual bool remove(const std::string& path) = 0;
 
-    enum class ReadResult { Ok, Missing, Failed };
-    virtual ReadResult readFile(const std::string& path, std::string& contents) = 0;
+    // Missing: no such file, or a link to nothing. NotRegular: a device, a
+    // FIFO, a folder... (opened without blocking, never read). TooLarge: more
+    // than `maxBytes` bytes (the contents are not kept).
+    enum class ReadResult { Ok, Missing, Failed, NotRegular, TooLarge };
+    virtual ReadResult readFile(const std::string& path, std::string& contents,
+                                size_t maxBytes) = 0;
+    // True when the name exists (a link to nothing included).
     virtual bool exists(const std::string& path) = 0;
+
+    // An exclusive advisory lock on `path` (created when missing), held until
+    // unlock(). Busy: another holder has it (this process or another).
+    enum class LockResult { Locked, Busy, Failed };
+    virtual LockResult lock(const std::string& path, Handle& handle) = 0;
+    virtual void unlock(Handle handle) = 0;
 };
 
 // The real one, over POSIX calls.
@@ -47,8 +58,10 @@ public:
     bool syncDirectory(const std::string& dir) override;
     bool link(const std::string& existing, const std::string& newName) override;
     bool remove(const std::string& path) override;
-    ReadResult readFile(const std::string& path, std::string& contents) override;
+    ReadResult readFile(const std::string& path, std::string& contents, size_t maxBytes) override;
     bool exists(const std::string& path) override;
+    LockResult lock(const std::string& path, Handle& handle) override;
+    void unlock(Handle handle) override;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,19 +28,26 @@ std::string joinPath(const std::string& dir, const std::string& name) {
     return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
+// A temporary name no other writer uses: this process's id and a count of
+// the stores it made.
+std::string uniqueTempPath(const std::string& path) {
+    static std::atomic<uint64_t> made{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++made);
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(Options options)
     : options_(std::move(options)),
       fs_(options_.fileSystem ? *options_.fileSystem : PosixFileSystem::instance()),
       path_(joinPath(options_.directory, options_.fileName)),
-      tempPath_(path_ + ".tmp"),
-      backupPath_(path_ + ".bak") {
-    load();
+      tempPath_(uniqueTempPath(path_)),
+      backupPath_(path_ + ".bak"),
+      writer_(std::make_unique<KeyValueStoreWriter>(options_.writeMode)) {
+    lockFile();
+    if (refusal_.empty()) load();
     if (!options_.attachToEngine) return;
-    frameHook_ = Director::instance().addFrameEndHook([this] {
-        if (dirty_) persist();
-    });
+    frameHook_ = Director::instance().addFrameEndHook([this] { persistSoon(); });
     appListener_ = Application::addListener([this](Application::Event e) {
         if (e != Application::Event::WillEnterForeground) persist();
     });
@@ -47,6 +57,8 @@ KeyValueStore::~KeyValueStore() {
     persist();
     if (frameHook_) Director::instance().removeHook(frameHook_);
     if (appListener_) Application::removeListener(appListener_);
+    writer_.reset();
+    if (lock_ >= 0) fs_.unlock(lock_);
 }
 
 KeyValueStore& KeyValueStore::shared() {
@@ -82,9 +94,9 @@ std::string KeyValueStore::defaultDirectory() {
 
 template <typename T>
 T KeyValueStore::get(std::string_view key, T defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const T* value = std::get_if<T>(&it->second);
+    const PreferenceValue* found = table_.find(key);
+    if (!found) return defaultValue;
+    const T* value = std::get_if<T>(found);
     return value ? *value : defaultValue;
 }
 
@@ -109,27 +121,11 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::set(std::string_view key, PreferenceValue value) {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        values_.emplace(std::string(key), std::move(value));
-    } else if (it->second == value) {
-        return;
-    } else {
-        it->second = std::move(value);
-    }
-    dirty_ = true;
+    if (table_.set(key, std::move(value))) dirty_ = true;
 }
 
 void KeyValueStore::remove(std::string_view key) {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return;
-    values_.erase(it);
-    dirty_ = true;
-}
-
-const std::string& KeyValueStore::getLocationPath() {
-    persist();
-    return path_;
+    if (table_.remove(key)) dirty_ = true;
 }
 
 }  // namespace engine

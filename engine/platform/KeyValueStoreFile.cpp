@@ -1,4 +1,4 @@
-// Loading and durable writing of the key-value store's file.
+// Locking and loading the key-value store's file.
 #include <string>
 
 #include "engine/base/Log.h"
@@ -15,42 +15,81 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
+void KeyValueStore::lockFile() {
+    const std::string lockPath = path_ + ".lock";
+    switch (fs_.lock(lockPath, lock_)) {
+        case FileSystem::LockResult::Locked:
+            return;
+        case FileSystem::LockResult::Busy:
+            refusal_ = "the save file " + path_ + " is in use by another copy of the game";
+            log("KeyValueStore: %s; this one will neither read nor write it", refusal_.c_str());
+            writable_ = false;
+            return;
+        case FileSystem::LockResult::Failed:
+            log("KeyValueStore: cannot lock %s; a second copy of the game would not be stopped",
+                lockPath.c_str());
+            return;
+    }
+}
+
 void KeyValueStore::load() {
-    values_.clear();
+    table_.clear();
     bool corrupt = false;
-    if (loadFile(path_, &corrupt) || !corrupt) return;
-    // The file is kept aside; continue from the last good copy, if any.
-    bool backupCorrupt = false;
-    if (loadFile(backupPath_, &backupCorrupt)) {
-        log("KeyValueStore: restored %zu values from %s", values_.size(), backupPath_.c_str());
-        dirty_ = true;
+    if (loadFile(path_, &corrupt)) {
+        fileIsOurs_ = true;
         return;
     }
+    if (!corrupt && fs_.exists(path_)) {
+        // A link to nothing: the backup is all there is, as for a lost file.
+        log("KeyValueStore: %s is a link to nothing", path_.c_str());
+        corrupt = true;
+    }
+    if (restoreBackup() || !corrupt) return;
     log("KeyValueStore: starting empty");
 }
 
-// True when `path` was read into values_. *corrupt is set when the file
+// The file is gone or kept aside; continue from the last good copy, if any.
+bool KeyValueStore::restoreBackup() {
+    bool backupCorrupt = false;
+    if (!loadFile(backupPath_, &backupCorrupt)) return false;
+    log("KeyValueStore: restored %zu values from %s", table_.size(), backupPath_.c_str());
+    dirty_ = true;
+    return true;
+}
+
+// True when `path` was read into the table. *corrupt is set when the file
 // exists but could not be used; it is then renamed aside.
 bool KeyValueStore::loadFile(const std::string& path, bool* corrupt) {
     std::string text;
-    const FileSystem::ReadResult read = fs_.readFile(path, text);
-    if (read == FileSystem::ReadResult::Missing) return false;
-    *corrupt = true;
-    if (read == FileSystem::ReadResult::Failed) {
-        log("KeyValueStore: cannot read %s", path.c_str());
-    } else {
-        PreferenceMap parsed;
-        const PreferencesParseResult result = parsePreferencesXml(text, parsed);
-        if (result.ok) {
-            if (result.skippedEntries > 0) {
-                log("KeyValueStore: skipped %zu unreadable entries in %s", result.skippedEntries,
-                    path.c_str());
+    const FileSystem::ReadResult read = fs_.readFile(path, text, options_.maxFileBytes);
+    *corrupt = read != FileSystem::ReadResult::Missing;
+    switch (read) {
+        case FileSystem::ReadResult::Missing:
+            return false;
+        case FileSystem::ReadResult::Failed:
+            log("KeyValueStore: cannot read %s", path.c_str());
+            break;
+        case FileSystem::ReadResult::NotRegular:
+            log("KeyValueStore: %s is not a regular file", path.c_str());
+            break;
+        case FileSystem::ReadResult::TooLarge:
+            log("KeyValueStore: %s is larger than %zu bytes", path.c_str(), options_.maxFileBytes);
+            break;
+        case FileSystem::ReadResult::Ok: {
+            PreferenceMap parsed;
+            const PreferencesParseResult result = parsePreferencesXml(text, parsed);
+            if (result.ok) {
+                if (result.skippedEntries > 0) {
+                    log("KeyValueStore: skipped %zu unreadable entries in %s",
+                        result.skippedEntries, path.c_str());
+                }
+                table_.assign(std::move(parsed));
+                *corrupt = false;
+                return true;
             }
-            values_ = std::move(parsed);
-            *corrupt = false;
-            return true;
+            log("KeyValueStore: %s cannot be parsed: %s", path.c_str(), result.error.c_str());
+            break;
         }
-        log("KeyValueStore: %s cannot be parsed: %s", path.c_str(), result.error.c_str());
     }
     if (!setAside(path)) writable_ = false;
     return false;
@@ -67,50 +106,6 @@ bool KeyValueStore::setAside(const std::string& path) {
         return true;
     }
     log("KeyValueStore: cannot keep %s aside; the store will not write it", path.c_str());
-    return false;
-}
-
-bool KeyValueStore::persist() {
-    if (!dirty_) return true;
-    if (!writable_) return false;
-    if (!writeAtomically(writePreferencesXml(values_))) return false;
-    dirty_ = false;
-    ++persistCount_;
-    if (failing_) log("KeyValueStore: %s written again", path_.c_str());
-    failing_ = false;
-    return true;
-}
-
-// The current file becomes the backup: a second name for the same data, so
-// the backup is always a complete earlier state.
-void KeyValueStore::keepBackup() {
-    if (!fs_.exists(path_)) return;
-    if (!fs_.remove(backupPath_) || !fs_.link(path_, backupPath_)) {
-        if (!failing_) log("KeyValueStore: cannot keep the backup %s", backupPath_.c_str());
-    }
-}
-
-bool KeyValueStore::writeAtomically(const std::string& contents) {
-    keepBackup();
-    const FileSystem::Handle file = fs_.openForWrite(tempPath_);
-    if (file < 0) return reportWriteFailure("open");
-    const char* failed = nullptr;
-    if (!fs_.write(file, contents.data(), contents.size())) failed = "write";
-    if (!failed && !fs_.sync(file)) failed = "sync";
-    if (!fs_.close(file) && !failed) failed = "close";
-    if (!failed && !fs_.rename(tempPath_, path_)) failed = "rename";
-    if (failed) {
-        fs_.remove(tempPath_);
-        return reportWriteFailure(failed);
-    }
-    if (!fs_.syncDirectory(directoryOf(path_))) return reportWriteFailure("directory sync");
-    return true;
-}
-
-// Logged once per run of failures; the next frame tries again.
-bool KeyValueStore::reportWriteFailure(const char* step) {
-    if (!failing_) log("KeyValueStore: writing %s failed at %s", path_.c_str(), step);
-    failing_ = true;
     return false;
 }
 

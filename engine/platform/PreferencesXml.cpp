@@ -144,6 +144,16 @@ std::string writePreferencesXml(const PreferenceMap& values) {
     return out;
 }
 
+std::string writePreferencesXml(std::span<const PreferenceMap::value_type* const> sortedEntries) {
+    std::string out = kHeader;
+    if (sortedEntries.empty()) return out + "<map />\n";
+    out.reserve(out.size() + sortedEntries.size() * 64);
+    out += "<map>\n";
+    for (const auto* entry : sortedEntries) appendEntry(out, entry->first, entry->second);
+    out += "</map>\n";
+    return out;
+}
+
 PreferencesParseResult parsePreferencesXml(std::string_view text, PreferenceMap& out) {
     PreferencesParseResult result;
     out.clear();

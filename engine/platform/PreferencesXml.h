@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +29,8 @@ using PreferenceValue = std::variant<int32_t, bool, int64_t, float, std::string>
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 std::string writePreferencesXml(const PreferenceMap& values);
+// The same for entries already in key order.
+std::string writePreferencesXml(std::span<const PreferenceMap::value_type* const> sortedEntries);
 
 struct PreferencesParseResult {
     bool ok = false;            // false: not a preferences document at all

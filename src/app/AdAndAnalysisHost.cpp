@@ -34,7 +34,8 @@ void AdAndAnalysis::DownSaveData(const std::string& text) {
 }
 
 // Answered on the host's thread: the path is fixed once the store exists, and
-// the store writes its file at the end of every frame with changes.
+// the store's writer brings its file up to date after every frame with
+// changes (the file always holds one complete state).
 std::string AdAndAnalysis::SaveDataLocation() {
     return engine::KeyValueStore::shared().filePath();
 }

@@ -43,13 +43,19 @@ public:
         return true;
     }
     bool remove(const std::string& path) override { return files.erase(path) == 1; }
-    ReadResult readFile(const std::string& path, std::string& out) override {
+    ReadResult readFile(const std::string& path, std::string& out, size_t maxBytes) override {
         auto it = files.find(path);
         if (it == files.end()) return ReadResult::Missing;
+        if (it->second.size() > maxBytes) return ReadResult::TooLarge;
         out = it->second;
         return ReadResult::Ok;
     }
     bool exists(const std::string& path) override { return files.count(path) != 0; }
+    LockResult lock(const std::string&, Handle& handle) override {
+        handle = next++;
+        return LockResult::Locked;
+    }
+    void unlock(Handle) override {}
 };
 
 }  // namespace

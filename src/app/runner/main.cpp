@@ -52,6 +52,11 @@ bool setUpFiles(const runner::RunnerOptions& options, const char* argv0, std::st
     }
     engine::FileUtils::instance().setWritablePath(save);
     engine::KeyValueStore::configureShared({save});
+    // Opened now, so a save another copy of the game holds stops the run.
+    if (const std::string& refusal = engine::KeyValueStore::shared().refusal(); !refusal.empty()) {
+        error = refusal;
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 
@@ -9,7 +11,19 @@ namespace engine::testing {
 
 class FaultyFileSystem : public FileSystem {
 public:
-    enum class Step { None, Open, Write, Sync, Close, Rename, SyncDirectory, Link, Remove, Read };
+    enum class Step {
+        None,
+        Open,
+        Write,
+        Sync,
+        Close,
+        Rename,
+        SyncDirectory,
+        Link,
+        Remove,
+        Read,
+        Lock
+    };
 
     // The next call of `step` fails.
     void failNext(Step step) { next_ = step; }
@@ -21,7 +35,11 @@ public:
     }
     int failures() const { return failures_; }
 
+    // Every path opened for writing, in order.
+    const std::vector<std::string>& openedForWrite() const { return opened_; }
+
     Handle openForWrite(const std::string& path) override {
+        opened_.push_back(path);
         return fails(Step::Open) ? -1 : real().openForWrite(path);
     }
     bool write(Handle f, const char* data, size_t size) override {
@@ -47,10 +65,15 @@ public:
     bool remove(const std::string& path) override {
         return !fails(Step::Remove) && real().remove(path);
     }
-    ReadResult readFile(const std::string& path, std::string& contents) override {
-        return fails(Step::Read) ? ReadResult::Failed : real().readFile(path, contents);
+    ReadResult readFile(const std::string& path, std::string& contents, size_t maxBytes) override {
+        return fails(Step::Read) ? ReadResult::Failed : real().readFile(path, contents, maxBytes);
     }
     bool exists(const std::string& path) override { return real().exists(path); }
+    LockResult lock(const std::string& path, Handle& handle) override {
+        handle = -1;
+        return fails(Step::Lock) ? LockResult::Failed : real().lock(path, handle);
+    }
+    void unlock(Handle handle) override { real().unlock(handle); }
 
 private:
     static PosixFileSystem& real() { return PosixFileSystem::instance(); }
@@ -64,6 +87,7 @@ private:
         return true;
     }
 
+    std::vector<std::string> opened_;
     Step next_ = Step::None;
     std::set<Step> always_;
     int failures_ = 0;

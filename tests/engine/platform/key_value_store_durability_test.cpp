@@ -1,6 +1,10 @@
 // The store's file after failed writes, crashes and corruption.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -19,13 +23,21 @@ using testing::writeWholeFile;
 
 class KeyValueStoreDurabilityTest : public ::testing::Test {
 protected:
-    std::unique_ptr<KeyValueStore> open() {
+    std::unique_ptr<KeyValueStore> open(size_t maxFileBytes = size_t{32} << 20) {
         KeyValueStore::Options o;
         o.directory = dir.path();
         o.fileName = "prefs.xml";
         o.fileSystem = &fs;
         o.attachToEngine = false;
+        o.maxFileBytes = maxFileBytes;
         return std::make_unique<KeyValueStore>(o);
+    }
+    // Temporary files left in the folder.
+    int temporaries() const {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            n += e.path().filename().string().find(".tmp") != std::string::npos;
+        return n;
     }
     std::string path() const { return dir.file("prefs.xml"); }
     // The file's int entries as "key=value;" in key order, or "corrupt".
@@ -70,7 +82,7 @@ TEST_F(KeyValueStoreDurabilityTest, EveryFailedStepLeavesTheOldOrTheNewCompleteF
         EXPECT_EQ(s->persist(), c.persisted);
         EXPECT_EQ(fs.failures(), static_cast<int>(&c - cases) + 1);
         EXPECT_EQ(stateOnDisk(), std::string(c.fileHolds) == "old" ? oldState : newState);
-        EXPECT_FALSE(fileExists(path() + ".tmp"));
+        EXPECT_EQ(temporaries(), 0);
         EXPECT_EQ(logs.count(), 1u);
         // The next frame's attempt succeeds and says so.
         EXPECT_TRUE(s->persist());
@@ -100,7 +112,8 @@ TEST_F(KeyValueStoreDurabilityTest, ALeftoverTemporaryFileFromACrashIsIgnored) {
     s->setInt("gold", 9);
     EXPECT_TRUE(s->persist());
     EXPECT_EQ(stateOnDisk(), "gold=9;");
-    EXPECT_FALSE(fileExists(path() + ".tmp"));
+    EXPECT_EQ(readWholeFile(path() + ".tmp"), "<map><int name=\"gold\" value=\"8\"");
+    EXPECT_EQ(temporaries(), 1);  // ours is gone
 }
 
 TEST_F(KeyValueStoreDurabilityTest, ACorruptFileIsKeptAsideUnderANewNameAndReported) {
@@ -157,6 +170,121 @@ TEST_F(KeyValueStoreDurabilityTest, AFileThatCanNeitherBeReadNorKeptAsideIsNever
     EXPECT_FALSE(s->persist());  // this run never saw the file's contents
     s.reset();
     EXPECT_EQ(readWholeFile(path()), good);
+}
+
+// A lost file (or a link to nothing) is no reason to lose the progress the
+// backup holds: the store starts from it and says so, and the first write
+// keeps the backup as it was.
+TEST_F(KeyValueStoreDurabilityTest, AMissingFileOrALinkToNothingGivesWayToTheBackup) {
+    const std::string backup = "<map><int name=\"gold\" value=\"5\" /></map>";
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling);
+        std::filesystem::remove(path());
+        writeWholeFile(path() + ".bak", backup);
+        if (dangling) {
+            ASSERT_EQ(::symlink(dir.file("gone.xml").c_str(), path().c_str()), 0);
+        }
+        LogCapture logs;
+        auto s = open();
+        EXPECT_EQ(s->getInt("gold", 0), 5);
+        EXPECT_TRUE(logs.contains("restored 1 values from " + path() + ".bak"));
+        EXPECT_EQ(logs.contains("link to nothing"), dangling);
+        EXPECT_TRUE(s->hasPendingChanges());
+        ASSERT_TRUE(s->persist());
+        EXPECT_EQ(stateOnDisk(), "gold=5;");
+        EXPECT_FALSE(std::filesystem::is_symlink(path()));
+        EXPECT_EQ(readWholeFile(path() + ".bak"), backup);
+        s->setInt("gold", 6);
+        ASSERT_TRUE(s->persist());
+        EXPECT_EQ(stateOnDisk(), "gold=6;");
+        EXPECT_NE(readWholeFile(path() + ".bak").find("value=\"5\""), std::string::npos);
+    }
+}
+
+// Only a regular file of a sane size is read; anything else is kept aside as
+// unusable, and the store starts from the backup.
+TEST_F(KeyValueStoreDurabilityTest, ASpecialOrOversizedFileIsKeptAsideWithoutBlocking) {
+    const std::string big = "<map><string name=\"s\">" + std::string(5000, 'x') + "</string></map>";
+    struct Case {
+        const char* what;
+        const char* logged;
+        std::filesystem::file_type asideType;
+    };
+    const Case cases[] = {
+        {"link to /dev/zero", "is not a regular file", std::filesystem::file_type::symlink},
+        {"fifo", "is not a regular file", std::filesystem::file_type::fifo},
+        {"oversized", "is larger than 4096 bytes", std::filesystem::file_type::regular},
+    };
+    int n = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeWholeFile(path() + ".bak", "<map><int name=\"gold\" value=\"3\" /></map>");
+        const std::string what = c.what;
+        if (what == "fifo") {
+            ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+        } else if (what == "oversized") {
+            writeWholeFile(path(), big);
+        } else {
+            ASSERT_EQ(::symlink("/dev/zero", path().c_str()), 0);
+        }
+        LogCapture logs;
+        auto s = open(/*maxFileBytes=*/4096);
+        EXPECT_EQ(s->getInt("gold", 0), 3);
+        EXPECT_TRUE(logs.contains(c.logged));
+        const std::string aside = path() + ".corrupt-" + std::to_string(n++);
+        EXPECT_TRUE(logs.contains(aside));
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), c.asideType);
+        EXPECT_TRUE(logs.contains("restored 1 values"));
+        ASSERT_TRUE(s->persist());
+        EXPECT_EQ(stateOnDisk(), "gold=3;");
+        s.reset();
+        std::filesystem::remove(path());
+    }
+    EXPECT_EQ(readWholeFile(path() + ".corrupt-3"), big);
+}
+
+// One store per file: a second one, in this process or another, is refused
+// and touches nothing; the file is free again when the first one goes.
+TEST_F(KeyValueStoreDurabilityTest, ASecondStoreOnTheSameFileIsRefused) {
+    auto first = open();
+    first->setInt("gold", 1);
+    ASSERT_TRUE(first->persist());
+    EXPECT_EQ(first->refusal(), "");
+    {
+        LogCapture logs;
+        auto second = open();
+        EXPECT_NE(second->refusal().find(path() + " is in use by another copy"), std::string::npos);
+        EXPECT_TRUE(logs.contains(second->refusal()));
+        EXPECT_EQ(second->getInt("gold", 0), 0);  // it read nothing
+        second->setInt("gold", 2);
+        EXPECT_FALSE(second->persist());
+    }
+    EXPECT_EQ(stateOnDisk(), "gold=1;");
+    first->setInt("gold", 3);
+    EXPECT_TRUE(first->persist());
+    first.reset();
+    auto third = open();
+    EXPECT_EQ(third->refusal(), "");
+    EXPECT_EQ(third->getInt("gold", 0), 3);
+}
+
+// Where no lock can be taken the store still works, says so, and two writers
+// of one file never share a temporary file.
+TEST_F(KeyValueStoreDurabilityTest, WithoutALockEveryWriterHasItsOwnTemporaryFile) {
+    fs.failAlways(Step::Lock);
+    LogCapture logs;
+    auto a = open();
+    auto b = open();
+    EXPECT_TRUE(logs.contains("cannot lock " + path() + ".lock"));
+    EXPECT_EQ(a->refusal() + b->refusal(), "");
+    a->setInt("gold", 1);
+    b->setInt("gold", 2);
+    ASSERT_TRUE(a->persist());
+    ASSERT_TRUE(b->persist());
+    ASSERT_EQ(fs.openedForWrite().size(), 2u);
+    EXPECT_NE(fs.openedForWrite()[0], fs.openedForWrite()[1]);
+    EXPECT_EQ(fs.openedForWrite()[0].rfind(path() + ".tmp-", 0), 0u);
+    EXPECT_EQ(stateOnDisk(), "gold=2;");
 }
 
 }  // namespace

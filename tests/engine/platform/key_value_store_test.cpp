@@ -17,11 +17,15 @@ using testing::readWholeFile;
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    std::unique_ptr<KeyValueStore> open(bool attach = false) {
+    std::unique_ptr<KeyValueStore> open(
+        bool attach = false, KeyValueStore::WriteMode mode = KeyValueStore::WriteMode::Thread,
+        FileSystem* fs = nullptr) {
         KeyValueStore::Options o;
         o.directory = dir.path();
         o.fileName = "prefs.xml";
         o.attachToEngine = attach;
+        o.writeMode = mode;
+        o.fileSystem = fs;
         return std::make_unique<KeyValueStore>(o);
     }
     std::string fileText() const { return readWholeFile(dir.file("prefs.xml")); }
@@ -136,20 +140,46 @@ TEST_F(KeyValueStoreTest, SkipsUnreadableEntriesAndKeepsTheRest) {
 
 TEST_F(KeyValueStoreTest, PersistsOncePerFrameHoweverManyWrites) {
     engine::testing::Harness h;
-    auto s = open(/*attach=*/true);
+    auto s = open(/*attach=*/true, KeyValueStore::WriteMode::Manual);
     for (int i = 0; i < 1000; ++i) s->setInt("Counter_" + std::to_string(i % 10), i);
     EXPECT_FALSE(testing::fileExists(dir.file("prefs.xml")));
     EXPECT_EQ(s->getInt("Counter_9", 0), 999);  // the store has it already
     h.step();
+    EXPECT_EQ(s->persistCount(), 0u);  // handed to the writer, not yet written
+    EXPECT_TRUE(s->hasPendingChanges());
+    EXPECT_TRUE(s->stepWriter());
+    EXPECT_FALSE(s->stepWriter());
     EXPECT_EQ(s->persistCount(), 1u);
+    EXPECT_FALSE(s->hasPendingChanges());
     EXPECT_NE(fileText().find("name=\"Counter_9\" value=\"999\""), std::string::npos);
     h.frames(3);
     s->setInt("Counter_9", 999);  // unchanged value: nothing to write
     h.step();
-    EXPECT_EQ(s->persistCount(), 1u);
+    EXPECT_FALSE(s->stepWriter());
     s->setInt("Counter_9", 1);
     h.step();
+    EXPECT_TRUE(s->stepWriter());
     EXPECT_EQ(s->persistCount(), 2u);
+}
+
+// Frames go faster than the disk: only the newest waiting snapshot is written,
+// and what the store reads never waits for the writer.
+TEST_F(KeyValueStoreTest, ASnapshotTakenWhileOneWaitsReplacesIt) {
+    engine::testing::Harness h;
+    auto s = open(/*attach=*/true, KeyValueStore::WriteMode::Manual);
+    for (int frame = 1; frame <= 5; ++frame) {
+        s->setInt("gold", frame);
+        h.step();
+        EXPECT_EQ(s->getInt("gold", 0), frame);
+    }
+    s->remove("gold");
+    s->setInt("coins", 6);
+    h.step();
+    EXPECT_TRUE(s->stepWriter());
+    EXPECT_FALSE(s->stepWriter());
+    EXPECT_EQ(s->persistCount(), 1u);
+    EXPECT_EQ(fileText().find("gold"), std::string::npos);
+    EXPECT_NE(fileText().find("name=\"coins\" value=\"6\""), std::string::npos);
 }
 
 TEST_F(KeyValueStoreTest, PersistsAtOnceOnBackgroundTerminateDirectReadAndDestruction) {

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -69,6 +72,23 @@ TEST_F(ProgramTest, AShortRunPrintsItsScenesAndSaves) {
     EXPECT_NE(text.find(" scene SceneLoadingData\n"), std::string::npos) << text;
     const std::string saved = readWholeFile(save + "/saucebridge_preferences.xml");
     EXPECT_NE(saved.find("Save_Int_Up_Versions_Number_Zero\" value=\"3\""), std::string::npos);
+}
+
+// A save folder another copy of the game is using stops the run.
+TEST_F(ProgramTest, ASaveInUseByAnotherCopyExitsWithStatusTwo) {
+    const std::string save = dir.file("save");
+    std::filesystem::create_directories(save);
+    const int held = ::open((save + "/saucebridge_preferences.xml.lock").c_str(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(run({"--seconds", "1", "--save", save}), 2);
+    EXPECT_NE(output().find("saucebridge: the save file " + save +
+                            "/saucebridge_preferences.xml is in use by another copy of the game"),
+              std::string::npos)
+        << output();
+    ::close(held);
+    EXPECT_EQ(run({"--seconds", "1", "--save", save}), 0) << output();
 }
 
 }  // namespace
