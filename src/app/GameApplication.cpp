@@ -6,7 +6,6 @@
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
-#include "data/SavedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -19,6 +18,8 @@
 namespace {
 
 constexpr const char* kWindowTitle = "Saucebridge";
+constexpr const char* kNowSceneId = "Game_Now_Scene_Id";
+constexpr const char* kBackgroundStamp = "Time_Value_Map_Background_Updata";
 constexpr int kSceneLogo = -1;
 constexpr int kSceneMap = 0;
 constexpr int kFixedHeightPolicy = 3;
@@ -37,12 +38,6 @@ engine::ResolutionPolicy policyOf(int mode) {
             return engine::ResolutionPolicy::ExactFit;
     }
 }
-
-// The restaurant rows register themselves as the program starts; naming
-// them here links them into every program that has the application. The
-// pointer must stay in the object even when optimised (nothing reads it),
-// or the linker leaves the rows out of the static library's programs.
-[[maybe_unused, gnu::used]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
 
 }  // namespace
 
@@ -74,6 +69,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
     Utils::initRandomSeed();
+    // In place since the program started (RestaurantRows.cpp); the call also
+    // links the rows into every program that has the application.
+    RestaurantRows::Register();
     director.runWithScene(SceneLoading::scene());
     return true;
 }
@@ -84,7 +82,7 @@ void GameApplication::applicationDidEnterBackground() {
         GameComData.BoolBackground = false;
     } else {
         GameComData.BoolBackground = true;
-        GameControl::TimeGetNowTimeDiffTimeSec(saved_keys::kBackgroundStamp);
+        GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
     }
     engine::AudioEngine::instance().pauseMusic();
     engine::AudioEngine::instance().pauseAllEffects();
@@ -94,8 +92,7 @@ void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
     engine::log("----------- Break Game");
     GameControl::PayRemoveChildLayerIng(kWaitShieldDelay);
-    if (GameControl::GetIntDataInfoValue(saved_keys::kNowSceneId, kSceneLogo, -1, -1, -1) ==
-            kSceneMap &&
+    if (GameControl::GetIntDataInfoValue(kNowSceneId, kSceneLogo, -1, -1, -1) == kSceneMap &&
         GAME_SCENE_MAP_THIS) {
         catchUpMap();
     }
@@ -112,7 +109,7 @@ void GameApplication::catchUpMap() {
     map->UpDataBackstageCandiesTime();
     if (!GameComData.BoolBackground) return;
     GameComData.BoolBackground = false;
-    const int away = GameControl::TimeGetNowTimeDiffTimeSec(saved_keys::kBackgroundStamp);
+    const int away = GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
     if (away < kMapReloadSeconds) return;
     engine::Node* running = GameControl::GetNowGetRunningScene(-1);
     if (running) running->addChild(LoadingBeforeBlank::create(), kZMapReload);
