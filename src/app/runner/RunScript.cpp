@@ -46,7 +46,9 @@ bool splitWords(const std::string& line, std::vector<Word>& out, std::string& wh
                     return false;
                 }
                 if (line[i] == '"') break;
-                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                if (line[i] == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '"' || line[i + 1] == '\\'))
+                    ++i;
                 w.text += line[i];
             }
             ++i;
@@ -57,7 +59,8 @@ bool splitWords(const std::string& line, std::vector<Word>& out, std::string& wh
             out.push_back(std::move(w));
         } else {
             Word w;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '#') {
                 w.text += line[i++];
             }
             out.push_back(std::move(w));
@@ -117,11 +120,13 @@ bool parseHost(const std::vector<Word>& w, ScriptEvent& e, std::string& why) {
 }
 
 // The words after the time; false with a reason.
-bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Size bounds, std::string& why) {
+bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Size bounds,
+                 std::string& why) {
     const std::string& verb = w[1].text;
     auto point = [&](size_t at) {
         double x = 0, y = 0;
-        if (w.size() != at + 2 || !toDouble(w[at].text, x) || !toDouble(w[at + 1].text, y)) return false;
+        if (w.size() != at + 2 || !toDouble(w[at].text, x) || !toDouble(w[at + 1].text, y))
+            return false;
         if (x < 0 || y < 0 || x > bounds.width || y > bounds.height) {
             why = "the point " + number(x) + " " + number(y) + " lies outside the frame (0 to " +
                   number(bounds.width) + ", 0 to " + number(bounds.height) + ")";
@@ -144,7 +149,7 @@ bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Size bounds
         return why.empty();
     }
     if (verb == "back" || verb == "background" || verb == "foreground") {
-        e.kind = verb == "back" ? ScriptEvent::Kind::Back
+        e.kind = verb == "back"         ? ScriptEvent::Kind::Back
                  : verb == "background" ? ScriptEvent::Kind::Background
                                         : ScriptEvent::Kind::Foreground;
         if (w.size() != 2) why = verb + " takes nothing after it";
@@ -156,7 +161,9 @@ bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Size bounds
 }
 
 const char* signatureOf(const ScriptEvent& e) {
-    return e.intArg ? engine::jni::kIntArg : e.textArg ? engine::jni::kTextArg : engine::jni::kNoArg;
+    return e.intArg    ? engine::jni::kIntArg
+           : e.textArg ? engine::jni::kTextArg
+                       : engine::jni::kNoArg;
 }
 
 const char* argumentOf(const std::string& signature) {
@@ -172,7 +179,8 @@ bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::s
                     engine::Size bounds) {
     out.clear();
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     std::istringstream in{std::string(text)};
     std::string line;
     int number = 0;
@@ -211,10 +219,11 @@ bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::Deskt
         if (it == natives.end()) {
             std::string known;
             for (const auto& [name, method] : natives) {
-                if (method.signature != engine::jni::kTextQuery) known += (known.empty() ? "" : ", ") + name;
+                if (method.signature != engine::jni::kTextQuery)
+                    known += (known.empty() ? "" : ", ") + name;
             }
-            error = "line " + std::to_string(e.line) + ": no host method '" + e.native + "' (there are " +
-                    known + ")";
+            error = "line " + std::to_string(e.line) + ": no host method '" + e.native +
+                    "' (there are " + known + ")";
             return false;
         }
         if (it->second.signature != signatureOf(e)) {

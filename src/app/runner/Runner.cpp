@@ -51,7 +51,8 @@ Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::D
     int32_t offset = 0;
     engine::WallTime start;
     if (options_.startLocal) {
-        offset = options_.utcOffset ? *options_.utcOffset : machineOffsetAtLocal(*options_.startLocal);
+        offset =
+            options_.utcOffset ? *options_.utcOffset : machineOffsetAtLocal(*options_.startLocal);
         start = {*options_.startLocal - offset, 0};
     } else {
         const auto now = engine::SystemClock::instance().now();
@@ -74,7 +75,8 @@ std::string Runner::sceneName(const engine::Scene* scene) {
     }
     const char* raw = typeid(*scene).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && nice ? std::string(nice.get()) : std::string(raw);
 }
 
@@ -97,7 +99,8 @@ void Runner::run(engine::Application& app) {
         clock_.set({start.seconds + micros / 1000000, static_cast<int32_t>(micros % 1000000)});
         reportScene();
         if (options_.realTime) {
-            std::this_thread::sleep_until(wallStart + std::chrono::microseconds(std::llround(elapsed_ * 1e6)));
+            std::this_thread::sleep_until(wallStart +
+                                          std::chrono::microseconds(std::llround(elapsed_ * 1e6)));
         }
     }
     if (options_.dumpTree) out_ << engine::dumpTree(director.getRunningScene()) << std::flush;
@@ -108,12 +111,13 @@ std::string Runner::summary(const std::string& saveDir) const {
     std::snprintf(time, sizeof time, "%.1f s of game time in %ld frames", elapsed_, frames_);
     return std::string("saucebridge: ran ") + time + "; last scene " + sceneName(lastScene_.get()) +
            "\nsaucebridge: saved in " + saveDir +
-           "\nsaucebridge: --help shows how to run longer, play a script of touches, list scenes and "
-           "show every log line\n";
+           "\nsaucebridge: --help shows how to run longer, play a script of touches, "
+           "list scenes and show every log line\n";
 }
 
 void Runner::applyDue(engine::Application& app) {
-    while (next_ < script_.size() && script_[next_].at <= elapsed_ + 1e-9) apply(script_[next_++], app);
+    while (next_ < script_.size() && script_[next_].at <= elapsed_ + 1e-9)
+        apply(script_[next_++], app);
 }
 
 void Runner::apply(const ScriptEvent& e, engine::Application& app) {
@@ -124,10 +128,18 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
             input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}});
             input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}});
             break;
-        case K::Down: input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}}); break;
-        case K::Move: input.queueTouches(engine::TouchPhase::Moved, {{e.touchId, e.point}}); break;
-        case K::Up: input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}}); break;
-        case K::Cancel: input.queueTouches(engine::TouchPhase::Cancelled, {{e.touchId, e.point}}); break;
+        case K::Down:
+            input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}});
+            break;
+        case K::Move:
+            input.queueTouches(engine::TouchPhase::Moved, {{e.touchId, e.point}});
+            break;
+        case K::Up:
+            input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}});
+            break;
+        case K::Cancel:
+            input.queueTouches(engine::TouchPhase::Cancelled, {{e.touchId, e.point}});
+            break;
         case K::Back:
             input.queueKey(engine::KeyCode::Back, true);
             input.queueKey(engine::KeyCode::Back, false);
@@ -136,11 +148,17 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
             const bool known = e.intArg    ? host_.fire(e.native, *e.intArg)
                                : e.textArg ? host_.fire(e.native, *e.textArg)
                                            : host_.fire(e.native);
-            if (!known) out_ << "script: no native method '" << e.native << "' takes these arguments" << std::endl;
+            if (!known)
+                out_ << "script: no native method '" << e.native << "' takes these arguments"
+                     << std::endl;
             break;
         }
-        case K::Background: app.enterBackground(); break;
-        case K::Foreground: app.enterForeground(); break;
+        case K::Background:
+            app.enterBackground();
+            break;
+        case K::Foreground:
+            app.enterForeground();
+            break;
     }
 }
 

@@ -30,8 +30,10 @@ bool isInside(const fs::path& path, const fs::path& folder) {
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
-    for (size_t i = 0; i < names.size() && i < kNamedMissing; ++i) text += (i ? ", " : "") + names[i];
-    if (names.size() > kNamedMissing) text += " and " + std::to_string(names.size() - kNamedMissing) + " more";
+    for (size_t i = 0; i < names.size() && i < kNamedMissing; ++i)
+        text += (i ? ", " : "") + names[i];
+    if (names.size() > kNamedMissing)
+        text += " and " + std::to_string(names.size() - kNamedMissing) + " more";
     return text;
 }
 
@@ -39,12 +41,14 @@ std::string joined(const std::vector<std::string>& names) {
 
 std::vector<std::string> assetCandidates(const std::string& exe, const std::string& buildDir,
                                          const std::string& sourceAssets) {
-    std::vector<std::string> out{(fs::path(exe).parent_path().parent_path() / "share/saucebridge/assets").string()};
+    std::vector<std::string> out{
+        (fs::path(exe).parent_path().parent_path() / "share/saucebridge/assets").string()};
     if (isInside(exe, buildDir) && !sourceAssets.empty()) out.push_back(sourceAssets);
     return out;
 }
 
-bool findAssetRoot(const std::vector<std::string>& candidates, std::string& root, std::string& error) {
+bool findAssetRoot(const std::vector<std::string>& candidates, std::string& root,
+                   std::string& error) {
     std::error_code ec;
     for (const std::string& c : candidates) {
         if (fs::is_directory(c, ec)) {
@@ -92,7 +96,9 @@ bool defaultSaveDir(const EnvLookup& env, std::string& dir, std::string& error) 
     } else if (const char* data = set("XDG_DATA_HOME")) {
         dir = std::string(data) + "/saucebridge";
     } else {
-        error = "no save folder: none of SAUCEBRIDGE_DATA_DIR, HOME and XDG_DATA_HOME is set (--save names one)";
+        error =
+            "no save folder: none of SAUCEBRIDGE_DATA_DIR, HOME and XDG_DATA_HOME is set (--save "
+            "names one)";
         return false;
     }
     return true;
@@ -116,7 +122,8 @@ bool prepareSaveDir(const std::string& dir, std::string& error) {
     const bool ok = written && !ec;
     fs::remove(probe, ec);
     fs::remove(renamed, ec);
-    if (!ok) error = "the save folder '" + dir + "' cannot take a file (read-only, or another user's?)";
+    if (!ok)
+        error = "the save folder '" + dir + "' cannot take a file (read-only, or another user's?)";
     return ok;
 }
 

@@ -18,7 +18,8 @@ std::vector<std::string> assetCandidates(const std::string& exe, const std::stri
 
 // The first candidate that is a folder; else false, the error listing every
 // place looked at.
-bool findAssetRoot(const std::vector<std::string>& candidates, std::string& root, std::string& error);
+bool findAssetRoot(const std::vector<std::string>& candidates, std::string& root,
+                   std::string& error);
 
 // The files a run needs first: the setting table and the atlases of the
 // first map and of every screen. False with the error naming what is missing.

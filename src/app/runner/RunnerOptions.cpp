@@ -45,7 +45,7 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--realtime", &RunnerOptions::realTime}, {"--dump", &RunnerOptions::dumpTree},
+    {"--realtime", &RunnerOptions::realTime},  {"--dump", &RunnerOptions::dumpTree},
     {"--scenes", &RunnerOptions::printScenes}, {"--log", &RunnerOptions::verbose},
     {"-v", &RunnerOptions::verbose},
 };
@@ -62,8 +62,9 @@ const std::vector<std::pair<const char*, Reader>>& valueOptions() {
     static const std::vector<std::pair<const char*, Reader>> table = {
         {"--frame",
          [](const std::string& v, RunnerOptions& o) {
-             return parseFrame(v, o.frame) ? std::string()
-                                           : "--frame wants WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+             return parseFrame(v, o.frame)
+                        ? std::string()
+                        : "--frame wants WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
          }},
         {"--seconds",
          [](const std::string& v, RunnerOptions& o) {
@@ -72,9 +73,13 @@ const std::vector<std::pair<const char*, Reader>>& valueOptions() {
                         : "--seconds wants a number of seconds, not '" + v + "'";
          }},
         {"--assets",
-         [](const std::string& v, RunnerOptions& o) { return nonEmpty(v, o.assetRoot, "--assets wants a folder"); }},
+         [](const std::string& v, RunnerOptions& o) {
+             return nonEmpty(v, o.assetRoot, "--assets wants a folder");
+         }},
         {"--save",
-         [](const std::string& v, RunnerOptions& o) { return nonEmpty(v, o.saveDir, "--save wants a folder"); }},
+         [](const std::string& v, RunnerOptions& o) {
+             return nonEmpty(v, o.saveDir, "--save wants a folder");
+         }},
         {"--script",
          [](const std::string& v, RunnerOptions& o) {
              return nonEmpty(v, o.scriptFile, "--script wants a file (or - for standard input)");
@@ -84,16 +89,26 @@ const std::vector<std::pair<const char*, Reader>>& valueOptions() {
              o.startLocal = parseLocalTime(v);
              return o.startLocal ? std::string()
                                  : "--start-time wants a local time YYYY-MM-DDTHH:MM, for example "
-                                   "2026-03-01T20:30, not '" + v + "'";
+                                   "2026-03-01T20:30, not '" +
+                                       v + "'";
          }},
         {"--utc-offset",
          [](const std::string& v, RunnerOptions& o) {
              o.utcOffset = parseUtcOffset(v);
-             return o.utcOffset ? std::string()
-                                : "--utc-offset wants +HH:MM or -HH:MM (at most 14 hours), not '" + v + "'";
+             return o.utcOffset
+                        ? std::string()
+                        : "--utc-offset wants +HH:MM or -HH:MM (at most 14 hours), not '" + v + "'";
          }},
-        {"--web-host", [](const std::string& v, RunnerOptions& o) { o.webHost = v; return std::string(); }},
-        {"--save-server", [](const std::string& v, RunnerOptions& o) { o.saveServer = v; return std::string(); }},
+        {"--web-host",
+         [](const std::string& v, RunnerOptions& o) {
+             o.webHost = v;
+             return std::string();
+         }},
+        {"--save-server",
+         [](const std::string& v, RunnerOptions& o) {
+             o.saveServer = v;
+             return std::string();
+         }},
     };
     return table;
 }
@@ -102,12 +117,14 @@ const std::vector<std::pair<const char*, Reader>>& valueOptions() {
 
 std::optional<int64_t> parseLocalTime(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        !digitsAt(text, 0, 4, year) || !digitsAt(text, 5, 2, month) || !digitsAt(text, 8, 2, day) ||
-        !digitsAt(text, 11, 2, hour) || !digitsAt(text, 14, 2, minute)) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || !digitsAt(text, 0, 4, year) || !digitsAt(text, 5, 2, month) ||
+        !digitsAt(text, 8, 2, day) || !digitsAt(text, 11, 2, hour) ||
+        !digitsAt(text, 14, 2, minute)) {
         return std::nullopt;
     }
-    if (year < 1970 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59) return std::nullopt;
+    if (year < 1970 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59)
+        return std::nullopt;
     std::tm fields{};
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;
@@ -124,8 +141,10 @@ std::optional<int64_t> parseLocalTime(const std::string& text) {
 std::optional<int32_t> parseUtcOffset(const std::string& text) {
     if (text == "0") return 0;
     int hours = 0, minutes = 0;
-    if (text.size() < 3 || (text[0] != '+' && text[0] != '-') || !digitsAt(text, 1, 2, hours)) return std::nullopt;
-    if (text.size() != 3 && (text.size() != 6 || text[3] != ':' || !digitsAt(text, 4, 2, minutes))) {
+    if (text.size() < 3 || (text[0] != '+' && text[0] != '-') || !digitsAt(text, 1, 2, hours))
+        return std::nullopt;
+    if (text.size() != 3 &&
+        (text.size() != 6 || text[3] != ':' || !digitsAt(text, 4, 2, minutes))) {
         return std::nullopt;
     }
     if (minutes > 59 || hours * 60 + minutes > 14 * 60) return std::nullopt;

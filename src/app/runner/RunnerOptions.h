@@ -12,14 +12,14 @@ namespace runner {
 
 struct RunnerOptions {
     engine::Size frame{1280, 720};
-    std::string assetRoot;  // empty: the pack installed with the program
-    std::string saveDir;    // empty: the user's data directory
-    double seconds = 30;    // game time to run
-    bool realTime = false;  // pace frames to the wall clock
-    std::string scriptFile; // "-": standard input
+    std::string assetRoot;   // empty: the pack installed with the program
+    std::string saveDir;     // empty: the user's data directory
+    double seconds = 30;     // game time to run
+    bool realTime = false;   // pace frames to the wall clock
+    std::string scriptFile;  // "-": standard input
     bool dumpTree = false;
     bool printScenes = false;
-    bool verbose = false;   // every log line, not only warnings and errors
+    bool verbose = false;  // every log line, not only warnings and errors
     // The device clock's local time at launch, as seconds since the epoch
     // of that wall-clock reading; empty: the system's time.
     std::optional<int64_t> startLocal;

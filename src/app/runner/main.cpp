@@ -40,8 +40,9 @@ std::string programPath(const char* argv0) {
 bool setUpAssets(const runner::RunnerOptions& options, const char* argv0, std::string& error) {
     std::string root = options.assetRoot;
     if (root.empty() &&
-        !runner::findAssetRoot(runner::assetCandidates(programPath(argv0), SB_BUILD_DIR, SB_SOURCE_ASSET_DIR),
-                               root, error)) {
+        !runner::findAssetRoot(
+            runner::assetCandidates(programPath(argv0), SB_BUILD_DIR, SB_SOURCE_ASSET_DIR), root,
+            error)) {
         return false;
     }
     if (!runner::checkAssetPack(root, error)) return false;
@@ -51,7 +52,8 @@ bool setUpAssets(const runner::RunnerOptions& options, const char* argv0, std::s
 
 bool setUpSave(const runner::RunnerOptions& options, std::string& save, std::string& error) {
     save = options.saveDir;
-    if (save.empty() && !runner::defaultSaveDir([](const char* name) { return std::getenv(name); }, save, error)) {
+    if (save.empty() &&
+        !runner::defaultSaveDir([](const char* name) { return std::getenv(name); }, save, error)) {
         return false;
     }
     if (!runner::prepareSaveDir(save, error)) return false;

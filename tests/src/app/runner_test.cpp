@@ -76,7 +76,8 @@ TEST(RunnerOptionsTest, GoodAndBadCommandLines) {
         ParseOutcome outcome;
     } cases[] = {
         {{}, ParseOutcome::Run},
-        {{"--frame", "1024x768", "--seconds", "2.5", "--dump", "--scenes", "--realtime"}, ParseOutcome::Run},
+        {{"--frame", "1024x768", "--seconds", "2.5", "--dump", "--scenes", "--realtime"},
+         ParseOutcome::Run},
         {{"--help"}, ParseOutcome::Help},
         {{"--frame", "1024"}, ParseOutcome::Error},
         {{"--frame", "0x768"}, ParseOutcome::Error},
@@ -84,12 +85,14 @@ TEST(RunnerOptionsTest, GoodAndBadCommandLines) {
         {{"--seconds", "nan"}, ParseOutcome::Error},
         {{"--seconds"}, ParseOutcome::Error},
         {{"--colour"}, ParseOutcome::Error},
-        {{"--log", "-v", "--start-time", "2026-02-28T23:59", "--utc-offset", "-03:30"}, ParseOutcome::Run},
+        {{"--log", "-v", "--start-time", "2026-02-28T23:59", "--utc-offset", "-03:30"},
+         ParseOutcome::Run},
     };
     for (const Case& c : cases) {
         RunnerOptions o;
         std::string error;
-        EXPECT_EQ(parseRunnerOptions(c.args, o, error), c.outcome) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(parseRunnerOptions(c.args, o, error), c.outcome)
+            << ::testing::PrintToString(c.args);
         EXPECT_EQ(error.empty(), c.outcome != ParseOutcome::Error) << error;
     }
     RunnerOptions o;
@@ -129,8 +132,8 @@ TEST(RunnerOptionsTest, LocalTimesAndOffsets) {
     EXPECT_EQ(parseLocalTime("1970-01-01T00:00"), 0);
     EXPECT_EQ(parseLocalTime("2024-02-29T12:30"), 1709209800);
     EXPECT_EQ(parseLocalTime("2039-01-01T00:00"), 2177452800);
-    for (const char* bad : {"2023-02-29T12:30", "1969-12-31T23:59", "2026-13-01T00:00", "2026-01-01T00:60",
-                            "2026-01-01T00:00:00", "", "+2026-01-01T0:00"}) {
+    for (const char* bad : {"2023-02-29T12:30", "1969-12-31T23:59", "2026-13-01T00:00",
+                            "2026-01-01T00:60", "2026-01-01T00:00:00", "", "+2026-01-01T0:00"}) {
         EXPECT_EQ(parseLocalTime(bad), std::nullopt) << bad;
     }
     EXPECT_EQ(parseUtcOffset("0"), 0);
@@ -145,15 +148,16 @@ TEST(RunnerOptionsTest, LocalTimesAndOffsets) {
 TEST(RunScriptTest, ParsesEveryActionAndSortsByTime) {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(parseRunScript("# a run\n"
-                               "2 tap 10 20\n"
-                               "1 down 3 1.5 2.5   # finger 3\n"
-                               "\n"
-                               "4 host onVideoEnd int 7\n"
-                               "4 host onSave text hello world\n"
-                               "5 back\n"
-                               "6 background\n",
-                               events, error))
+    ASSERT_TRUE(
+        parseRunScript("# a run\n"
+                       "2 tap 10 20\n"
+                       "1 down 3 1.5 2.5   # finger 3\n"
+                       "\n"
+                       "4 host onVideoEnd int 7\n"
+                       "4 host onSave text hello world\n"
+                       "5 back\n"
+                       "6 background\n",
+                       events, error))
         << error;
     ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Down);
@@ -171,12 +175,14 @@ TEST(RunScriptTest, ParsesEveryActionAndSortsByTime) {
 TEST(RunScriptTest, ByteOrderMarkQuotedTextsAndLineNumbers) {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(parseRunScript("\xEF\xBB\xBF" "1 tap 10 20\n"
-                               "\n"
-                               "2 host Save text \"a  #1 \\\"b\\\" \\\\\"  # a comment\n"
-                               "3 host Save text plain   words # comment\n"
-                               "4 host Save text \"\"\n",
-                               events, error))
+    ASSERT_TRUE(
+        parseRunScript("\xEF\xBB\xBF"
+                       "1 tap 10 20\n"
+                       "\n"
+                       "2 host Save text \"a  #1 \\\"b\\\" \\\\\"  # a comment\n"
+                       "3 host Save text plain   words # comment\n"
+                       "4 host Save text \"\"\n",
+                       events, error))
         << error;
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Tap);
@@ -192,9 +198,9 @@ TEST(RunScriptTest, PointsOutsideTheFrameAreRefused) {
         const char* line;
         bool good;
     } cases[] = {
-        {"1 tap 0 0", true},           {"1 tap 1280 720", true},       {"1 down 2 640 360", true},
-        {"1 tap 1280.5 10", false},    {"1 tap 10 -1", false},         {"1 tap 1e308 10", false},
-        {"1 move 1 10 1e308", false},  {"1 up 1 -1e308 5", false},
+        {"1 tap 0 0", true},          {"1 tap 1280 720", true},   {"1 down 2 640 360", true},
+        {"1 tap 1280.5 10", false},   {"1 tap 10 -1", false},     {"1 tap 1e308 10", false},
+        {"1 move 1 10 1e308", false}, {"1 up 1 -1e308 5", false},
     };
     for (const auto& c : cases) {
         std::vector<ScriptEvent> events;
@@ -204,16 +210,27 @@ TEST(RunScriptTest, PointsOutsideTheFrameAreRefused) {
             EXPECT_NE(error.find("line 1: the point"), std::string::npos) << error;
         }
         if (!c.good) {
-            EXPECT_NE(error.find("outside the frame (0 to 1280, 0 to 720)"), std::string::npos) << error;
+            EXPECT_NE(error.find("outside the frame (0 to 1280, 0 to 720)"), std::string::npos)
+                << error;
         }
     }
 }
 
 TEST(RunScriptTest, BadLinesNameTheirLine) {
-    const char* bad[] = {"tap 1 2",          "1 tap 1",          "1 tap x y",     "-1 back",
-                         "1 down 1 2",       "1 host",           "1 host n int",  "1 host n int 99999999999",
-                         "1 back now",       "1 jump 1 2",       "1 host n text \"open",
-                         "1 host n text \"a\"b", "1 host n text a \"b\"", "1 host \"n\"",
+    const char* bad[] = {"tap 1 2",
+                         "1 tap 1",
+                         "1 tap x y",
+                         "-1 back",
+                         "1 down 1 2",
+                         "1 host",
+                         "1 host n int",
+                         "1 host n int 99999999999",
+                         "1 back now",
+                         "1 jump 1 2",
+                         "1 host n text \"open",
+                         "1 host n text \"a\"b",
+                         "1 host n text a \"b\"",
+                         "1 host \"n\"",
                          "\"1\" back"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> events;
@@ -226,15 +243,18 @@ TEST(RunScriptTest, BadLinesNameTheirLine) {
 
 TEST(RunScriptTest, HostEventsAreCheckedAgainstTheHostsMethods) {
     engine::DesktopHost host;
-    host.registerNatives("test/Host",
-                         {engine::NativeMethod{"onVideoEnd", engine::jni::kIntArg, engine::NativeMethod::IntArg([](int32_t) {})},
-                          engine::NativeMethod{"onSaved", engine::jni::kNoArg, engine::NativeMethod::NoArg([] {})}});
+    host.registerNatives(
+        "test/Host",
+        {engine::NativeMethod{"onVideoEnd", engine::jni::kIntArg,
+                              engine::NativeMethod::IntArg([](int32_t) {})},
+         engine::NativeMethod{"onSaved", engine::jni::kNoArg, engine::NativeMethod::NoArg([] {})}});
     const struct {
         const char* script;
         const char* error;  // empty: good
     } cases[] = {
         {"1 host onVideoEnd int 3\n2 host onSaved\n", ""},
-        {"1 back\n\n5 host NoSuchMethod\n", "line 3: no host method 'NoSuchMethod' (there are onSaved, onVideoEnd)"},
+        {"1 back\n\n5 host NoSuchMethod\n",
+         "line 3: no host method 'NoSuchMethod' (there are onSaved, onVideoEnd)"},
         {"1 host onVideoEnd\n", "line 1: host method 'onVideoEnd' takes 'int N'"},
         {"1 back\n2 host onSaved text hello\n", "line 2: host method 'onSaved' takes nothing"},
     };
@@ -254,10 +274,12 @@ TEST(RunScriptTest, HostEventsAreCheckedAgainstTheHostsMethods) {
 TEST(RunScriptTest, EventsPastTheEndAreNamed) {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(parseRunScript("29.98 back\n29.99 back\n# end\n40 tap 1 1\n", events, error)) << error;
+    ASSERT_TRUE(parseRunScript("29.98 back\n29.99 back\n# end\n40 tap 1 1\n", events, error))
+        << error;
     const auto late = eventsPastTheEnd(events, 30);
     ASSERT_EQ(late.size(), 2u);
-    EXPECT_EQ(late[0], "line 2 at 29.99 s lies past the end of the run (--seconds 30) and does not happen");
+    EXPECT_EQ(late[0],
+              "line 2 at 29.99 s lies past the end of the run (--seconds 30) and does not happen");
     EXPECT_EQ(late[1].rfind("line 4 at 40 s", 0), 0u);
     EXPECT_EQ(eventsPastTheEnd(events, 0).size(), 3u);
 }
@@ -295,9 +317,10 @@ TEST_F(RunnerFixture, LongAbsenceTakesNoWallTimeAndMovesTheDeviceClock) {
 TEST_F(RunnerFixture, HostCallbacksReachRegisteredNatives) {
     TestApp app;
     std::vector<int> got;
-    host.registerNatives("test/Host",
-                         {engine::NativeMethod{"onVideoEnd", engine::jni::kIntArg,
-                                               engine::NativeMethod::IntArg([&](int32_t v) { got.push_back(v); })}});
+    host.registerNatives(
+        "test/Host",
+        {engine::NativeMethod{"onVideoEnd", engine::jni::kIntArg,
+                              engine::NativeMethod::IntArg([&](int32_t v) { got.push_back(v); })}});
     RunnerOptions options;
     options.seconds = 1;
     Runner run(options, script("0.2 host onVideoEnd int 5\n0.3 host missingNative\n"), host, out);
@@ -326,7 +349,8 @@ TEST_F(RunnerFixture, SummaryNamesTimeFramesSceneAndSaveFolder) {
     run.run(app);
     EXPECT_EQ(run.frames(), 150);
     const std::string text = run.summary("/data/saves");
-    EXPECT_NE(text.find("ran 2.5 s of game time in 150 frames; last scene "), std::string::npos) << text;
+    EXPECT_NE(text.find("ran 2.5 s of game time in 150 frames; last scene "), std::string::npos)
+        << text;
     EXPECT_NE(text.find("NextScene"), std::string::npos) << text;
     EXPECT_NE(text.find("saved in /data/saves\n"), std::string::npos) << text;
     EXPECT_NE(text.find("--help"), std::string::npos) << text;

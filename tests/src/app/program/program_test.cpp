@@ -58,7 +58,8 @@ TEST_F(ProgramTest, BadOptionsAndUnreadableFilesExitWithStatusTwo) {
         {{"--script", unknownHost}, "host.txt': line 3: no host method 'NoSuchMethod'"},
         {{"--script", farPoint}, "far.txt': line 1: the point 1e+308 10 lies outside the frame"},
         {{"--assets", dir.file("missing")}, "is not a readable folder"},
-        {{"--assets", dir.file("not-a-pack")}, "not-a-pack' is not an asset pack: it lacks DataCsv/GameSetting.csv"},
+        {{"--assets", dir.file("not-a-pack")},
+         "not-a-pack' is not an asset pack: it lacks DataCsv/GameSetting.csv"},
         {{"--save", notAFolder + "/below"}, "cannot be made"},
         {{"--save", ""}, "--save wants a folder, not an empty text"},
         {{"--save", "/proc/self"}, "the save folder '/proc/self' cannot take a file"},
@@ -83,10 +84,12 @@ TEST_F(ProgramTest, WithoutHomeTheSaveFollowsXdgDataHomeOrStops) {
     unsetenv("HOME");
     setenv("XDG_DATA_HOME", dir.file("xdg").c_str(), 1);
     EXPECT_EQ(run({"--seconds", "0.1"}), 0) << output();
-    EXPECT_NE(output().find("saved in " + dir.file("xdg/saucebridge") + "\n"), std::string::npos) << output();
+    EXPECT_NE(output().find("saved in " + dir.file("xdg/saucebridge") + "\n"), std::string::npos)
+        << output();
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(run({"--seconds", "0.1"}), 2);
-    EXPECT_NE(output().find("no save folder: none of SAUCEBRIDGE_DATA_DIR, HOME and XDG_DATA_HOME is set"),
+    EXPECT_NE(output().find(
+                  "no save folder: none of SAUCEBRIDGE_DATA_DIR, HOME and XDG_DATA_HOME is set"),
               std::string::npos)
         << output();
     if (!home.empty()) setenv("HOME", home.c_str(), 1);
@@ -105,9 +108,11 @@ TEST_F(ProgramTest, AShortRunPrintsItsScenesInOrderWithTheLogAndASummary) {
     EXPECT_LT(first, log) << text;
     EXPECT_LT(log, second) << text;
     EXPECT_NE(text.find(" scene SceneLoadingData\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("saucebridge: ran 3.5 s of game time in 210 frames; last scene SceneLoadingData\n"
-                        "saucebridge: saved in " + save + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("saucebridge: ran 3.5 s of game time in 210 frames; last scene SceneLoadingData\n"
+                  "saucebridge: saved in " +
+                  save + "\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("--help"), text.rfind("saved in")) << text;
     const std::string saved = readWholeFile(save + "/saucebridge_preferences.xml");
@@ -120,12 +125,16 @@ TEST_F(ProgramTest, AShortRunPrintsItsScenesInOrderWithTheLogAndASummary) {
 
 // A script from standard input ("-"); an event after the run's end is named.
 TEST_F(ProgramTest, AScriptFromStandardInputAndALateEventWarned) {
-    const std::string script = write("late.txt", "\xEF\xBB\xBF" "0.5 back\n9 back\n");
-    ASSERT_EQ(sbtest::runTool({"/bin/sh", "-c", std::string(SB_PROGRAM) + " --seconds 1 --script - < " + script},
+    const std::string script = write("late.txt",
+                                     "\xEF\xBB\xBF"
+                                     "0.5 back\n9 back\n");
+    ASSERT_EQ(sbtest::runTool({"/bin/sh", "-c",
+                               std::string(SB_PROGRAM) + " --seconds 1 --script - < " + script},
                               dir.file("output.txt")),
               0)
         << output();
-    EXPECT_NE(output().find("saucebridge: warning: the script's line 2 at 9 s lies past the end of the run"),
+    EXPECT_NE(output().find(
+                  "saucebridge: warning: the script's line 2 at 9 s lies past the end of the run"),
               std::string::npos)
         << output();
 }
@@ -137,15 +146,17 @@ TEST_F(ProgramTest, AnInstalledProgramFindsThePackBesideItself) {
     std::filesystem::copy_file(SB_PROGRAM, dir.file("prefix/bin/saucebridge"));
     const std::string installed = dir.file("prefix/bin/saucebridge");
     EXPECT_EQ(sbtest::runTool({installed, "--seconds", "0.1"}, dir.file("output.txt")), 2);
-    EXPECT_NE(output().find("no asset pack found; looked in '" + dir.file("prefix/share/saucebridge/assets") +
-                            "' (--assets names another)"),
-              std::string::npos)
+    EXPECT_NE(
+        output().find("no asset pack found; looked in '" +
+                      dir.file("prefix/share/saucebridge/assets") + "' (--assets names another)"),
+        std::string::npos)
         << output();
     EXPECT_EQ(output().find(SB_SOURCE_DIR), std::string::npos) << output();
     std::filesystem::create_directories(dir.file("prefix/share/saucebridge"));
     std::filesystem::create_directory_symlink(std::string(SB_SOURCE_DIR) + "/assets",
                                               dir.file("prefix/share/saucebridge/assets"));
-    EXPECT_EQ(sbtest::runTool({installed, "--seconds", "0.1"}, dir.file("output.txt")), 0) << output();
+    EXPECT_EQ(sbtest::runTool({installed, "--seconds", "0.1"}, dir.file("output.txt")), 0)
+        << output();
 }
 
 // The README's road: its script, run as the README says, reaches the first
@@ -160,7 +171,9 @@ TEST_F(ProgramTest, TheReadmesRoadReachesTheFirstLevelAndTheMap) {
         if (inside) script += line.substr(4) + "\n";
     }
     ASSERT_FALSE(script.empty());
-    ASSERT_EQ(run({"--seconds", "45", "--scenes", "--script", write("road.txt", script), "--save", dir.file("s")}), 0)
+    ASSERT_EQ(run({"--seconds", "45", "--scenes", "--script", write("road.txt", script), "--save",
+                   dir.file("s")}),
+              0)
         << output();
     const std::string text = output();
     const size_t level = text.find(" scene TransitionFade to GameScene\n");

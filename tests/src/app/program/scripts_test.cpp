@@ -45,7 +45,8 @@ TEST_F(ScriptsTest, SetupWithoutRootOrSudoSaysWhatIsNeeded) {
     }
     EXPECT_EQ(run({"/usr/bin/env", "PATH=" + bin, kRoot + "/scripts/setup"}), 2) << output();
     EXPECT_NE(output().find("installing them needs root or sudo"), std::string::npos) << output();
-    EXPECT_NE(output().find("apt-get install --no-install-recommends cmake ninja-build"), std::string::npos)
+    EXPECT_NE(output().find("apt-get install --no-install-recommends cmake ninja-build"),
+              std::string::npos)
         << output();
     EXPECT_NE(output().find("libpugixml-dev"), std::string::npos) << output();
 }
@@ -53,7 +54,8 @@ TEST_F(ScriptsTest, SetupWithoutRootOrSudoSaysWhatIsNeeded) {
 TEST_F(ScriptsTest, AWrongPresetNamesTheValidOnes) {
     for (const char* name : {"build", "test"}) {
         EXPECT_EQ(run({kRoot + "/scripts/" + name, "foo"}), 2) << name;
-        EXPECT_NE(output().find("no preset 'foo'; the presets are: debug release asan fuzz"), std::string::npos)
+        EXPECT_NE(output().find("no preset 'foo'; the presets are: debug release asan fuzz"),
+                  std::string::npos)
             << output();
     }
 }
@@ -71,12 +73,14 @@ TEST_F(ScriptsTest, RunTakesRelativePathsFromTheCallersFolder) {
     fs::create_symlink(SB_PROGRAM, repo + "/build/release/src/app/runner/saucebridge");
     fs::create_directories(dir.file("caller"));
     std::ofstream(dir.file("caller/road.txt")) << "2.5 back\n";
-    EXPECT_EQ(run({"/bin/sh", "-c",
-                   "cd " + dir.file("caller") +
-                       " && ../repo/scripts/run --seconds 3 --scenes --script road.txt --save mysave"}),
-              0)
+    EXPECT_EQ(
+        run({"/bin/sh", "-c",
+             "cd " + dir.file("caller") +
+                 " && ../repo/scripts/run --seconds 3 --scenes --script road.txt --save mysave"}),
+        0)
         << output();
-    EXPECT_NE(output().find("saved in " + dir.file("caller/mysave") + "\n"), std::string::npos) << output();
+    EXPECT_NE(output().find("saved in " + dir.file("caller/mysave") + "\n"), std::string::npos)
+        << output();
     EXPECT_TRUE(fs::exists(dir.file("caller/mysave/saucebridge_preferences.xml")));
     EXPECT_FALSE(fs::exists(repo + "/mysave"));
 }
