@@ -211,7 +211,7 @@ bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::s
 }
 
 bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::DesktopHost& host,
-                     std::string& error) {
+                     std::string& error, std::vector<std::string>& warnings) {
     const auto& natives = host.natives();
     for (const ScriptEvent& e : events) {
         if (e.kind != ScriptEvent::Kind::Host) continue;
@@ -227,9 +227,8 @@ bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::Deskt
             return false;
         }
         if (it->second.signature != signatureOf(e)) {
-            error = "line " + std::to_string(e.line) + ": host method '" + e.native + "' takes " +
-                    argumentOf(it->second.signature);
-            return false;
+            warnings.push_back("line " + std::to_string(e.line) + ": host method '" + e.native +
+                               "' takes " + argumentOf(it->second.signature));
         }
     }
     return true;

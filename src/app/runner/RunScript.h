@@ -39,10 +39,12 @@ struct ScriptEvent {
 bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error,
                     engine::Size bounds = {16384, 16384});
 
-// Every host event names a native method registered on `host` that takes
-// its argument; false with `error` naming the first line that does not.
+// Every host event names a native method registered on `host`; false with
+// `error` naming the first line that does not. An event whose argument the
+// method does not take gets a line in `warnings` (the run reports and skips
+// it when its time comes).
 bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::DesktopHost& host,
-                     std::string& error);
+                     std::string& error, std::vector<std::string>& warnings);
 
 // One line for each event at or after `seconds`, which the run will not reach.
 std::vector<std::string> eventsPastTheEnd(const std::vector<ScriptEvent>& events, double seconds);

@@ -149,11 +149,15 @@ int main(int argc, char** argv) {
     engine::DesktopHost host;
     engine::setHostBridge(&host);
     RegisterHostCallbacks();
-    if (!runner::checkHostEvents(script, host, error)) {
+    std::vector<std::string> warnings;
+    if (!runner::checkHostEvents(script, host, error, warnings)) {
         engine::setHostBridge(nullptr);
         return badUsage("the script '" + options.scriptFile + "': " + error);
     }
     for (const std::string& line : runner::eventsPastTheEnd(script, options.seconds)) {
+        warnings.push_back(line);
+    }
+    for (const std::string& line : warnings) {
         std::cerr << "saucebridge: warning: the script's " << line << "\n";
     }
     {

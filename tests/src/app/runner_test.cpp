@@ -241,6 +241,8 @@ TEST(RunScriptTest, BadLinesNameTheirLine) {
     }
 }
 
+// An unknown method stops the script when it is read; a known one called
+// with an argument it does not take is a warning (the run skips the call).
 TEST(RunScriptTest, HostEventsAreCheckedAgainstTheHostsMethods) {
     engine::DesktopHost host;
     host.registerNatives(
@@ -250,22 +252,27 @@ TEST(RunScriptTest, HostEventsAreCheckedAgainstTheHostsMethods) {
          engine::NativeMethod{"onSaved", engine::jni::kNoArg, engine::NativeMethod::NoArg([] {})}});
     const struct {
         const char* script;
-        const char* error;  // empty: good
+        const char* error;    // empty: good
+        const char* warning;  // empty: none
     } cases[] = {
-        {"1 host onVideoEnd int 3\n2 host onSaved\n", ""},
+        {"1 host onVideoEnd int 3\n2 host onSaved\n", "", ""},
         {"1 back\n\n5 host NoSuchMethod\n",
-         "line 3: no host method 'NoSuchMethod' (there are onSaved, onVideoEnd)"},
-        {"1 host onVideoEnd\n", "line 1: host method 'onVideoEnd' takes 'int N'"},
-        {"1 back\n2 host onSaved text hello\n", "line 2: host method 'onSaved' takes nothing"},
+         "line 3: no host method 'NoSuchMethod' (there are onSaved, onVideoEnd)", ""},
+        {"1 host onVideoEnd\n", "", "line 1: host method 'onVideoEnd' takes 'int N'"},
+        {"1 back\n2 host onSaved text hello\n", "", "line 2: host method 'onSaved' takes nothing"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptEvent> events;
+        std::vector<std::string> warnings;
         std::string error;
         ASSERT_TRUE(parseRunScript(c.script, events, error)) << error;
-        EXPECT_EQ(checkHostEvents(events, host, error), *c.error == 0) << c.script;
+        EXPECT_EQ(checkHostEvents(events, host, error, warnings), *c.error == 0) << c.script;
         if (*c.error) {
             EXPECT_EQ(error, c.error);
         }
+        EXPECT_EQ(warnings,
+                  *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{})
+            << c.script;
     }
 }
 
