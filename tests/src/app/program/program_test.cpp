@@ -96,11 +96,15 @@ TEST_F(ProgramTest, WithoutHomeTheSaveFollowsXdgDataHomeOrStops) {
 }
 
 // The save folder is made when missing; the game saves into it. Scene lines,
-// log lines and the summary keep their order in one file (as in a pipe);
-// only warnings and errors are shown without --log.
+// log lines and the summary keep their order through a pipe; only warnings
+// and errors are shown without --log.
 TEST_F(ProgramTest, AShortRunPrintsItsScenesInOrderWithTheLogAndASummary) {
     const std::string save = dir.file("save/deeper");
-    ASSERT_EQ(run({"--seconds", "3.5", "--scenes", "--log", "--save", save}), 0) << output();
+    ASSERT_EQ(sbtest::runTool({"/bin/sh", "-c",
+                               std::string(SB_PROGRAM) + " --seconds 3.5 --scenes --log --save " +
+                                   save + " 2>&1 | cat > " + dir.file("output.txt")}),
+              0)
+        << output();
     const std::string text = output();
     const size_t first = text.find("0.000 scene SceneLoading\n");
     const size_t log = text.find("[I] HttpRequestFunc: no ad configuration");
