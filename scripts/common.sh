@@ -10,9 +10,9 @@ step() {
   local log="$logs/$1" what="$2"
   shift 2
   mkdir -p "$logs"
-  echo "$what (log: build/logs/${log##*/})"
+  echo "$what (log: $log)"
   if ! "$@" >"$log" 2>&1; then
-    echo "failed: $what; the end of build/logs/${log##*/}:" >&2
+    echo "failed: $what; the end of $log:" >&2
     tail -n 25 "$log" >&2
     return 1
   fi

@@ -60,6 +60,23 @@ TEST_F(ScriptsTest, AWrongPresetNamesTheValidOnes) {
     }
 }
 
+// A long step says one line; its output goes to its log, and only when it
+// fails is the end of the log shown.
+TEST_F(ScriptsTest, AStepSaysOneLineAndShowsItsLogsEndOnFailure) {
+    const std::string prelude = "source " + kRoot + "/scripts/common.sh; logs=" + dir.path() + "; ";
+    EXPECT_EQ(run({"/bin/bash", "-c", prelude + "step ok.log 'counting' seq 100"}), 0);
+    EXPECT_EQ(output(), "counting (log: " + dir.file("ok.log") + ")\n");
+    EXPECT_EQ(readWholeFile(dir.file("ok.log")).size(), 292u);  // 1 to 100, one a line
+    EXPECT_EQ(run({"/bin/bash", "-c", prelude + "step bad.log 'failing' sh -c 'seq 100; exit 3'"}),
+              1);
+    const std::string text = output();
+    EXPECT_NE(text.find("failed: failing; the end of " + dir.file("bad.log") + ":\n76\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n100\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n75\n"), std::string::npos) << text;
+}
+
 // scripts/run with the program in place (setup and build stand in): the
 // user's relative paths are read and written from the user's own folder.
 TEST_F(ScriptsTest, RunTakesRelativePathsFromTheCallersFolder) {
