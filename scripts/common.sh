@@ -24,8 +24,10 @@ presets() {
 }
 
 # Stops with status 2 unless $1 is a preset, naming the ones there are.
+# Before the setup has installed cmake there is nothing to check with.
 check_preset() {
   local known
+  command -v cmake >/dev/null 2>&1 || return 0
   known="$(presets)"
   if ! grep -qxF -- "$1" <<<"$known"; then
     echo "no preset '$1'; the presets are: $(paste -sd' ' <<<"$known")" >&2
