@@ -12,8 +12,10 @@
 namespace engine {
 
 PosixFileSystem& PosixFileSystem::instance() {
-    static PosixFileSystem fs;
-    return fs;
+    // Never destroyed: stores that live until the exit (the shared one) use
+    // it from their destructors.
+    static PosixFileSystem* fs = new PosixFileSystem();
+    return *fs;
 }
 
 FileSystem::Handle PosixFileSystem::openForWrite(const std::string& path) {

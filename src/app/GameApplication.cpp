@@ -6,6 +6,7 @@
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr const char* kWindowTitle = "Saucebridge";
-constexpr const char* kNowSceneId = "Game_Now_Scene_Id";
-constexpr const char* kBackgroundStamp = "Time_Value_Map_Background_Updata";
 constexpr int kSceneLogo = -1;
 constexpr int kSceneMap = 0;
 constexpr int kFixedHeightPolicy = 3;
@@ -82,7 +81,7 @@ void GameApplication::applicationDidEnterBackground() {
         GameComData.BoolBackground = false;
     } else {
         GameComData.BoolBackground = true;
-        GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
+        GameControl::TimeGetNowTimeDiffTimeSec(saved_keys::kBackgroundStamp);
     }
     engine::AudioEngine::instance().pauseMusic();
     engine::AudioEngine::instance().pauseAllEffects();
@@ -92,7 +91,8 @@ void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
     engine::log("----------- Break Game");
     GameControl::PayRemoveChildLayerIng(kWaitShieldDelay);
-    if (GameControl::GetIntDataInfoValue(kNowSceneId, kSceneLogo, -1, -1, -1) == kSceneMap &&
+    if (GameControl::GetIntDataInfoValue(saved_keys::kNowSceneId, kSceneLogo, -1, -1, -1) ==
+            kSceneMap &&
         GAME_SCENE_MAP_THIS) {
         catchUpMap();
     }
@@ -109,7 +109,7 @@ void GameApplication::catchUpMap() {
     map->UpDataBackstageCandiesTime();
     if (!GameComData.BoolBackground) return;
     GameComData.BoolBackground = false;
-    const int away = GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
+    const int away = GameControl::TimeGetNowTimeDiffTimeSec(saved_keys::kBackgroundStamp);
     if (away < kMapReloadSeconds) return;
     engine::Node* running = GameControl::GetNowGetRunningScene(-1);
     if (running) running->addChild(LoadingBeforeBlank::create(), kZMapReload);

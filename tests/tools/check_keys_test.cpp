@@ -41,6 +41,7 @@ TEST(CheckKeysTool, NamesEachPlantedKeyByFileAndLine) {
         {"label(\"Teach_House_%d_Step_%d_Lang_%d\");", false},
         {"event(\"Enter_Scene_Level_%02d_%02d\");", false},
         {"play(\"Cg_Boom\"); sprite(\"bar_bg_blue\");", false},
+        {"std::getenv(\"SAUCEBRIDGE_DATA_DIR\");", false},  // an environment variable
         {"sprite(\"GameScene/Game_Now_Scene_Id.png\");", false},
         {"// \"Game_Now_Scene_Id\" named in a comment", false},
         {"/* \"Game_Now_Scene_Id\"\n   over two lines */", false},

@@ -123,6 +123,18 @@ int badUsage(const std::string& error) {
     return kBadUsage;
 }
 
+// Closes the shared store (it saves first) while the engine it hooks into
+// still lives, on every way out of main once the save is set up; left to
+// the exit, it would outlive the director.
+// It points the shared store back at the save folder, so nothing at the
+// exit opens one elsewhere.
+struct SharedStoreCloser {
+    const std::string& save;
+    ~SharedStoreCloser() {
+        if (!save.empty()) engine::KeyValueStore::configureShared({save});
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,8 +154,9 @@ int main(int argc, char** argv) {
             break;
     }
     routeLog(options.verbose);
-    std::vector<runner::ScriptEvent> script;
     std::string save;
+    SharedStoreCloser closeStore{save};
+    std::vector<runner::ScriptEvent> script;
     if (!readScript(options, script, error) ||
         !setServer(HttpRequestFunc::kWebHostEndpoint, options.webHost, 0, "--web-host", error) ||
         !setServer(HttpRequestFunc::kSaveServerEndpoint, options.saveServer,
@@ -172,9 +185,6 @@ int main(int argc, char** argv) {
         app.terminate();
         std::cout << run.summary(save) << std::flush;
     }
-    // Closes the shared store (it saves first) while the engine it hooks
-    // into still lives; left to the exit, it would outlive the director.
-    engine::KeyValueStore::configureShared({save});
     engine::setHostBridge(nullptr);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "tests/engine/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 using namespace runner;
 namespace fs = std::filesystem;

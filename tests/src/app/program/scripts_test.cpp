@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "tests/engine/tools/RunTool.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(ScriptsTest, SetupWithoutRootOrSudoSaysWhatIsNeeded) {
 TEST_F(ScriptsTest, AWrongPresetNamesTheValidOnes) {
     for (const char* name : {"build", "test"}) {
         EXPECT_EQ(run({kRoot + "/scripts/" + name, "foo"}), 2) << name;
-        EXPECT_NE(output().find("no preset 'foo'; the presets are: debug release asan fuzz"),
+        EXPECT_NE(output().find("no preset 'foo'; the presets are: debug release asan tsan fuzz"),
                   std::string::npos)
             << output();
     }
