@@ -25,6 +25,10 @@ inline constexpr const char* kMapKeyCount = "Game_Award_Map_%d_Now_Key_Num_Data"
 inline constexpr const char* kMapMoney = "Game_Map_%d_Money_Value";
 inline constexpr const char* kGems = "Game_Scene_Gems_Value";
 inline constexpr const char* kClearedHouses = "Game_Clear_Scene_House_Num";
+inline constexpr const char* kNowSceneId = "Game_Now_Scene_Id";
+inline constexpr const char* kMapShowPopId = "Map_Show_Pop_Id";
+inline constexpr const char* kMapViewPost = "Game_Map_View_Id_%d_Post";
+inline constexpr const char* kHeroNowExp = "Game_Hero_NowExp_Value";
 
 inline constexpr const char* kHouseAchiLevel = "Achievement_House_%d_Achi_%d_Save_Level";
 inline constexpr const char* kHouseAchiPlan = "Achievement_House_%d_Achi_%d_Save_Plan";
