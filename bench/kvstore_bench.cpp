@@ -8,30 +8,28 @@
 // BM_WritesEachPersisted:     the same writes, each followed by a whole rewrite
 // BM_OnePersistence:          one persistence of a store of N keys
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/testing/TempDir.h"
 
 namespace {
 
 constexpr int kWrites = 10000;
 
-std::string g_madeDirectory;  // removed at the end
+std::optional<engine::testing::TempDir> g_madeDirectory;  // removed at the end
 
 std::string benchDirectory() {
     if (const char* dir = std::getenv("KVSTORE_BENCH_DIR"); dir && *dir) return dir;
-    if (g_madeDirectory.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvbench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) g_madeDirectory = pattern;
-    }
-    return g_madeDirectory.empty() ? "." : g_madeDirectory;
+    if (!g_madeDirectory) g_madeDirectory.emplace();
+    return g_madeDirectory->path();
 }
 
 std::vector<std::string> keyNames(int count) {
@@ -120,7 +118,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ec;
-    if (!g_madeDirectory.empty()) std::filesystem::remove_all(g_madeDirectory, ec);
+    g_madeDirectory.reset();
     return 0;
 }

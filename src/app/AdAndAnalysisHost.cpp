@@ -4,13 +4,13 @@
 #include "app/AdAndAnalysis.h"
 #include "app/BackupImport.h"
 #include "app/StartupRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "toolkit/GameControl.h"
 
 namespace {
 
-constexpr const char* kScreenTimeKind = "ScreenTime_Int_Set_People_Kind";
 
 }  // namespace
 
@@ -40,5 +40,5 @@ std::string AdAndAnalysis::SaveDataLocation() {
 }
 
 void AdAndAnalysis::SetGameTimeLimitKind(int kind) {
-    GameControl::SetIntDataInfoValue(kScreenTimeKind, kind, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kScreenTimeKind, kind, -1, -1, -1);
 }

@@ -1,7 +1,7 @@
 #include "app/AdsAwardDispatch.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/LiveScenes.h"
+#include "data/SavedKeys.h"
 #include "engine/base/Log.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapFreeMovieLayer.h"
@@ -14,7 +14,7 @@
 #include "map/MapBuyVitLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/TimerKeys.h"
+#include "toolkit/LiveScenes.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ const AwardRoute kRoutes[] = {
 }  // namespace
 
 void DispatchVideoAward() {
-    using timer_keys::kVideoAwardId;
+    using saved_keys::kVideoAwardId;
     const int awardId = GameControl::GetIntDataInfoValue(kVideoAwardId, 0, kNo, kNo, kNo);
     GameControl::SetIntDataInfoValue(kVideoAwardId, 0, kNo, kNo, kNo);
     for (const AwardRoute& route : kRoutes) {

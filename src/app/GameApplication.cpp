@@ -1,23 +1,23 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
+#include "toolkit/McAudio.h"
 
 namespace {
 
 constexpr const char* kWindowTitle = "Saucebridge";
-constexpr const char* kNowSceneId = "Game_Now_Scene_Id";
-constexpr const char* kBackgroundStamp = "Time_Value_Map_Background_Updata";
 constexpr int kSceneLogo = -1;
 constexpr int kSceneMap = 0;
 constexpr int kFixedHeightPolicy = 3;
@@ -42,9 +42,9 @@ engine::ResolutionPolicy policyOf(int mode) {
 int resolutionPolicy = kFixedHeightPolicy;
 
 engine::Size GameApplication::M_VisibleSize{0, 0};
-DataStaticSttingStruct GameApplication::DataStaticStting{};
-bool GameApplication::enableBGM = true;
-bool GameApplication::enableSoundEffectt = true;
+DataStaticSttingStruct& GameApplication::DataStaticStting = DataStaticGlobal::Setting;
+bool& GameApplication::enableBGM = McAudio::enableBGM;
+bool& GameApplication::enableSoundEffectt = McAudio::enableSoundEffectt;
 
 GameApplication::~GameApplication() {
     engine::AudioEngine::instance().end();
@@ -77,7 +77,7 @@ void GameApplication::applicationDidEnterBackground() {
         GameComData.BoolBackground = false;
     } else {
         GameComData.BoolBackground = true;
-        GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
+        GameControl::TimeGetNowTimeDiffTimeSec(saved_keys::kBackgroundStamp);
     }
     engine::AudioEngine::instance().pauseMusic();
     engine::AudioEngine::instance().pauseAllEffects();
@@ -87,7 +87,8 @@ void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
     engine::log("----------- Break Game");
     GameControl::PayRemoveChildLayerIng(kWaitShieldDelay);
-    if (GameControl::GetIntDataInfoValue(kNowSceneId, kSceneLogo, -1, -1, -1) == kSceneMap &&
+    if (GameControl::GetIntDataInfoValue(saved_keys::kNowSceneId, kSceneLogo, -1, -1, -1) ==
+            kSceneMap &&
         GAME_SCENE_MAP_THIS) {
         catchUpMap();
     }
@@ -104,7 +105,7 @@ void GameApplication::catchUpMap() {
     map->UpDataBackstageCandiesTime();
     if (!GameComData.BoolBackground) return;
     GameComData.BoolBackground = false;
-    const int away = GameControl::TimeGetNowTimeDiffTimeSec(kBackgroundStamp);
+    const int away = GameControl::TimeGetNowTimeDiffTimeSec(saved_keys::kBackgroundStamp);
     if (away < kMapReloadSeconds) return;
     engine::Node* running = GameControl::GetNowGetRunningScene(-1);
     if (running) running->addChild(LoadingBeforeBlank::create(), kZMapReload);

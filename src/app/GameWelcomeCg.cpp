@@ -3,9 +3,9 @@
 #include <span>
 
 #include "app/GameApplication.h"
-#include "app/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "data/GlobalDataSave.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -13,11 +13,11 @@
 #include "engine/ui/Button.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {
 
-constexpr const char* kTeachPending = "Game_Teach_Id_%d_Sign";
 constexpr const char* kSkipText = "Home_CG_Skip_Language_%d";
 constexpr int kStoryMusic = 2;
 constexpr int kSkipTextSize = 50;
@@ -147,7 +147,7 @@ void GameWelcomeCg::SkipCallback() {
 }
 
 void GameWelcomeCg::markSeen() {
-    GameControl::SetBoolDataInfoValue(kTeachPending, false, kTeachWelcome, -1, -1);
+    GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, false, kTeachWelcome, -1, -1);
 }
 
 void GameWelcomeCg::loadFirstLevel() {

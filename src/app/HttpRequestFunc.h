@@ -16,6 +16,7 @@
 #include <string>
 
 #include "data/DataGame.h"
+#include "data/SavedKeys.h"
 #include "engine/platform/Lifetime.h"
 #include "toolkit/ShadowLayer.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr uint16_t kSaveServerPort = 3080;
     static constexpr const char* kAdsConfigPath = "/play_ads.txt";
     static constexpr const char* kUploadPath = "/";
-    static constexpr const char* kUploadCounter = "Int_Game_Data_Save_Inter";
+    static constexpr const char* kUploadCounter = saved_keys::kUploadCounter;
     // By ServerData.LoginChannel.
     static constexpr const char* ChannelNames[] = {"null", "official", "huawei", "oppo", "vivo"};
 

@@ -3,6 +3,7 @@
 #include "app/LoadingMap.h"
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "toolkit/GameControl.h"
@@ -46,7 +47,7 @@ void LoadingBeforeBlank::insertLogic() {
         return;
     }
     const bool noHouseCleared =
-        GameControl::GetIntDataInfoValue("Game_Clear_Scene_House_Num", 0, -1, -1, -1) < 1;
+        GameControl::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1) < 1;
     LanguageAdaptiveClass::PlayInsertLogic(noHouseCleared ? GameComData.InsertFirstNum
                                                           : GameComData.InsertLaterNum);
 }

@@ -2,20 +2,19 @@
 
 #include "app/GameApplication.h"
 #include "app/HttpRequestFunc.h"
-#include "app/LiveScenes.h"
 #include "app/SceneLoadingData.h"
 #include "app/StartupRecords.h"
 #include "data/DataStaticGlobal.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/TimerKeys.h"
+#include "toolkit/LiveScenes.h"
 
 namespace {
 
-constexpr const char* kNowSceneId = "Game_Now_Scene_Id";
 constexpr int kSceneLogo = -1;
 constexpr int kSceneLoading = 1;
 constexpr int kRouletteDayMax = 100;
@@ -48,15 +47,15 @@ SceneLoading* SceneLoading::create() {
 
 bool SceneLoading::init() {
     if (!engine::Layer::init()) return false;
-    GameControl::SetIntDataInfoValue(kNowSceneId, kSceneLogo, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, kSceneLogo, -1, -1, -1);
     VisibleSize = engine::Director::instance().getVisibleSize();
     clearLiveScenes();
     UpgradeSaveFormat();
     VisibleSize = engine::Director::instance().getVisibleSize();
     DataStaticGlobal::InitSettingData();
     StartupRecords::LoadLanguage();
-    GameControl::SetIntDataInfoValue(kNowSceneId, kSceneLoading, -1, -1, -1);
-    GameControl::TimeGetNowTimeDiffTimeSec(timer_keys::kVideoWaitTime);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, kSceneLoading, -1, -1, -1);
+    GameControl::TimeGetNowTimeDiffTimeSec(saved_keys::kVideoWaitTime);
     StartupRecords::LoadSoundSwitches();
     GameComData.VideoKind8DayMax = kRouletteDayMax;
     buildScreen();

@@ -6,11 +6,11 @@
 #include "app/AtlasTables.h"
 #include "app/GameApplication.h"
 #include "app/GameWelcomeCg.h"
-#include "app/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/StartupRecords.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -21,11 +21,11 @@
 #include "engine/ui/ProgressTimer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {
 
-constexpr const char* kTeachPending = "Game_Teach_Id_%d_Sign";
 constexpr const char* kBarHead = "GameAction/LoadingAction/ProBarHead.csb";
 constexpr const char* kHome = "GameAction/HomeSceneAction/HomeActNode.csb";
 constexpr const char* kLogoSway = "GameAction/HomeSceneAction/LogoNode.csb";
@@ -39,7 +39,7 @@ constexpr int kAnalyticsLoadingShown = 3;
 constexpr int kAnalyticsBarShown = 1;
 
 bool teachPending(int teach) {
-    return GameControl::GetBoolDataInfoValue(kTeachPending, true, teach, -1, -1);
+    return GameControl::GetBoolDataInfoValue(saved_keys::kTeachPending, true, teach, -1, -1);
 }
 
 }  // namespace

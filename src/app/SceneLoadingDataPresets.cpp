@@ -9,26 +9,11 @@
 #include "data/SavedKeys.h"
 #include "engine/platform/KeyValueStore.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
 using GC = GameControl;
 using namespace saved_keys;
-
-constexpr const char* kFirstStartDone = "Cooking_Save_Data";
-constexpr const char* kPropClear = "Game_Game_Prop_Id_%d_Clear";
-constexpr const char* kHeroLevel = "Game_Hero_Level";
-constexpr const char* kHeroExp = "Game_Hero_NowExp_Value";
-constexpr const char* kKeyGot = "Game_Scene_%d_Level_%d_Key_Get_Sign";
-constexpr const char* kHouseAwardLevel = "Game_Award_Scene_%d_Now_Lvel_Data";
-constexpr const char* kMusicOn = "Game_Setting_Set_Music";
-constexpr const char* kSoundOn = "Game_Setting_Set_Sound";
-constexpr const char* kPartyLevel = "Game_Party_%d_Now_Level";
-constexpr const char* kShellNum = "Game_Party_%d_Shell_Num";
-constexpr const char* kPartyTeach = "Game_Teach_Party_%d_Sign_%d";
-constexpr const char* kWeekVitality = "Game_TaskDay_Week_Vit_Sum_Value";
-constexpr const char* kCandies = "Game_Candies_Now_Save_Num";
 
 constexpr int kHouseLevels[kHouseCount] = {15, 30, 40, 40, 40, 40, 40, 40, 40};
 constexpr int kAllClearKeys = 165;
@@ -47,35 +32,36 @@ void setBool(const char* key, bool value, int k1 = -1, int k2 = -1) {
 void allLevelsCleared() {
     for (int house = 0; house < kHouseCount; ++house) {
         for (int level = 0; level < kHouseLevels[house]; ++level) {
-            setBool(kKeyGot, false, house, level);
+            setBool(saved_keys::kKeyGot, false, house, level);
             setInt(kLevelStarState, 3, house, level);
         }
-        setInt(kHouseAwardLevel, -1, house);
+        setInt(saved_keys::kHouseAwardLevel, -1, house);
     }
     setInt(kMapKeyCount, kAllClearKeys, 0);
 }
 
 // Silent, rich and with everything unlocked.
 void developerPreset() {
-    for (int prop = 2; prop <= 9; ++prop) setBool(kPropClear, true, prop);
-    setBool(kMusicOn, false);
-    setBool(kSoundOn, false);
-    GameApplication::enableBGM = GC::GetBoolDataInfoValue(kMusicOn, true, -1, -1, -1);
-    GameApplication::enableSoundEffectt = GC::GetBoolDataInfoValue(kSoundOn, true, -1, -1, -1);
+    for (int prop = 2; prop <= 9; ++prop) setBool(saved_keys::kPropClear, true, prop);
+    setBool(saved_keys::kMusicOn, false);
+    setBool(saved_keys::kSoundOn, false);
+    GameApplication::enableBGM = GC::GetBoolDataInfoValue(saved_keys::kMusicOn, true, -1, -1, -1);
+    GameApplication::enableSoundEffectt =
+        GC::GetBoolDataInfoValue(saved_keys::kSoundOn, true, -1, -1, -1);
     for (int map = 0; map < static_cast<int>(std::size(kDeveloperKeys)); ++map) {
         setInt(kMapKeyCount, kDeveloperKeys[map], map);
     }
-    setBool(kPropClear, true, 0);
-    setBool(kPropClear, true, 1);
+    setBool(saved_keys::kPropClear, true, 0);
+    setBool(saved_keys::kPropClear, true, 1);
     GlobalDataSave::SetMapBtnClear(BtnCandies, true);
     for (int map = 0; map < kMapCount; ++map) {
         setInt(kDebrisNum, kDeveloperDebris, map);
         setInt(kMapMoney, kDeveloperCoins, map);
     }
-    setInt(kPartyLevel, 4, 1);
+    setInt(saved_keys::kPartyLevel, 4, 1);
     setInt(kPartyAwardLevel, -1, 1);
     for (int party = 0; party < static_cast<int>(std::size(kDeveloperShells)); ++party) {
-        setInt(kShellNum, kDeveloperShells[party], party);
+        setInt(saved_keys::kShellNum, kDeveloperShells[party], party);
     }
     for (int party = 0; party < kPartyCount; ++party) {
         for (int i = 0; i < kGoodsCount; ++i) {
@@ -83,11 +69,11 @@ void developerPreset() {
             setBool(kPartyKitchenClear, true, party, i);
         }
     }
-    setBool(kPartyTeach, false, 0, 0);
-    setInt(kWeekVitality, 600);
-    setInt(kCandies, 5);
+    setBool(saved_keys::kPartyTeach, false, 0, 0);
+    setInt(saved_keys::kWeekVitSum, 600);
+    setInt(saved_keys::kCandiesNum, 5);
     setInt(kPropNum, 5, 1);
-    setInt(timer_keys::kClothingVideoNum, 50, 0);
+    setInt(saved_keys::kClothingVideoNum, 50, 0);
     AdAndAnalysis::SetIosFirebaseSend(0, 0);
     for (int hero = 0; hero < kHeroCount; ++hero)
         GlobalDataSave::CountSetClothBoolClear(true, hero, 0);
@@ -98,13 +84,13 @@ void developerPreset() {
 // The marker is read and written as it is, outside the key formats.
 void SceneLoadingData::InitFirstStartData() {
     engine::KeyValueStore& store = engine::KeyValueStore::shared();
-    if (store.getBool(kFirstStartDone, false)) return;
-    store.setBool(kFirstStartDone, true);
+    if (store.getBool(saved_keys::kFirstStartDone, false)) return;
+    store.setBool(saved_keys::kFirstStartDone, true);
     setInt(kClearedHouses, 0);
-    for (int prop = 2; prop <= 9; ++prop) setBool(kPropClear, false, prop);
+    for (int prop = 2; prop <= 9; ++prop) setBool(saved_keys::kPropClear, false, prop);
     setInt(kMapKeyCount, 0, 0);
-    setInt(kHeroLevel, 1);
-    setInt(kHeroExp, 0);
+    setInt(saved_keys::kHeroLevel, 1);
+    setInt(saved_keys::kHeroExp, 0);
     setInt(kMapMoney, 500, 0);
     setInt(kGems, 0);
 }

@@ -15,11 +15,7 @@ namespace {
 
 using GC = GameControl;
 
-constexpr const char* kVersion = "Save_Int_Up_Versions_Number_Zero";
 constexpr const char* kKeyTable = "DataCsv/LevelInfo/Scene_%d_Level_Key.csv";
-constexpr const char* kKeyGot = "Game_Scene_%d_Level_%d_Key_Get_Sign";
-constexpr const char* kNormalLevel = "Save_Int_Chothing_Map_%d_Hero_%d_Cloth_%d_Normal_Level";
-constexpr const char* kSpecialLevel = "Save_Int_Chothing_Map_%d_Hero_%d_Cloth_%d_Special_Level";
 
 constexpr int kFirstMapLevels[] = {15, 30, 40, 40, 40};
 constexpr int kOutfitMaps = 2;
@@ -45,7 +41,7 @@ int countHouseKeys(int house, int levels) {
             GC::GetIntDataInfoValue(saved_keys::kLevelStarState, kNeverPlayed, house, level, -1);
         if (threshold < stars) {
             ++keys;
-            GC::SetBoolDataInfoValue(kKeyGot, false, house, level, -1);
+            GC::SetBoolDataInfoValue(saved_keys::kKeyGot, false, house, level, -1);
         } else if (stars == kNeverPlayed) {
             break;
         }
@@ -86,10 +82,10 @@ void SaveFormatUpgrade::MergeOutfitLevels() {
         for (int hero = 0; hero < kHeroCount; ++hero) {
             int level = 0;
             for (int outfit = 0; outfit < 2; ++outfit) {
-                level =
-                    std::max(level, GC::GetIntDataInfoValue(kNormalLevel, 0, map, hero, outfit));
-                level =
-                    std::max(level, GC::GetIntDataInfoValue(kSpecialLevel, 0, map, hero, outfit));
+                level = std::max(level, GC::GetIntDataInfoValue(saved_keys::kClothNormalLevel, 0,
+                                                                map, hero, outfit));
+                level = std::max(level, GC::GetIntDataInfoValue(saved_keys::kClothSpecialLevel, 0,
+                                                                map, hero, outfit));
             }
             GC::SetIntDataInfoValue(saved_keys::kPublicLevel, level, map, hero, -1);
             engine::log("Map:%d Hero Id:%d Colth Level:%d", map, hero + 1, level);
@@ -99,8 +95,8 @@ void SaveFormatUpgrade::MergeOutfitLevels() {
 
 void SceneLoading::UpgradeSaveFormat() {
     for (const Step& step : kSteps) {
-        if (GC::GetIntDataInfoValue(kVersion, 0, -1, -1, -1) != step.from) continue;
+        if (GC::GetIntDataInfoValue(saved_keys::kSaveVersion, 0, -1, -1, -1) != step.from) continue;
         step.run();
-        GC::SetIntDataInfoValue(kVersion, step.from + 1, -1, -1, -1);
+        GC::SetIntDataInfoValue(saved_keys::kSaveVersion, step.from + 1, -1, -1, -1);
     }
 }

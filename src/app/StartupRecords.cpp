@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kMusicOn = "Game_Setting_Set_Music";
-constexpr const char* kSoundOn = "Game_Setting_Set_Sound";
 
 }  // namespace
 
@@ -18,9 +16,10 @@ void StartupRecords::LoadLanguage() {
 }
 
 void StartupRecords::LoadSoundSwitches() {
-    GameApplication::enableBGM = GameControl::GetBoolDataInfoValue(kMusicOn, true, -1, -1, -1);
+    GameApplication::enableBGM =
+        GameControl::GetBoolDataInfoValue(saved_keys::kMusicOn, true, -1, -1, -1);
     GameApplication::enableSoundEffectt =
-        GameControl::GetBoolDataInfoValue(kSoundOn, true, -1, -1, -1);
+        GameControl::GetBoolDataInfoValue(saved_keys::kSoundOn, true, -1, -1, -1);
 }
 
 void StartupRecords::LoadMapId() {

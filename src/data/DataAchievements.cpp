@@ -7,7 +7,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
-#include "toolkit/GameControl.h"
+#include "data/SavedValues.h"
 
 namespace {
 
@@ -184,25 +184,10 @@ void DataAchievements::SetAchievementCommonDataParty(int party, int achievement,
 }
 
 int DataAchievements::OpenHouseLast() {
-    const int cleared = GameControl::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
+    const int cleared = SavedValues::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
     return std::clamp(cleared, 0, kHouses - 1);
 }
 
 bool DataAchievements::PartyOpen(int party) {
-    return GameControl::GetBoolDataInfoValue(saved_keys::kPartyClear, false, party, -1, -1);
-}
-
-bool DataTimeControl::GetBoolInitAchievementTrue() {
-    for (int house = 0; house <= DataAchievements::OpenHouseLast(); ++house) {
-        for (int a = 0; a < DataAchievements::HouseAchievementCount(house); ++a) {
-            if (DataAchievements::HouseDue(house, a)) return true;
-        }
-    }
-    for (int party = 0; party < DataAchievements::kParties; ++party) {
-        if (!DataAchievements::PartyOpen(party)) continue;
-        for (int a = 0; a < DataAchievements::kPartyAchievements; ++a) {
-            if (DataAchievements::PartyDue(party, a)) return true;
-        }
-    }
-    return false;
+    return SavedValues::GetBoolDataInfoValue(saved_keys::kPartyClear, false, party, -1, -1);
 }

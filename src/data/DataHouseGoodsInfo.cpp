@@ -1,5 +1,5 @@
 // Goods counts, the party stage and the choice of menu builder (the builders
-// are in DataHouseGoodsMenus*.cpp).
+// are in DataHouseGoodsInfoMenus*.cpp).
 #include "data/DataHouseGoodsInfo.h"
 
 #include "data/GlobalDataSave.h"

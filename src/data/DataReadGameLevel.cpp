@@ -7,34 +7,22 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataReadGame.h"
 #include "data/DataTable.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/RecordIndex.h"
+#include "data/SavedKeys.h"
+#include "data/SavedValues.h"
 #include "engine/base/Log.h"
-#include "level/GameScaneData.h"
-#include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
 
 namespace {
 
-using GC = GameControl;
+using SV = SavedValues;
 
 constexpr const char* kHouseLevelTable = "DataCsv/LevelInfo/Scene_";
 constexpr const char* kPartyLevelTable = "DataCsv/LevelInfo/Party/Party_";
 constexpr const char* kLevelTableSuffix = "_Level.csv";
-
-constexpr const char* kHousePinkTime = "Int_House_%d_Pink_People_Time";
-constexpr const char* kHousePinkOrder = "Int_House_%d_Pink_OrderId";
-constexpr const char* kHousePinkIndex = "Int_House_%d_Pink_IndexId";
-constexpr const char* kHousePinkFailure = "Int_House_%d_Pink_Failure";
-constexpr const char* kPartyPinkTime = "Game_Party_%d_Pink_%d_People_Time";
-constexpr const char* kPartyPinkOrder = "Game_Party_%d_Pink_%d_OrderId";
-constexpr const char* kPartyPinkIndex = "Game_Party_%d_Pink_%d_IndexId";
-constexpr const char* kPartyPinkFailure = "Game_Party_%d_Pink_%d_Failure";
-constexpr const char* kBattleTime = "Game_Party_%d_Battle_People_Time";
-constexpr const char* kBattleOrder = "Game_Party_%d_Battle_%d_OrderId";
-constexpr const char* kBattleIndex = "Game_Party_%d_Battle_%d_IndexId";
-constexpr const char* kBattleFailure = "Game_Party_%d_Battle_%d_Failure";
 
 enum Column : int {
     kType = 1,           // 1 a number of customers, 2 a time limit
@@ -219,15 +207,16 @@ int rateRow(const DataTable& table, int played, int level, int type) {
 
 SpecialSetup partySlotSetup(int party, int slot) {
     if (slot == 5 || slot == 6) {
-        return {GC::GetIntDataInfoValue(kPartyPinkTime, 0, party, slot, -1),
-                GC::GetIntDataInfoValue(kPartyPinkOrder, 0, party, slot, -1),
-                GC::GetIntDataInfoValue(kPartyPinkIndex, 0, party, slot, -1),
-                GC::GetIntDataInfoValue(kPartyPinkFailure, 1, party, slot, -1)};
+        return {SV::GetIntDataInfoValue(saved_keys::kPartyPinkTime, 0, party, slot, -1),
+                SV::GetIntDataInfoValue(saved_keys::kPartyPinkOrder, 0, party, slot, -1),
+                SV::GetIntDataInfoValue(saved_keys::kPartyPinkIndex, 0, party, slot, -1),
+                SV::GetIntDataInfoValue(saved_keys::kPartyPinkFailure, 1, party, slot, -1)};
     }
-    const int time = slot == 7 ? GC::GetIntDataInfoValue(kBattleTime, 0, party, -1, -1) : 0;
-    return {time, GC::GetIntDataInfoValue(kBattleOrder, 0, party, slot, -1),
-            GC::GetIntDataInfoValue(kBattleIndex, 0, party, slot, -1),
-            GC::GetIntDataInfoValue(kBattleFailure, 1, party, slot, -1)};
+    const int time =
+        slot == 7 ? SV::GetIntDataInfoValue(saved_keys::kBattleTime, 0, party, -1, -1) : 0;
+    return {time, SV::GetIntDataInfoValue(saved_keys::kBattleOrder, 0, party, slot, -1),
+            SV::GetIntDataInfoValue(saved_keys::kBattleIndex, 0, party, slot, -1),
+            SV::GetIntDataInfoValue(saved_keys::kBattleFailure, 1, party, slot, -1)};
 }
 
 }  // namespace
@@ -259,10 +248,11 @@ void DataReadGame::ReadLevelTargetInfoData(int house, int level, int variant) {
 }
 
 void DataReadGame::ReadLevelTargetInfoDataPink(int house) {
-    const SpecialSetup setup{GC::GetIntDataInfoValue(kHousePinkTime, 0, house, -1, -1),
-                             GC::GetIntDataInfoValue(kHousePinkOrder, 0, house, -1, -1),
-                             GC::GetIntDataInfoValue(kHousePinkIndex, 0, house, -1, -1),
-                             GC::GetIntDataInfoValue(kHousePinkFailure, 1, house, -1, -1)};
+    const SpecialSetup setup{
+        SV::GetIntDataInfoValue(saved_keys::kHousePinkTime, 0, house, -1, -1),
+        SV::GetIntDataInfoValue(saved_keys::kHousePinkOrder, 0, house, -1, -1),
+        SV::GetIntDataInfoValue(saved_keys::kHousePinkIndex, 0, house, -1, -1),
+        SV::GetIntDataInfoValue(saved_keys::kHousePinkFailure, 1, house, -1, -1)};
     const int time = validIndex("special people time", setup.peopleTime, 5);
     const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix));
     countSpecialRow(table, kSpecialRowBase + kSpecialRowOffset[time], setup, *this);

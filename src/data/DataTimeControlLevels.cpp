@@ -3,17 +3,18 @@
 #include <string>
 #include <string_view>
 
-#include "app/AdAndAnalysis.h"
+#include "data/AnalyticsHooks.h"
 #include "data/DataTimeControl.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
+#include "data/SavedKeys.h"
+#include "data/SavedValues.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "toolkit/GameControl.h"
 
 namespace {
 
-using GC = GameControl;
+using SV = SavedValues;
 
 constexpr int kNo = -1;
 
@@ -50,7 +51,7 @@ std::string fillTwoDigits(std::string_view format, int first, int second) {
 void sendLevelEvent(const char* const (&formats)[kEventKinds], int first, int second, int kind) {
     if (kind < 1 || kind > kEventKinds) return;
     const std::string name = fillTwoDigits(formats[kind - 1], first + 1, second + 1);
-    AdAndAnalysis::SetIosFirebaseSend(name.c_str(), kind);
+    AnalyticsHooks::Named(name.c_str(), kind);
 }
 
 // ---- special levels --------------------------------------------------------
@@ -71,29 +72,28 @@ struct SpecialKeys {
     const char* failure;
 };
 
-constexpr SpecialKeys kHouseKeys = {"Int_House_%d_Pink_IndexId", "Int_House_%d_Pink_OrderId",
-                                    "Int_House_%d_Pink_Failure"};
-constexpr SpecialKeys kPinkKeys = {"Game_Party_%d_Pink_%d_IndexId", "Game_Party_%d_Pink_%d_OrderId",
-                                   "Game_Party_%d_Pink_%d_Failure"};
-constexpr SpecialKeys kBattleKeys = {"Game_Party_%d_Battle_%d_IndexId",
-                                     "Game_Party_%d_Battle_%d_OrderId",
-                                     "Game_Party_%d_Battle_%d_Failure"};
+constexpr SpecialKeys kHouseKeys = {saved_keys::kHousePinkIndex, saved_keys::kHousePinkOrder,
+                                    saved_keys::kHousePinkFailure};
+constexpr SpecialKeys kPinkKeys = {saved_keys::kPartyPinkIndex, saved_keys::kPartyPinkOrder,
+                                   saved_keys::kPartyPinkFailure};
+constexpr SpecialKeys kBattleKeys = {saved_keys::kBattleIndex, saved_keys::kBattleOrder,
+                                     saved_keys::kBattleFailure};
 
 // The index counts up to 2; past it a new order is drawn and it starts over.
 void stepIndex(const SpecialKeys& keys, int k1, int k2) {
-    const int index = GC::GetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
+    const int index = SV::GetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
     if (index < kIndexSteps) {
-        GC::SetIntDataInfoValue(keys.index, index + 1, k1, k2, kNo);
+        SV::SetIntDataInfoValue(keys.index, index + 1, k1, k2, kNo);
         return;
     }
-    GC::SetIntDataInfoValue(keys.order, engine::random() % kOrderIds, k1, k2, kNo);
-    GC::SetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
+    SV::SetIntDataInfoValue(keys.order, engine::random() % kOrderIds, k1, k2, kNo);
+    SV::SetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
 }
 
 // A random event of the three other than the last one. The draws are
 // bounded, so a generator stuck on one value cannot hang the game.
 void drawFailure(const SpecialKeys& keys, const int (&events)[kEventChoices], int k1, int k2) {
-    const int last = GC::GetIntDataInfoValue(keys.failure, 1, k1, k2, kNo);
+    const int last = SV::GetIntDataInfoValue(keys.failure, 1, k1, k2, kNo);
     int event = events[0] != last ? events[0] : events[1];
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const int candidate = events[engine::random() % kEventChoices];
@@ -101,12 +101,12 @@ void drawFailure(const SpecialKeys& keys, const int (&events)[kEventChoices], in
         event = candidate;
         break;
     }
-    GC::SetIntDataInfoValue(keys.failure, event, k1, k2, kNo);
+    SV::SetIntDataInfoValue(keys.failure, event, k1, k2, kNo);
 }
 
 void togglePeopleTime(const char* format, int k1, int k2) {
-    const int time = GC::GetIntDataInfoValue(format, 0, k1, k2, kNo);
-    GC::SetIntDataInfoValue(format, time == 0 ? 1 : 0, k1, k2, kNo);
+    const int time = SV::GetIntDataInfoValue(format, 0, k1, k2, kNo);
+    SV::SetIntDataInfoValue(format, time == 0 ? 1 : 0, k1, k2, kNo);
 }
 
 }  // namespace
@@ -140,9 +140,8 @@ void DataTimeControl::AnalyticsPartyLevelInfo(int map, int number, int kind) {
 
 void DataTimeControl::SetRandGameLevelPinkId(int house) {
     if (!RecordIndexOk(__func__, "house", house, kHouseCount)) return;
-    constexpr const char* kPeopleTime = "Int_House_%d_Pink_People_Time";
-    const int time = GC::GetIntDataInfoValue(kPeopleTime, 0, house, kNo, kNo);
-    GC::SetIntDataInfoValue(kPeopleTime, time > 3 ? 0 : time + 1, house, kNo, kNo);
+    const int time = SV::GetIntDataInfoValue(saved_keys::kHousePinkTime, 0, house, kNo, kNo);
+    SV::SetIntDataInfoValue(saved_keys::kHousePinkTime, time > 3 ? 0 : time + 1, house, kNo, kNo);
     stepIndex(kHouseKeys, house, kNo);
     drawFailure(kHouseKeys, kHouseEvents[house], house, kNo);
 }
@@ -150,8 +149,8 @@ void DataTimeControl::SetRandGameLevelPinkId(int house) {
 void DataTimeControl::SetRandGameLevelBattleId(int party, int slot) {
     if (!RecordIndexOk(__func__, "party", party, kPartiesWithVenue)) return;
     if (slot < 5 || slot > 8) return;
-    if (slot == 7) togglePeopleTime("Game_Party_%d_Battle_People_Time", party, kNo);
-    if (slot <= 6) togglePeopleTime("Game_Party_%d_Pink_%d_People_Time", party, slot);
+    if (slot == 7) togglePeopleTime(saved_keys::kBattleTime, party, kNo);
+    if (slot <= 6) togglePeopleTime(saved_keys::kPartyPinkTime, party, slot);
     const SpecialKeys& keys = slot <= 6 ? kPinkKeys : kBattleKeys;
     stepIndex(keys, party, slot);
     drawFailure(keys, kPartyEvents3, party, slot);

@@ -1,6 +1,7 @@
 #include "levelflow/CommunalPropLayer.h"
 
-#include "level/GameScene.h"
+#include "data/SavedKeys.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 
 void CommunalPropLayer::TrueUsePropButton() {
@@ -12,7 +13,7 @@ void CommunalPropLayer::UseOfferedProp(bool fromButton) {
     const int kind = OverPropKind;
     if (scene == nullptr || kind < 0) return;
     OverPropKind = -1;
-    if (fromButton) GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", 2, -1, -1, -1);
+    if (fromButton) GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, 2, -1, -1, -1);
     scene->UseOverPropIdFunc(kind);
     GameControl::ResumeNodeFunc();
     // Last: the popup may go with it.

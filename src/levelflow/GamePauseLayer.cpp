@@ -1,6 +1,7 @@
 #include "levelflow/GamePauseLayer.h"
 
-#include "level/GameScene.h"
+#include "data/SavedKeys.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 
@@ -18,7 +19,7 @@ bool GamePauseLayer::init(GameScene* scene) {
 }
 
 void GamePauseLayer::ResumeGame() {
-    GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", 2, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, 2, -1, -1, -1);
     if (OwnerScene != nullptr) OwnerScene->PauseSetPropUpdataInfo();
     GameControl::ResumeNodeFunc();
     McAudio::resumeBGM();

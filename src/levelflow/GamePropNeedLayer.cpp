@@ -1,5 +1,6 @@
 #include "levelflow/GamePropNeedLayer.h"
 
+#include "data/SavedKeys.h"
 #include "engine/base/Log.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
@@ -24,7 +25,7 @@ bool GamePropNeedLayer::init(GameScene* scene) {
 }
 
 void GamePropNeedLayer::GameOverPropNeedShow(int kind, bool pause) {
-    GameControl::SetIntDataInfoValue("Game_Now_Scene_Id", kSceneIdLevelPopup, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, kSceneIdLevelPopup, -1, -1, -1);
     if (pause) GameControl::PauseNodeFunc();
     McAudio::stopAllEffect();
     if (kind < 0 || kind > kTimeUp) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameApplication.h"
 #include "data/DataHouseLevelId.h"
+#include "data/DataStaticGlobal.h"
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/NewGameDataInfoClass.h"
@@ -230,10 +230,8 @@ void MapIdSceneScrollView::MapLevelButton(engine::Ref*, engine::TouchEventType t
         case engine::TouchEventType::Canceled:
             picture->runAction(McAnimation::getBtnCancelSeq(1.0f));
             return;
-        case engine::TouchEventType::Ended:
-            break;
-        default:
-            return;
+        case engine::TouchEventType::Ended: break;
+        default: return;
     }
     picture->runAction(McAnimation::getBtnUpSeq(1.0f));
     if (!MapScene) return;
@@ -260,13 +258,11 @@ void MapIdSceneScrollView::MapLevelPlateButton(engine::Ref* sender, engine::Touc
         case engine::TouchEventType::Canceled:
             if (pressed) pressed->runAction(McAnimation::getBtnCancelSeq(1.0f));
             return;
-        case engine::TouchEventType::Ended:
-            break;
-        default:
-            return;
+        case engine::TouchEventType::Ended: break;
+        default: return;
     }
     if (pressed) pressed->runAction(McAnimation::getBtnUpSeq(1.0f));
-    if (GameApplication::DataStaticStting.BoolTestLevelPlate) {
+    if (DataStaticGlobal::Setting.BoolTestLevelPlate) {
         GameControl::SetAddIntDataInfoValue(saved_keys::kClearedHouses, 1, -1, -1);
         UpDataUnLockHouseSprite(DataHouseLevelId::GetHouseNameId(i));
         return;

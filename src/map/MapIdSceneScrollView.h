@@ -8,7 +8,7 @@
 
 #include "data/DataHouseLevelId.h"
 #include "data/DataReadGame.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

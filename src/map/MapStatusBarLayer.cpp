@@ -7,6 +7,7 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -14,16 +15,12 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
 using GC = GameControl;
 
 constexpr const char* kNumberFont = "Fonts_num";
-constexpr const char* kHeroLevel = "Game_Hero_Level";
-constexpr const char* kHeroExp = "Game_Hero_NowExp_Value";
 constexpr engine::Color3B kCountColour{255, 238, 229};
 constexpr engine::Color4B kCountOutline{68, 26, 0, 255};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
@@ -73,7 +70,7 @@ bool MapStatusBarLayer::init(SceneLevelMap* map) {
 }
 
 void MapStatusBarLayer::buildCounters() {
-    ShowExpValue = savedInt(kHeroExp, 0);
+    ShowExpValue = savedInt(saved_keys::kHeroExp, 0);
     LevelLabel = countLabel(1, this, {kExpBarAt.x - 90, kExpBarAt.y}, 36);
     ExpProBar = GC::CreateProgressTimer("SceneMap/StatusBar/exp_pro.png",
                                         engine::ProgressTimer::Type::Bar, kExpBarAt, false);
@@ -97,7 +94,7 @@ void MapStatusBarLayer::buildStamina() {
         VitIcons[i]->setVisible(false);
     }
     VitNum = GC::GetGameVitNum(false);
-    VitSurplusTime = std::max(0, savedInt(timer_keys::kVitSurplusTime, kVitSecondsDefault));
+    VitSurplusTime = std::max(0, savedInt(saved_keys::kVitSurplusTime, kVitSecondsDefault));
     showVitIcons();
 }
 
@@ -140,12 +137,12 @@ int MapStatusBarLayer::levelNeed(int level) const {
 }
 
 bool MapStatusBarLayer::AddExpBoolUp() const {
-    const int need = levelNeed(savedInt(kHeroLevel, 1));
-    return need >= 1 && savedInt(kHeroExp, 0) >= need;
+    const int need = levelNeed(savedInt(saved_keys::kHeroLevel, 1));
+    return need >= 1 && savedInt(saved_keys::kHeroExp, 0) >= need;
 }
 
 void MapStatusBarLayer::UpDataProTimeAddExp(int experience) {
-    const int level = savedInt(kHeroLevel, 1);
+    const int level = savedInt(saved_keys::kHeroLevel, 1);
     const int need = levelNeed(level);
     ShowExpValue = SaturatingAdd(ShowExpValue, experience);
     if (need < 1) {
@@ -158,8 +155,9 @@ void MapStatusBarLayer::UpDataProTimeAddExp(int experience) {
     ExpProBar->runAction(engine::ProgressTo::create(0.1, percent >= 100 ? 0 : percent));
     ExpLabel->setString(std::to_string(ShowExpValue) + "/" + std::to_string(need));
     if (ShowExpValue < need) return;
-    GC::SetIntDataInfoValue(kHeroLevel, SaturatingAdd(level, 1), -1, -1, -1);
-    GC::SetIntDataInfoValue(kHeroExp, SaturatingAdd(savedInt(kHeroExp, 0), -need), -1, -1, -1);
+    GC::SetIntDataInfoValue(saved_keys::kHeroLevel, SaturatingAdd(level, 1), -1, -1, -1);
+    GC::SetIntDataInfoValue(saved_keys::kHeroExp,
+                            SaturatingAdd(savedInt(saved_keys::kHeroExp, 0), -need), -1, -1, -1);
     ShowExpValue -= need;
     UpPlayerExpValue();
 }
@@ -171,7 +169,7 @@ void MapStatusBarLayer::showExperience(float percent, int need) {
 }
 
 void MapStatusBarLayer::UpPlayerExpValue() {
-    const int level = savedInt(kHeroLevel, 1);
+    const int level = savedInt(saved_keys::kHeroLevel, 1);
     const int need = levelNeed(level);
     LevelLabel->setString(std::to_string(level));
     const float percent =
@@ -181,10 +179,10 @@ void MapStatusBarLayer::UpPlayerExpValue() {
 
 void MapStatusBarLayer::UpDataBackstageVitShowNum() {
     MapBtnBoolClear.InfinityVitTime =
-        GC::GetGameVitFinityBoolTime() ? savedInt(timer_keys::kVitSurplusInfinityTime, 0) : 0;
+        GC::GetGameVitFinityBoolTime() ? savedInt(saved_keys::kVitSurplusInfinityTime, 0) : 0;
     GC::GetGameVitNum(false);
-    VitSurplusTime = savedInt(timer_keys::kVitSurplusTime, kVitSecondsDefault);
-    VitNum = savedInt(timer_keys::kVitNum, VitNum);
+    VitSurplusTime = savedInt(saved_keys::kVitSurplusTime, kVitSecondsDefault);
+    VitNum = savedInt(saved_keys::kVitNum, VitNum);
     showVitIcons();
 }
 

@@ -14,10 +14,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "data/MapBoolClearTpye.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "map/EnumMapShowLayerId.h"
 #include "map/HeldPopup.h"
-#include "map/MapBoolClearTpye.h"
 #include "map/MapIdSceneScrollView.h"
 #include "map/MapPopupHooks.h"
 

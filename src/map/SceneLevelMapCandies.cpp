@@ -2,19 +2,20 @@
 #include <string>
 
 #include "data/DataGame.h"
+#include "data/IntMath.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/text/Label.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
 
 namespace {
 
 // The machine's capacity at the saved level (1-5); another level takes the
 // first capacity.
 int candyCapacity() {
-    const int level = GameControl::GetIntDataInfoValue("Game_Candies_Now_Level", 1, -1, -1, -1);
+    const int level = GameControl::GetIntDataInfoValue(saved_keys::kCandiesLevel, 1, -1, -1, -1);
     const DataGame data;
     if (level < 1 || level > DataGame::kCandyLevels) {
         engine::log("SceneLevelMap: candy level %d outside 1-%d; capacity of level 1", level,

@@ -1,13 +1,13 @@
 // What the map shows on entry after a level, and its delayed openers for
 // other popups (house unlock, newest house, house award).
-#include "app/GameApplication.h"
 #include "data/DataHouseLevelId.h"
+#include "data/DataStaticGlobal.h"
 #include "data/DataTimeControl.h"
+#include "data/EnumMapComeInKind.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
-#include "map/EnumMapComeInKind.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
@@ -23,12 +23,9 @@ const engine::Vec2 kWinningsStart{780, 360};
 // The level popup's tab that a loss sends the player to.
 int lostTab(int kind) {
     switch (kind) {
-        case ComeInLoseKitchen:
-            return ShowLevelKitchen;
-        case ComeInLoseFood:
-            return ShowLevelFood;
-        default:
-            return ShowLevelHouse;
+        case ComeInLoseKitchen: return ShowLevelKitchen;
+        case ComeInLoseFood: return ShowLevelFood;
+        default: return ShowLevelHouse;
     }
 }
 
@@ -94,8 +91,7 @@ void SceneLevelMap::queueAfterLevel(int kind, int requested) {
 void SceneLevelMap::flyWinnings() {
     BoolFlyWinnings = true;
     if (DataStaticMap.WinExpNum >= 1) {
-        GameControl::SetAddIntDataInfoValue(saved_keys::kHeroNowExp, DataStaticMap.WinExpNum, -1,
-                                            -1);
+        GameControl::SetAddIntDataInfoValue(saved_keys::kHeroExp, DataStaticMap.WinExpNum, -1, -1);
         GameControl::RunMoveExpLogoAct(this, kWinningsStart, DataStaticMap.WinExpNum, true);
     }
     if (DataStaticMap.WinMoneyNum >= 1) {
@@ -105,7 +101,7 @@ void SceneLevelMap::flyWinnings() {
 
 void SceneLevelMap::ShowUnlockHouse(int index) {
     const int global = DataHouseLevelId::GetHouseNameId(index);
-    if (global >= GameApplication::DataStaticStting.UnlockHouseMaxNum) {
+    if (global >= DataStaticGlobal::Setting.UnlockHouseMaxNum) {
         CreateDevelopShowUI();
         return;
     }

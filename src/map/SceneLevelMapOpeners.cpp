@@ -110,8 +110,7 @@ void SceneLevelMap::ShowBuyGemsInfoLayer(int origin) {
                 case kBreakClothing:
                     MapPopups::Call(MapPopupCall::ReshowClothing, ClothingLayer.node());
                     break;
-                default:
-                    break;
+                default: break;
             }
         }),
         engine::DelayTime::create(kHandOverSeconds), engine::CallFunc::create([this] {

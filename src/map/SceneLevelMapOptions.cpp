@@ -2,7 +2,7 @@
 // captions, red dots and the day-task badge, and what each one opens.
 #include <string>
 
-#include "app/GameApplication.h"
+#include "data/DataStaticGlobal.h"
 #include "data/DataTimeControl.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
@@ -73,7 +73,7 @@ void SceneLevelMap::buildOptionButton(int i) {
     engine::Button* button = GameControl::AddGeneralButton(
         "SceneMap/MapOptionUI/Map_Ui_Logo_Node.png", this, 2, Vec2{}, kButtonScale, false);
     OptionButtons[i] = button;
-    if (GameApplication::DataStaticStting.BoolHideMapOption) button->setVisible(false);
+    if (DataStaticGlobal::Setting.BoolHideMapOption) button->setVisible(false);
     for (const ButtonPlace& place : kLayout) {
         if (place.button == i) button->setPosition({VisibleSize.width - place.right, place.y});
     }
@@ -94,31 +94,18 @@ void SceneLevelMap::buildOptionButton(int i) {
 void SceneLevelMap::addRedDot(int i, engine::Node* button) {
     engine::Sprite** dot = nullptr;
     switch (i) {
-        case BtnSign:
-            dot = &HintRedSign;
-            break;
-        case BtnAchievement:
-            dot = &HintRedAchievement;
-            break;
-        case BtnParty:
-            dot = &HintRedParty;
-            break;
-        case BtnClothing:
-            dot = &HintRedClothing;
-            break;
-        case BtnFreeMovie:
-            dot = &HintRedFreeMovie;
-            break;
-        case BtnShop:
-            dot = &HintRedShop;
-            break;
+        case BtnSign: dot = &HintRedSign; break;
+        case BtnAchievement: dot = &HintRedAchievement; break;
+        case BtnParty: dot = &HintRedParty; break;
+        case BtnClothing: dot = &HintRedClothing; break;
+        case BtnFreeMovie: dot = &HintRedFreeMovie; break;
+        case BtnShop: dot = &HintRedShop; break;
         case BtnDayTask:
             DayTaskBadge = GameControl::CreateSpriteWith("SceneMap/MapOptionUI/Hint_DayTask.png",
                                                          button, 3, {45, 77}, 0.75f, {1, 0});
             BoolPopDayTaskShow();
             return;
-        default:
-            return;
+        default: return;
     }
     *dot = GameControl::CreateSpriteWith("SceneMap/MapOptionUI/Hint_Red_0.png", button, 3, {95, 95},
                                          1.0f, {0.5f, 0.5f});
@@ -165,8 +152,7 @@ void SceneLevelMap::ButtonMapOption(engine::Ref*, engine::TouchEventType type, e
         case engine::TouchEventType::Canceled:
             button->runAction(McAnimation::getBtnCancelSeq(kButtonScale));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -174,15 +160,11 @@ void SceneLevelMap::BtnOptionFunc(int button, bool byTutorial) {
     engine::Node* running = engine::Director::instance().getRunningScene();
     const int mapId = DataStaticMap.MapId;
     switch (button) {
-        case BtnCandies:
-            CandiesLayer = openPopup(MapPopup::Candies, this, kPopupZ, -1);
-            break;
+        case BtnCandies: CandiesLayer = openPopup(MapPopup::Candies, this, kPopupZ, -1); break;
         case BtnFreeMovie:
             FreeMovieLayer = openPopup(MapPopup::FreeMovie, this, kPopupZ, -1);
             break;
-        case BtnClothing:
-            CreateClothLayer(byTutorial);
-            break;
+        case BtnClothing: CreateClothLayer(byTutorial); break;
         case BtnParty:
             if (mapId == kMapTwo) {
                 CreateDevelopShowUI();
@@ -195,35 +177,24 @@ void SceneLevelMap::BtnOptionFunc(int button, bool byTutorial) {
                 ClearPartyLayer = openPopup(MapPopup::ClearParty, this, kPopupZ, -1);
             }
             break;
-        case BtnSetting:
-            openPopup(MapPopup::Setting, this, kPopupZ, -1);
-            break;
+        case BtnSetting: openPopup(MapPopup::Setting, this, kPopupZ, -1); break;
         case BtnShop:
             DataTimeControl::SetBoolInitHintRedId(BtnShop, false);
             BoolPopHintRedShow(BtnShop);
             CreateGameShowLayer(DataGame::ShopProp);
             break;
-        case BtnAchievement:
-            openPopup(MapPopup::Achievements, this, kPopupZ, -1);
-            break;
-        case BtnDayTask:
-            openPopup(MapPopup::DayTask, this, kPopupZ, -1, 1);
-            break;
-        case BtnSign:
-            openPopup(MapPopup::Sign, running, kPopupZ, kSignTag);
-            break;
-        case BtnAdventure:
-            openPopup(MapPopup::Adventure, this, kPopupZ, -1);
-            break;
+        case BtnAchievement: openPopup(MapPopup::Achievements, this, kPopupZ, -1); break;
+        case BtnDayTask: openPopup(MapPopup::DayTask, this, kPopupZ, -1, 1); break;
+        case BtnSign: openPopup(MapPopup::Sign, running, kPopupZ, kSignTag); break;
+        case BtnAdventure: openPopup(MapPopup::Adventure, this, kPopupZ, -1); break;
         case BtnAdsAward:
-            if (GameApplication::DataStaticStting.BoolDeveloper) {
+            if (DataStaticGlobal::Setting.BoolDeveloper) {
                 CreateAdsShow();
             } else {
                 CreateAdsCloth();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -252,8 +223,7 @@ void SceneLevelMap::BoolPopHintRedShow(MapBoolClearTpye button) {
             dot = HintRedSign;
             shown = DataTimeControl::GetBoolInitSignTrue();
             break;
-        default:
-            return;
+        default: return;
     }
     if (!dot) return;
     dot->stopAllActions();

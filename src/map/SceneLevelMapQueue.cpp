@@ -14,7 +14,6 @@
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/ShieldLayer.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
@@ -78,40 +77,22 @@ void SceneLevelMap::openQueued(int id) {
 void SceneLevelMap::openEntryPopup(int id) {
     engine::Node* running = engine::Director::instance().getRunningScene();
     switch (id) {
-        case ShowHeroUp:
-            openPopup(MapPopup::HeroUp, this, kLevelPopupZ, -1);
-            break;
+        case ShowHeroUp: openPopup(MapPopup::HeroUp, this, kLevelPopupZ, -1); break;
         case ShowLevelHouse:
         case ShowLevelFood:
-        case ShowLevelKitchen:
-            LevelHouseLayer(id - ShowLevelHouse);
-            break;
-        case ShowGoodGame:
-            openPopup(MapPopup::GoodGame, this, kPopupZ, -1);
-            break;
-        case ShowShop:
-            CreateGameShowLayer(DataGame::ShopProp);
-            break;
-        case ShowClothing:
-            CreateClothLayer(false);
-            break;
+        case ShowLevelKitchen: LevelHouseLayer(id - ShowLevelHouse); break;
+        case ShowGoodGame: openPopup(MapPopup::GoodGame, this, kPopupZ, -1); break;
+        case ShowShop: CreateGameShowLayer(DataGame::ShopProp); break;
+        case ShowClothing: CreateClothLayer(false); break;
         case ShowBuyVitLevel:
         case ShowBuyVitMap:
             openPopup(MapPopup::BuyVit, running, kLevelPopupZ, kBuyVitTag,
                       id == ShowBuyVitLevel ? 1 : 0);
             break;
-        case ShowAdsAward:
-            CreateAdsShow();
-            break;
-        case ShowAdsCloth:
-            CreateAdsCloth();
-            break;
-        case ShowSign:
-            CreateSignLayer();
-            break;
-        default:
-            engine::log("SceneLevelMap: popup id %d has no opener", id);
-            break;
+        case ShowAdsAward: CreateAdsShow(); break;
+        case ShowAdsCloth: CreateAdsCloth(); break;
+        case ShowSign: CreateSignLayer(); break;
+        default: engine::log("SceneLevelMap: popup id %d has no opener", id); break;
     }
 }
 
@@ -132,8 +113,8 @@ int SceneLevelMap::GetShowLayerId(int stored) {
 
 int SceneLevelMap::ReturnAdsKindId() {
     const int keys = GameControl::GetIntDataInfoValue(saved_keys::kMapKeyCount, 0, 0, -1, -1);
-    const int views = GameControl::GetIntDataInfoValue(timer_keys::kDayAdsKindNum, 0, 5, -1, -1) +
-                      GameControl::GetIntDataInfoValue(timer_keys::kDayAdsKindNum, 0, 6, -1, -1);
+    const int views = GameControl::GetIntDataInfoValue(saved_keys::kDayAdsKindNum, 0, 5, -1, -1) +
+                      GameControl::GetIntDataInfoValue(saved_keys::kDayAdsKindNum, 0, 6, -1, -1);
     const bool offered = MapBtnBoolClear.GameOverNum > 2 && keys > 15 && views < 11;
     return offered ? ShowAdsAward : ShowNone;
 }

@@ -1,14 +1,15 @@
 // The map screen's creation, its listeners and the back key.
 #include "engine/core/Scene.h"
-#include "app/LiveScenes.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 #include "toolkit/ShieldLayer.h"
 

@@ -1,7 +1,8 @@
 // Daily caps of rewarded videos and the wait shield.
-#include "app/AdAndAnalysis.h"
-#include "app/GameApplication.h"
+#include "data/AnalyticsHooks.h"
+#include "data/DataStaticGlobal.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/base/Log.h"
@@ -10,7 +11,6 @@
 #include "toolkit/AdsCaps.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/PayShieldLayer.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr float kShieldLongest = 5.0f;  // the shield goes even if the host neve
 constexpr int kAdEventsList = 0;
 
 int todayCount(int kind) {
-    return GameControl::GetIntDataInfoValue(timer_keys::kDayAdsKindNum, 0, kind, kNo, kNo);
+    return GameControl::GetIntDataInfoValue(saved_keys::kDayAdsKindNum, 0, kind, kNo, kNo);
 }
 
 // Runs at the end of a removal delay: whatever shield is up then goes.
@@ -35,15 +35,15 @@ void removeShieldNow() {
 
 bool GameControl::GetDayAdsBoolPlay(int kind, bool) {
     if (!DayAdsKindOk(kind)) return false;
-    if (GameApplication::DataStaticStting.BoolDeveloper) return true;
+    if (DataStaticGlobal::Setting.BoolDeveloper) return true;
     const int cap = kind == kDayAdsKindCount - 1 ? GameComData.VideoKind8DayMax : kDayAdsCaps[kind];
     return todayCount(kind) < cap;
 }
 
 void GameControl::AddDayAdsPlayNowNum(int kind) {
     if (!DayAdsKindOk(kind)) return;
-    SetAddIntDataInfoValue(timer_keys::kDayAdsKindNum, 1, kind, kNo);
-    AdAndAnalysis::SetIosFirebaseSend(kAdEventsList, kind);
+    SetAddIntDataInfoValue(saved_keys::kDayAdsKindNum, 1, kind, kNo);
+    AnalyticsHooks::Listed(kAdEventsList, kind);
 }
 
 engine::Node* GameControl::GetNowGetRunningScene(int tag) {

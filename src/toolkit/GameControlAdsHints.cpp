@@ -1,12 +1,12 @@
 // The floating hints of refused videos and the videos-left badge.
+#include "data/IntMath.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SavedKeys.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "toolkit/AdsCaps.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void GameControl::AddShowHintText(HINT_INFO_TYPE_ID) {
 // developer switch lifts the caps.
 void GameControl::AddMovieNumShow(engine::Node* button, int kind) {
     if (!button || !DayAdsKindOk(kind)) return;
-    const int today = GetIntDataInfoValue(timer_keys::kDayAdsKindNum, 0, kind, kNo, kNo);
+    const int today = GetIntDataInfoValue(saved_keys::kDayAdsKindNum, 0, kind, kNo, kNo);
     const int left = SaturateToInt(int64_t{kDayAdsCaps[kind]} - today);
     engine::Sprite* badge =
         CreateSpriteWith(kBadgeFrame, button, -1, {125, 105}, 0.6f, {0.5f, 0.5f});

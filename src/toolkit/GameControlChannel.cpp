@@ -1,10 +1,9 @@
 // Features a store channel may switch off.
+#include "data/SavedKeys.h"
 #include "toolkit/GameControl.h"
 
 namespace {
 
-constexpr const char* kChannelId = "Android_Channel_Get_Id";
-constexpr const char* kChannelFunction = "Android_Bool_Channel_%d_Set_Function_%d";
 constexpr int kAlwaysOff = 0;
 constexpr int kAlwaysOn = 1;
 
@@ -15,6 +14,6 @@ constexpr int kAlwaysOn = 1;
 bool GameControl::GetChannelSetFunction(int function) {
     if (function == kAlwaysOff) return false;
     if (function == kAlwaysOn) return true;
-    const int channel = GetIntDataInfoValue(kChannelId, 0, -1, -1, -1);
-    return GetBoolDataInfoValue(kChannelFunction, true, channel, function, -1);
+    const int channel = GetIntDataInfoValue(saved_keys::kChannelId, 0, -1, -1, -1);
+    return GetBoolDataInfoValue(saved_keys::kChannelFunction, true, channel, function, -1);
 }

@@ -2,14 +2,13 @@
 #include <string_view>
 
 #include "data/DataTimeControl.h"
+#include "data/DeviceClock.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
+#include "data/MapBoolClearTpye.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "map/MapBoolClearTpye.h"
-#include "toolkit/DeviceClock.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
@@ -18,8 +17,6 @@ using GC = GameControl;
 constexpr int kNoArgument = -1;
 constexpr int kCandiesRefillSeconds = 14400;
 constexpr int kPartyChallengesPerDay = 5;
-constexpr int kDayStartHour = 6;
-constexpr unsigned kDayHours = 12;
 
 int countPlaceholders(std::string_view text) {
     int n = 0;
@@ -60,7 +57,7 @@ void setInt(const char* key, int value) {
 }
 
 void resetDailyCounters() {
-    using namespace timer_keys;
+    using namespace saved_keys;
     for (int kind = 0; kind < GC::kDayAdsKindCount; ++kind) {
         GC::SetIntDataInfoValue(kDayAdsKindNum, 0, kind, kNoArgument, kNoArgument);
     }
@@ -95,9 +92,9 @@ int GameControl::GetSaveNameTimeDiffTime(const char* key) {
 }
 
 bool GameControl::CandiesInitTimeCount() {
-    const int refill = GetIntDataInfoValue(timer_keys::kCandiesSurplusTime, kCandiesRefillSeconds,
+    const int refill = GetIntDataInfoValue(saved_keys::kCandiesSurplusTime, kCandiesRefillSeconds,
                                            kNoArgument, kNoArgument, kNoArgument);
-    return GetSaveNameTimeDiffTime(timer_keys::kCandiesTime) >= refill;
+    return GetSaveNameTimeDiffTime(saved_keys::kCandiesTime) >= refill;
 }
 
 // Only the day of the year is compared: the same day a year later is no new
@@ -105,12 +102,11 @@ bool GameControl::CandiesInitTimeCount() {
 void GameControl::TimeBoolNewDay() {
     const int today = DeviceLocalNow().dayOfYear;
     const int last =
-        GetIntDataInfoValue(timer_keys::kNewDay, today, kNoArgument, kNoArgument, kNoArgument);
+        GetIntDataInfoValue(saved_keys::kNewDay, today, kNoArgument, kNoArgument, kNoArgument);
     if (last != today) resetDailyCounters();
-    setInt(timer_keys::kNewDay, today);
+    setInt(saved_keys::kNewDay, today);
 }
 
 bool GameControl::TimeBoolDayNight() {
-    const int hour = DeviceLocalNow().hour;
-    return static_cast<unsigned>(hour - kDayStartHour) < kDayHours;
+    return DeviceIsDayTime();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -185,17 +186,17 @@ void GameControl::ResumeNodeFunc(Node* root) {
 }
 
 bool GameControl::GetBoolClearGoodsParticle(int house, int food) {
-    return takeFlag("Game_Scene_ID_%d_Food_%d_Clear_Particle", house, food);
+    return takeFlag(saved_keys::kFoodClearParticle, house, food);
 }
 
 bool GameControl::GetBoolClearMapFood(int id, int food) {
-    return takeFlag(LoadingStaticData.BoolParty ? "Game_Party_Id_%d_Food_%d_Clear"
-                                                : "Game_House_Id_%d_Food_%d_Clear",
-                    id, food);
+    return takeFlag(
+        LoadingStaticData.BoolParty ? saved_keys::kPartyMapFoodClear : saved_keys::kMapFoodClear,
+        id, food);
 }
 
 bool GameControl::GetBoolClearMapKtichen(int id, int kitchen) {
-    return takeFlag(LoadingStaticData.BoolParty ? "Game_Party_Id_%d_Kitchen_%d_Clear"
-                                                : "Game_House_Id_%d_Kitchen_%d_Clear",
+    return takeFlag(LoadingStaticData.BoolParty ? saved_keys::kPartyMapKitchenClear
+                                                : saved_keys::kMapKitchenClear,
                     id, kitchen);
 }

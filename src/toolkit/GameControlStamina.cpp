@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/DeviceClock.h"
 #include "data/GlobalDataSave.h"
+#include "data/IntMath.h"
+#include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "toolkit/DeviceClock.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
 using GC = GameControl;
-using namespace timer_keys;
+using namespace saved_keys;
 
 constexpr int kNoArgument = -1;
 constexpr int kVitMax = 5;

@@ -7,7 +7,7 @@
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "map/MapBoolClearTpye.h"
+#include "data/MapBoolClearTpye.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -15,15 +15,8 @@ namespace {
 using GC = GameControl;
 
 constexpr int kNo = -1;
-constexpr const char* kTeachPending = "Game_Teach_Id_%d_Sign";
-constexpr const char* kPropUnlocked = "Game_Game_Prop_Id_%d_Clear";
-constexpr const char* kPartyNowLevel = "Game_Party_%d_Now_Level";
 
 constexpr const char* kDayTaskTable = "DataCsv/SceneInfo/Map_DayTask.csv";
-constexpr const char* kDayTaskNum = "Game_TaskDay_List_%d_Num";
-constexpr const char* kDayTaskGiven = "Game_TaskDay_%d_Bool_Add_Vit";
-constexpr const char* kDayVitSum = "Game_TaskDay_Day_Vit_Sum_Value";
-constexpr const char* kWeekVitSum = "Game_TaskDay_Week_Vit_Sum_Value";
 constexpr int kDayTaskCount = 5;
 constexpr int kTargetColumn = 1;
 constexpr int kPointsColumn = 2;
@@ -62,11 +55,11 @@ constexpr int kPartyTeach = 34;
 constexpr int kPartyTeachKeysAbove = 44;
 
 bool pending(int teachId) {
-    return GC::GetBoolDataInfoValue(kTeachPending, true, teachId, kNo, kNo);
+    return GC::GetBoolDataInfoValue(saved_keys::kTeachPending, true, teachId, kNo, kNo);
 }
 
 bool propUnlocked(int prop) {
-    return GC::GetBoolDataInfoValue(kPropUnlocked, false, prop, kNo, kNo);
+    return GC::GetBoolDataInfoValue(saved_keys::kPropClear, false, prop, kNo, kNo);
 }
 
 int mapKeys(int map) {
@@ -78,7 +71,7 @@ bool needMet(const TeachRule& r) {
         case Need::LevelOpen:
             return GC::GetIntDataInfoValue(saved_keys::kLevelStarState, -1, r.a, r.b, kNo) == 0;
         case Need::PartyLevel:
-            return GC::GetIntDataInfoValue(kPartyNowLevel, 0, r.a, kNo, kNo) == r.b;
+            return GC::GetIntDataInfoValue(saved_keys::kPartyLevel, 0, r.a, kNo, kNo) == r.b;
         case Need::MapKeysAtLeast:
             return mapKeys(r.a) >= r.b;
         case Need::NowMapKeysEqual: {
@@ -104,7 +97,7 @@ void applyRule(const TeachRule& r) {
         return;
     }
     if (propUnlocked(r.prop)) return;
-    GC::SetBoolDataInfoValue(kPropUnlocked, true, r.prop, kNo, kNo);
+    GC::SetBoolDataInfoValue(saved_keys::kPropClear, true, r.prop, kNo, kNo);
     showButtons(r);
 }
 
@@ -117,7 +110,7 @@ bool partyTeachRun() {
         return false;
     }
     if (GC::GetBoolDataInfoValue(saved_keys::kPartyClear, false, 0, kNo, kNo)) {
-        GC::SetBoolDataInfoValue(kTeachPending, false, kPartyTeach, kNo, kNo);
+        GC::SetBoolDataInfoValue(saved_keys::kTeachPending, false, kPartyTeach, kNo, kNo);
         return false;
     }
     if (!pending(kPartyTeach) || mapKeys(0) <= kPartyTeachKeysAbove) return false;
@@ -141,7 +134,7 @@ bool GameControl::GetTeachBoolRun(int teachId) {
 }
 
 void GameControl::SetTaskSaveAddData(int task) {
-    SetAddIntDataInfoValue(kDayTaskNum, 1, task, kNo);
+    SetAddIntDataInfoValue(saved_keys::kDayTaskNum, 1, task, kNo);
 }
 
 // A table that cannot be read gives nothing (rather than marking every task
@@ -158,12 +151,12 @@ void GameControl::SetTaskBoolAddVitality() {
             engine::log("GameControl: %s has no row for day task %d", kDayTaskTable, task);
             break;
         }
-        if (GetBoolDataInfoValue(kDayTaskGiven, false, task, kNo, kNo)) continue;
+        if (GetBoolDataInfoValue(saved_keys::kDayTaskGiven, false, task, kNo, kNo)) continue;
         const int target = CsvCellToInt(table.getData(row, kTargetColumn));
-        if (GetIntDataInfoValue(kDayTaskNum, 0, task, kNo, kNo) < target) continue;
+        if (GetIntDataInfoValue(saved_keys::kDayTaskNum, 0, task, kNo, kNo) < target) continue;
         const int points = CsvCellToInt(table.getData(row, kPointsColumn));
-        SetBoolDataInfoValue(kDayTaskGiven, true, task, kNo, kNo);
-        SetAddIntDataInfoValue(kDayVitSum, points, kNo, kNo);
-        SetAddIntDataInfoValue(kWeekVitSum, points, kNo, kNo);
+        SetBoolDataInfoValue(saved_keys::kDayTaskGiven, true, task, kNo, kNo);
+        SetAddIntDataInfoValue(saved_keys::kDayVitSum, points, kNo, kNo);
+        SetAddIntDataInfoValue(saved_keys::kWeekVitSum, points, kNo, kNo);
     }
 }

@@ -59,6 +59,10 @@ public:
     static engine::ActionInterval* PuInFoodHintBounce(engine::Node* node, engine::Vec2 position);
     static void ActFoodBtnDown(engine::Node* node, float scale);
     static void ActFoodBtnCancel(engine::Node* node, float scale);
+    // The release of a pressed item: inside `target`'s world bounding box
+    // (edges included) PutInVesselAct at `position`, else ActFoodBtnCancel.
+    static void ReleaseOnTargetAct(engine::Vec2 touch, engine::Node* target, engine::Node* item,
+                                   engine::Vec2 position, float scale);
     static void ActCutVegetables(engine::Node* node);
 
     // ---- order bubbles and customers ---------------------------------------

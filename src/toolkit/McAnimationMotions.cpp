@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
+#include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 
 namespace {
@@ -80,6 +81,15 @@ void McAnimation::ActFoodBtnDown(Node* node, float scale) {
 
 void McAnimation::ActFoodBtnCancel(Node* node, float scale) {
     if (stopped(node)) node->runAction(EaseInOut::create(ScaleTo::create(0.15, scale), 1));
+}
+
+void McAnimation::ReleaseOnTargetAct(Vec2 touch, Node* target, Node* item, Vec2 position,
+                                     float scale) {
+    if (GameControl::BoolRectTouch(target, touch)) {
+        PutInVesselAct(item, position, scale);
+    } else {
+        ActFoodBtnCancel(item, scale);
+    }
 }
 
 void McAnimation::ActCutVegetables(Node* node) {

@@ -1,7 +1,6 @@
 #include "toolkit/ShieldLayer.h"
 
-#include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
+#include "toolkit/TouchListenerBinding.h"
 
 ShieldLayer* ShieldLayer::create() {
     return engine::createObject<ShieldLayer>();
@@ -11,19 +10,7 @@ ShieldLayer::~ShieldLayer() = default;
 
 bool ShieldLayer::init() {
     if (!engine::Layer::init()) return false;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
-        onTouchCancelled(t, e);
-    };
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, this);
-    TouchListener = listener;
+    BindTouchListener(this, TouchListener, false);
     return true;
 }
 

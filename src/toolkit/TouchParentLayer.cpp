@@ -1,7 +1,6 @@
 #include "toolkit/TouchParentLayer.h"
 
-#include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
+#include "toolkit/TouchListenerBinding.h"
 
 TouchParentLayer::~TouchParentLayer() = default;
 
@@ -18,20 +17,7 @@ void TouchParentLayer::onTouchCancelled(engine::Touch* touch, engine::Event* eve
 }
 
 void TouchParentLayer::TouchDispatcher(bool swallow) {
-    auto& dispatcher = engine::Director::instance().getEventDispatcher();
-    if (TouchListener) dispatcher.removeEventListener(TouchListener.get());
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallow);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
-        onTouchCancelled(t, e);
-    };
-    dispatcher.addEventListenerWithSceneGraphPriority(listener, this);
-    TouchListener = listener;
+    BindTouchListener(this, TouchListener, swallow);
 }
 
 void TouchParentLayer::SetTouchSwallow(bool swallow) {

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/FaultyFileSystem.h"
-#include "tests/engine/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Kvt.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ protected:
 
     // The fixture PNG enciphered under `name` in the temporary asset folder.
     void writeKvt(const std::string& name) {
-        std::string bytes = sbtest::readFile(SB_TEST_DATA_DIR "/render/atlas.png");
+        std::string bytes = engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/atlas.png");
         engine::kvt::apply(bytes);
         temp.write(name, bytes);
     }
 
     engine::testing::Harness harness;
-    sbtest::TempDir temp;
+    engine::testing::TempDir temp;
 };
 
 TEST_F(TextureCacheTest, SyncLoadReadsThePngSizeAndCaches) {
@@ -193,7 +193,7 @@ TEST_F(TextureCacheTest, KvtImagesAreDecipheredInSyncAsyncAndReload) {
 
 TEST_F(TextureCacheTest, ReloadOfAVanishedFileKeepsTheSizeAndLogs) {
     const std::string path =
-        temp.write("gone.png", sbtest::readFile(SB_TEST_DATA_DIR "/render/wide.png"));
+        temp.write("gone.png", engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/wide.png"));
     Texture2D* t = TextureCache::instance().addImage("gone.png");
     ASSERT_NE(t, nullptr);
     std::filesystem::remove(path);
@@ -205,11 +205,11 @@ TEST_F(TextureCacheTest, ReloadOfAVanishedFileKeepsTheSizeAndLogs) {
 
 TEST(ImageInfoTest, PngHeaderOnly) {
     engine::ImageSize size;
-    EXPECT_TRUE(engine::readPngSize(sbtest::readFile(SB_TEST_DATA_DIR "/render/wide.png"), size));
+    EXPECT_TRUE(engine::readPngSize(engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/wide.png"), size));
     EXPECT_EQ(size.width, 300);
     EXPECT_EQ(size.height, 20);
     // No pixel is decoded: an image cut inside its pixel data still has a size.
-    const std::string bytes = sbtest::readFile(SB_TEST_DATA_DIR "/render/wide.png");
+    const std::string bytes = engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/wide.png");
     const size_t idat = bytes.find("IDAT");
     ASSERT_NE(idat, std::string::npos);
     size = {};
@@ -219,7 +219,7 @@ TEST(ImageInfoTest, PngHeaderOnly) {
         SCOPED_TRACE(name);
         engine::ImageSize untouched{7, 7};
         EXPECT_FALSE(engine::readPngSize(
-            sbtest::readFile(std::string(SB_TEST_DATA_DIR "/render/") + name), untouched));
+            engine::testing::readWholeFile(std::string(SB_TEST_DATA_DIR "/render/") + name), untouched));
         EXPECT_EQ(untouched.width, 7);
     }
 }

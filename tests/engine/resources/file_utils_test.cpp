@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Kvt.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ protected:
     void SetUp() override { FileUtils::instance().setSearchPaths({first.path(), second.path()}); }
     void TearDown() override { FileUtils::instance().reset(); }
 
-    sbtest::TempDir first;
-    sbtest::TempDir second;
+    engine::testing::TempDir first;
+    engine::testing::TempDir second;
 };
 
 TEST_F(FileUtilsTest, SearchPathsResolveInOrderAndEndWithSlash) {
@@ -51,7 +51,7 @@ TEST_F(FileUtilsTest, MissingRefusedAndFolderNamesGiveNothing) {
 }
 
 TEST_F(FileUtilsTest, AbsoluteNamesAreTakenAsTheyAre) {
-    sbtest::TempDir elsewhere;
+    engine::testing::TempDir elsewhere;
     const std::string path = elsewhere.write("save.xml", "<x/>");
     FileUtils& fu = FileUtils::instance();
     EXPECT_EQ(fu.fullPathForFilename(path), path);

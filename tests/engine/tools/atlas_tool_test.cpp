@@ -7,7 +7,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "tests/engine/tools/RunTool.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
     }
 
     engine::testing::Harness harness;
-    sbtest::TempDir temp;
+    engine::testing::TempDir temp;
 };
 
 TEST_F(AtlasToolTest, EncipheredAtlasLoadsAsynchronouslyWithItsFrameSizes) {
@@ -83,7 +83,7 @@ TEST_F(AtlasToolTest, SeparateImagesAndBadLists) {
     ASSERT_EQ(sbtest::runTool({SB_ATLAS_TOOL, "--images", list, temp.file("out")}), 0);
     engine::ImageSize size;
     ASSERT_TRUE(
-        engine::readPngSize(sbtest::readFile(temp.file("out/SceneLoading/loading_bg.png")), size));
+        engine::readPngSize(engine::testing::readWholeFile(temp.file("out/SceneLoading/loading_bg.png")), size));
     EXPECT_EQ(size.width, 1100);
     EXPECT_EQ(size.height, 40);
 

@@ -4,7 +4,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Kvt.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "tests/engine/tools/RunTool.h"
 
 namespace {
@@ -21,14 +21,14 @@ protected:
     }
 
     engine::testing::Harness harness;
-    sbtest::TempDir temp;
+    engine::testing::TempDir temp;
 };
 
 TEST_F(KvtToolTest, RoundTripsAndTheEncipheredImageLoads) {
     const std::string png = SB_TEST_DATA_DIR "/render/atlas.png";
-    const std::string plain = sbtest::readFile(png);
+    const std::string plain = engine::testing::readWholeFile(png);
     ASSERT_EQ(sbtest::runTool({SB_KVT_TOOL, png, temp.file("Sheet.kvt")}), 0);
-    const std::string enciphered = sbtest::readFile(temp.file("Sheet.kvt"));
+    const std::string enciphered = engine::testing::readWholeFile(temp.file("Sheet.kvt"));
     ASSERT_EQ(enciphered.size(), plain.size());  // no header, same size
     for (size_t i = 0; i < plain.size(); ++i) {
         ASSERT_EQ(static_cast<uint8_t>(enciphered[i]),
@@ -37,7 +37,7 @@ TEST_F(KvtToolTest, RoundTripsAndTheEncipheredImageLoads) {
     }
     // The same command deciphers.
     ASSERT_EQ(sbtest::runTool({SB_KVT_TOOL, temp.file("Sheet.kvt"), temp.file("back.png")}), 0);
-    EXPECT_EQ(sbtest::readFile(temp.file("back.png")), plain);
+    EXPECT_EQ(engine::testing::readWholeFile(temp.file("back.png")), plain);
 
     // The engine reads it: raw reads, synchronous and asynchronous loads.
     EXPECT_EQ(engine::FileUtils::instance().getStringFromFile("Sheet.kvt"), plain);

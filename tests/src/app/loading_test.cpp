@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +6,7 @@
 #include <vector>
 
 #include "app/AtlasTables.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/LoadingMap.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Kvt.h"
+#include "engine/testing/TempDir.h"
 #include "engine/text/Label.h"
 #include "map/SceneLevelMap.h"
 #include "tests/src/level/LevelFixture.h"
@@ -30,10 +30,7 @@ class LoadingTest : public sbtest::LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "sb_atlas_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        engine::FileUtils::instance().setSearchPaths({root_.string(), SB_ASSET_DIR});
+        engine::FileUtils::instance().setSearchPaths({root_.path(), SB_ASSET_DIR});
         std::ifstream in(std::string(SB_ASSET_DIR) + "/bai.png", std::ios::binary);
         image_.assign(std::istreambuf_iterator<char>(in), {});
         engine::kvt::apply(image_);
@@ -45,16 +42,10 @@ protected:
     void TearDown() override {
         GameSceneRestaurants::Replace(false, 4, replaced_);
         LevelTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     static std::string frameOf(const char* base) { return std::string(base) + ".png"; }
-    void write(const std::string& name, const std::string& bytes) {
-        const auto path = root_ / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    void write(const std::string& name, const std::string& bytes) { root_.write(name, bytes); }
     void writeAtlases(std::span<const char* const> atlases, bool withImage = true) {
         for (const char* base : atlases) {
             const std::string image = AtlasTables::ImageFile(base);
@@ -115,7 +106,7 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    engine::testing::TempDir root_;
     std::string image_;
     const RestaurantHooks* replaced_ = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/KeyValueStore.h"
-#include "tests/engine/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "tests/src/app/NetFixture.h"
 #include "tests/src/app/SceneNames.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/LiveScenes.h"
 #include "data/GlobalRecords.h"
 #include "engine/core/Scene.h"
 #include "map/MapPopupHooks.h"
 #include "map/SceneLevelMap.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "toolkit/LiveScenes.h"
 
 namespace sbtest {
 

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApplication.h"
+#include "data/EnumMapComeInKind.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "map/EnumMapComeInKind.h"
 #include "map/MapStatusBarLayer.h"
 #include "tests/src/map/MapFixture.h"
 #include "toolkit/ShieldLayer.h"
@@ -36,22 +35,14 @@ protected:
     // The map popup a queue id opens, with its argument.
     static std::pair<MapPopup, int> popupOf(int id) {
         switch (id) {
-            case ShowHeroUp:
-                return {MapPopup::HeroUp, 0};
-            case ShowLevelHouse:
-                return {MapPopup::LevelInfo, 0};
-            case ShowLevelFood:
-                return {MapPopup::LevelInfo, 1};
-            case ShowLevelKitchen:
-                return {MapPopup::LevelInfo, 2};
-            case ShowShop:
-                return {MapPopup::Shop, DataGame::ShopProp};
-            case ShowAdsAward:
-                return {MapPopup::AdsAward, 0};
-            case ShowSign:
-                return {MapPopup::Sign, 0};
-            default:
-                return {MapPopup::Count, 0};
+            case ShowHeroUp: return {MapPopup::HeroUp, 0};
+            case ShowLevelHouse: return {MapPopup::LevelInfo, 0};
+            case ShowLevelFood: return {MapPopup::LevelInfo, 1};
+            case ShowLevelKitchen: return {MapPopup::LevelInfo, 2};
+            case ShowShop: return {MapPopup::Shop, DataGame::ShopProp};
+            case ShowAdsAward: return {MapPopup::AdsAward, 0};
+            case ShowSign: return {MapPopup::Sign, 0};
+            default: return {MapPopup::Count, 0};
         }
     }
     void expectOpensAfter(double seconds, int id) {

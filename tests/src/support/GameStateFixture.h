@@ -12,11 +12,12 @@
 #include <string_view>
 
 #include "app/GameApplication.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/resources/FileUtils.h"
-#include "level/GameScaneData.h"
+#include "engine/testing/TempDir.h"
 
 namespace sbtest {
 
@@ -58,17 +59,11 @@ protected:
         engine::KeyValueStore::configureShared(
             {".", "game_test_preferences.xml", &NullFileSystem::instance(), false});
         ResetGameRecords();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "sb_assets_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        assetRoot_ = pattern;
-        engine::FileUtils::instance().setAssetRoot(assetRoot_.string());
+        engine::FileUtils::instance().setAssetRoot(assetRoot_.path());
     }
 
     void TearDown() override {
         engine::FileUtils::instance().reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(assetRoot_, ignored);
         ResetGameRecords();
     }
 
@@ -76,16 +71,14 @@ protected:
 
     // Writes an asset below the temporary root, byte for byte.
     void writeAsset(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path path = assetRoot_ / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
+        assetRoot_.write(name, std::string(bytes));
     }
 
     // Uses the game's own sample tables as the asset root.
     void useShippedAssets() { engine::FileUtils::instance().setAssetRoot(SB_ASSET_DIR); }
 
 private:
-    std::filesystem::path assetRoot_;
+    engine::testing::TempDir assetRoot_;
 };
 
 }  // namespace sbtest

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/platform/TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "tests/engine/tools/RunTool.h"
 
 namespace {
