@@ -50,7 +50,9 @@ std::string iconFrame(int button, int mapId) {
 
 void SceneLevelMap::CreateMapOptionUI() {
     ClearLockUIButton();
-    for (int i = 0; i < kButtonCount; ++i) {
+    // Slots 1, 2, 4 and 13 of the show flags name no button.
+    for (int i : {BtnCandies, BtnFreeMovie, BtnClothing, BtnParty, BtnSetting, BtnShop,
+                  BtnAchievement, BtnDayTask, BtnSign, BtnAdventure, BtnAdsAward}) {
         if (MapBtnBoolClear.BtnBoolClear[i]) buildOptionButton(i);
     }
     InitClearButtonPost();

@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <functional>
 #include "data/EnumMapComeInKind.h"
+
+#include "data/DataStaticGlobal.h"
+#include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapStatusBarLayer.h"
@@ -397,6 +403,320 @@ TEST_F(SceneLevelMapTest, UnbuiltPopupsLogAndOpenNothing) {
     EXPECT_EQ(map->ShopLayer.node(), nullptr);
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0], "SceneLevelMap: the shop popup is not built yet; nothing opens");
+}
+
+}  // namespace
+
+namespace {
+
+class MapOptionsTest : public SceneLevelMapTest {
+public:
+    using SceneLevelMapTest::signInAvailable;
+    using TimedGameFixture::setBool;
+    using TimedGameFixture::setInt;
+
+protected:
+    void SetUp() override {
+        SceneLevelMapTest::SetUp();
+        plainState();
+        GlobalDataSave::InitReadMapBtnClear();
+    }
+    std::vector<int> shownButtons() const {
+        std::vector<int> shown;
+        for (int i = 0; i < SceneLevelMap::kButtonCount; ++i) {
+            if (map->OptionButtons[i]) shown.push_back(i);
+        }
+        return shown;
+    }
+};
+
+TEST_F(MapOptionsTest, CreationPutsShieldFlyLayerBarAndListenersInPlace) {
+    engine::AudioEngine::instance().reset();
+    h.director().setFrameSize({1280, 720});
+    build();
+    EXPECT_EQ(GAME_SCENE_MAP_THIS, map);
+    EXPECT_EQ(getInt("Game_Now_Scene_Id", -1), 0);
+    EXPECT_EQ(map->ShieldTouch->getParent(), map);
+    EXPECT_EQ(map->ShieldTouch->getLocalZOrder(), 100);
+    EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+    EXPECT_EQ(map->EffectLayer->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(map->EffectLayer->getPositionX(), (1280 - 1560) / 2.f);
+    EXPECT_EQ(map->EffectLayer->getContentSize().width, 1560);
+    EXPECT_EQ(map->EffectLayer->getContentSize().height, 720);
+    EXPECT_EQ(map->MapStatusBar->getLocalZOrder(), 1);
+    EXPECT_EQ(map->MapScrollView, map->ScrollView);
+    EXPECT_NE(map->TouchListener, nullptr);
+    EXPECT_TRUE(engine::AudioEngine::instance().isMusicPlaying());
+    EXPECT_EQ(map->NextLayerCursor, 0);
+    EXPECT_FALSE(map->BoolExitShow);
+    EXPECT_EQ(map->CandiesButtonPost, (engine::Vec2{60, 590}));
+    // The right column and the bottom row from the right edge.
+    EXPECT_EQ(map->OptionButtons[BtnDayTask]->getPosition(), (engine::Vec2{1220, 590}));
+    EXPECT_EQ(map->OptionButtons[BtnSign]->getPosition(), (engine::Vec2{1220, 480}));
+    EXPECT_EQ(map->OptionButtons[BtnFreeMovie]->getPosition(), (engine::Vec2{1220, 370}));
+    EXPECT_EQ(map->OptionButtons[BtnSetting]->getPosition(), (engine::Vec2{1220, 60}));
+    EXPECT_EQ(map->OptionButtons[BtnShop]->getPosition(), (engine::Vec2{1120, 60}));
+    EXPECT_EQ(map->OptionButtons[BtnAchievement]->getPosition(), (engine::Vec2{1020, 60}));
+    EXPECT_EQ(map->OptionButtons[BtnAdventure]->getPosition(), (engine::Vec2{920, 60}));
+    EXPECT_FLOAT_EQ(map->OptionButtons[BtnShop]->getScale(), 0.85f);
+}
+
+TEST_F(MapOptionsTest, ShowFlagsFollowTheSavedFlagsAndTheTutorialTriggers) {
+    struct Case {
+        const char* name;
+        std::function<void(MapOptionsTest&)> arrange;
+        std::vector<int> shown;
+    };
+    const std::vector<Case> cases = {
+        {"defaults", [](MapOptionsTest&) {}, {3, 7, 8, 9, 10, 11, 12}},
+        {"button 3 saved off",
+         [](MapOptionsTest& t) {
+             t.setBool("Game_Map_Clear_Lock_Button_Id_3", false);
+             GlobalDataSave::InitReadMapBtnClear();
+         },
+         {3, 7, 8, 9, 10, 11, 12}},
+        {"every flag on but the map's unknown slots",
+         [](MapOptionsTest&) {
+             for (bool& on : MapBtnBoolClear.BtnBoolClear) on = true;
+         },
+         {0, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
+        {"candy tutorial due",
+         [](MapOptionsTest& t) { t.setInt("Game_Scene_ID_0_Level_9_Star_State", 0); },
+         {0, 3, 7, 8, 9, 10, 11, 12}},
+        {"outfit tutorial due",
+         [](MapOptionsTest& t) {
+             t.setBool("Game_Teach_Id_33_Sign", true);
+             t.setInt("Game_Award_Map_0_Now_Key_Num_Data", 35);
+         },
+         {3, 5, 7, 8, 9, 10, 11, 12}},
+        {"party tutorial due",
+         [](MapOptionsTest& t) {
+             t.setBool("Game_Teach_Id_34_Sign", true);
+             t.setInt("Game_Award_Map_0_Now_Key_Num_Data", 45);
+         },
+         {3, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"map 1", [](MapOptionsTest&) { DataStaticMap.MapId = 1; }, {3, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        plainState();
+        GlobalDataSave::InitReadMapBtnClear();
+        c.arrange(*this);
+        build();
+        EXPECT_EQ(shownButtons(), c.shown);
+        EXPECT_TRUE(MapBtnBoolClear.BtnBoolClear[BtnFreeMovie]);
+    }
+}
+
+TEST_F(MapOptionsTest, RedDotsFollowTheirRules) {
+    struct Case {
+        const char* name;
+        int button;
+        std::function<void(MapOptionsTest&)> arrange;
+        bool shown;
+    };
+    auto keys = [](int n) {
+        return [n](MapOptionsTest& t) { t.setInt("Game_Award_Map_0_Now_Key_Num_Data", n); };
+    };
+    const std::vector<Case> cases = {
+        {"3 flag unset", BtnFreeMovie, [](MapOptionsTest&) {}, true},
+        {"3 flag off", BtnFreeMovie,
+         [](MapOptionsTest& t) { t.setBool("Save_Bool_Hint_Red_Id_3", false); }, false},
+        {"8 flag unset", BtnShop, [](MapOptionsTest&) {}, true},
+        {"8 flag off", BtnShop,
+         [](MapOptionsTest& t) { t.setBool("Save_Bool_Hint_Red_Id_8", false); }, false},
+        {"5 outfit open", BtnClothing, keys(45), true},
+        {"5 no outfit", BtnClothing, keys(44), false},
+        {"6 party can open", BtnParty, keys(165), true},
+        {"6 party short", BtnParty, keys(164), false},
+        {"6 on map 1", BtnParty,
+         [](MapOptionsTest& t) {
+             DataStaticMap.MapId = 1;
+             t.setInt("Game_Award_Map_1_Now_Key_Num_Data", 200);
+         },
+         false},
+        {"9 nothing due", BtnAchievement, [](MapOptionsTest&) {}, false},
+        {"11 sign-in due", BtnSign, [](MapOptionsTest& t) { t.signInAvailable(true); }, true},
+        {"11 signed in", BtnSign, [](MapOptionsTest&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        plainState();
+        GlobalDataSave::InitReadMapBtnClear();
+        for (int b : {BtnClothing, BtnParty}) MapBtnBoolClear.BtnBoolClear[b] = true;
+        c.arrange(*this);
+        build();
+        engine::Sprite* dots[SceneLevelMap::kButtonCount] = {};
+        dots[BtnFreeMovie] = map->HintRedFreeMovie;
+        dots[BtnShop] = map->HintRedShop;
+        dots[BtnClothing] = map->HintRedClothing;
+        dots[BtnParty] = map->HintRedParty;
+        dots[BtnAchievement] = map->HintRedAchievement;
+        dots[BtnSign] = map->HintRedSign;
+        ASSERT_NE(dots[c.button], nullptr);
+        EXPECT_EQ(dots[c.button]->isVisible(), c.shown);
+        EXPECT_EQ(dots[c.button]->getNumberOfRunningActions(), c.shown ? 1u : 0u);
+    }
+    // The shop button clears its dot for the day.
+    restart();
+    plainState();
+    GlobalDataSave::InitReadMapBtnClear();
+    build();
+    map->BtnOptionFunc(BtnShop, false);
+    EXPECT_FALSE(map->HintRedShop->isVisible());
+    EXPECT_FALSE(getBool("Save_Bool_Hint_Red_Id_8", true));
+}
+
+TEST_F(MapOptionsTest, EachOptionButtonOpensItsFeature) {
+    struct Case {
+        int button;
+        MapPopup kind;
+        bool onScene;
+        int z, tag, arg;
+    };
+    const std::vector<Case> cases = {
+        {BtnCandies, MapPopup::Candies, false, 3, -1, 0},
+        {BtnFreeMovie, MapPopup::FreeMovie, false, 3, -1, 0},
+        {BtnClothing, MapPopup::Clothing, false, 3, -1, 1},
+        {BtnParty, MapPopup::ClearParty, false, 3, -1, 0},
+        {BtnSetting, MapPopup::Setting, false, 3, -1, 0},
+        {BtnShop, MapPopup::Shop, false, 3, -1, DataGame::ShopProp},
+        {BtnAchievement, MapPopup::Achievements, false, 3, -1, 0},
+        {BtnDayTask, MapPopup::DayTask, false, 3, -1, 1},
+        {BtnSign, MapPopup::Sign, true, 3, 9, 0},
+        {BtnAdventure, MapPopup::Adventure, false, 3, -1, 0},
+        {BtnAdsAward, MapPopup::AdsCloth, false, 3, -1, 0},
+    };
+    build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        opened.clear();
+        map->BtnOptionFunc(c.button, true);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].kind, c.kind);
+        EXPECT_EQ(opened[0].parent, c.onScene ? static_cast<engine::Node*>(h.scene()) : map);
+        EXPECT_EQ(opened[0].z, c.z);
+        EXPECT_EQ(opened[0].tag, c.tag);
+        EXPECT_EQ(opened[0].arg, c.arg);
+    }
+    EXPECT_NE(map->CandiesLayer.node(), nullptr);
+    EXPECT_NE(map->FreeMovieLayer.node(), nullptr);
+    EXPECT_NE(map->ClothingLayer.node(), nullptr);
+    EXPECT_NE(map->ClearPartyLayer.node(), nullptr);
+    EXPECT_NE(map->ShopLayer.node(), nullptr);
+
+    // Variants: a cleared party opens its level popup, map 2 the notice, the
+    // developer switch the free reward; unknown buttons open nothing.
+    opened.clear();
+    setBool("Game_Party_0_Bool_Clear", true);
+    map->BtnOptionFunc(BtnParty, false);
+    DataStaticMap.MapId = 2;
+    map->BtnOptionFunc(BtnParty, false);
+    DataStaticGlobal::Setting.BoolDeveloper = true;
+    map->BtnOptionFunc(BtnAdsAward, false);
+    for (int other : {1, 2, 4, 13, 15, -1}) map->BtnOptionFunc(other, false);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].kind, MapPopup::LevelInfo);
+    EXPECT_EQ(opened[0].z, 2);
+    EXPECT_TRUE(LoadingStaticData.BoolParty);
+    EXPECT_EQ(DataStaticMap.HouseIndex, 0);
+    EXPECT_EQ(map->LevelInfoLayer.node(), opened[0].node);
+    EXPECT_EQ(opened[1].kind, MapPopup::HouseExploit);
+    EXPECT_EQ(opened[2].kind, MapPopup::AdsAward);
+    EXPECT_EQ(opened[2].parent, h.scene());
+    EXPECT_EQ(opened[2].tag, 7);
+}
+
+TEST_F(MapOptionsTest, HiddenOptionsStillExistAndOpen) {
+    DataStaticGlobal::Setting.BoolHideMapOption = true;
+    build();
+    for (int i : {3, 7, 8, 9, 10, 11, 12}) {
+        ASSERT_NE(map->OptionButtons[i], nullptr);
+        EXPECT_FALSE(map->OptionButtons[i]->isVisible());
+    }
+    opened.clear();
+    map->BtnOptionFunc(BtnClothing, true);
+    EXPECT_EQ(count(MapPopup::Clothing), 1u);
+}
+
+TEST_F(MapOptionsTest, AButtonTapPressesReleasesAndOpens) {
+    build();
+    h.step();
+    opened.clear();
+    engine::Button* shop = map->OptionButtons[BtnShop];
+    const engine::Vec2 at = shop->getParent()->convertToWorldSpace(shop->getPosition());
+    h.touchBegin(at);
+    h.advance(0.3);
+    EXPECT_NEAR(shop->getScale(), 0.75f, 0.01f);
+    h.touchEnd(at);
+    h.advance(0.5);
+    EXPECT_NEAR(shop->getScale(), 0.85f, 0.01f);
+    EXPECT_EQ(count(MapPopup::Shop), 1u);
+}
+
+TEST_F(MapOptionsTest, TheBackKeyTwiceOpensOneQuitConfirmation) {
+    MapPopups::Register(
+        MapPopup::ExitGame, [this](SceneLevelMap& m, const MapPopupPlace& place, int, int) {
+            engine::Layer* popup = engine::Layer::create();
+            place.parent->addChild(popup, place.z);
+            m.BoolExitShow = true;
+            opened.push_back({MapPopup::ExitGame, 0, 0, place.parent, place.z, -1, popup});
+            return popup;
+        });
+    build();
+    h.step();
+    h.pressKey(engine::KeyCode::Menu);
+    h.pressKey(engine::KeyCode::Back);
+    h.pressKey(engine::KeyCode::Back);
+    EXPECT_EQ(count(MapPopup::ExitGame), 1u);
+    EXPECT_EQ(opened.back().z, 3);
+    map->BoolExitShow = false;  // it was closed
+    h.pressKey(engine::KeyCode::Back);
+    EXPECT_EQ(count(MapPopup::ExitGame), 2u);
+}
+
+TEST_F(MapOptionsTest, TutorialsAndCutsOpenBehindTheShield) {
+    build();
+    opened.clear();
+    map->CreateTeachNewScene();  // only while the first house alone is open
+    setInt("Game_Clear_Scene_House_Num", 1);
+    map->CreateTeachNewScene();
+    map->CreateTeachNewPartyMap();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].arg, 35);
+    EXPECT_EQ(opened[1].arg, 36);
+    EXPECT_EQ(opened[1].z, 101);
+
+    for (MapBoolClearTpye button : {BtnParty, BtnClothing, BtnShop}) {
+        SCOPED_TRACE(button);
+        opened.clear();
+        map->GotoCuttoScene(button);
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(0.45);
+        EXPECT_TRUE(opened.empty());
+        h.advance(0.1);
+        EXPECT_EQ(opened.size(), button == BtnShop ? 0u : 1u);
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(0.5);
+        EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+    }
+    EXPECT_TRUE(LoadingStaticData.BoolParty);
+}
+
+TEST_F(MapOptionsTest, DayTaskBadgeBreathesWhileAnAwardIsReady) {
+    bool ready = false;
+    MapPopups::RegisterCall(MapPopupCall::DayTaskAward, [&](engine::Node*) { return ready; });
+    build();
+    ASSERT_NE(map->DayTaskBadge, nullptr);
+    EXPECT_FALSE(map->DayTaskBadge->isVisible());
+    ready = true;
+    map->BoolPopDayTaskShow();
+    EXPECT_TRUE(map->DayTaskBadge->isVisible());
+    EXPECT_EQ(map->DayTaskBadge->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(opened.back().kind, MapPopup::DayTask);
+    EXPECT_EQ(opened.back().arg, 0);  // the record only
 }
 
 }  // namespace
