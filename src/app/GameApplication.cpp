@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
+#include "features/MapFeatureLayers.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
@@ -24,16 +25,11 @@ constexpr int kFixedHeightPolicy = 3;
 
 engine::ResolutionPolicy policyOf(int mode) {
     switch (mode) {
-        case 1:
-            return engine::ResolutionPolicy::NoBorder;
-        case 2:
-            return engine::ResolutionPolicy::ShowAll;
-        case kFixedHeightPolicy:
-            return engine::ResolutionPolicy::FixedHeight;
-        case 4:
-            return engine::ResolutionPolicy::FixedWidth;
-        default:
-            return engine::ResolutionPolicy::ExactFit;
+        case 1: return engine::ResolutionPolicy::NoBorder;
+        case 2: return engine::ResolutionPolicy::ShowAll;
+        case kFixedHeightPolicy: return engine::ResolutionPolicy::FixedHeight;
+        case 4: return engine::ResolutionPolicy::FixedWidth;
+        default: return engine::ResolutionPolicy::ExactFit;
     }
 }
 
@@ -67,6 +63,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
     Utils::initRandomSeed();
+    RegisterMapFeaturePopups();
     director.runWithScene(SceneLoading::scene());
     return true;
 }
