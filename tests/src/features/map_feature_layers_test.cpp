@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/EnumMapComeInKind.h"
+#include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/render/Sprite.h"
 #include "features/GameShopLayer.h"
@@ -23,6 +24,7 @@ protected:
         setBool("Game_Teach_Id_34_Sign", false);
         setBool("Game_Bool_Sign_Day_True", false);
         setInt("Game_Int_Sign_Day_Time_Value", stampNow());
+        GlobalDataSave::InitReadMapBtnClear();
     }
     template <typename T>
     T* child() const {
@@ -142,6 +144,7 @@ TEST_F(MapFeatureLayersTest, PartyTutorialEndsAtOnceAndQueuesTheOutfitsAndThePar
 
 TEST_F(MapFeatureLayersTest, RouletteDayTasksAndSettingsClose) {
     build();
+    ASSERT_NE(map->DayTaskBadge, nullptr);
     EXPECT_FALSE(map->DayTaskBadge->isVisible());  // no award is ready yet
     map->BtnOptionFunc(BtnFreeMovie, false);
     MapFreeMovieLayer* roulette = map->FreeMovieLayer.get();
@@ -154,6 +157,7 @@ TEST_F(MapFeatureLayersTest, RouletteDayTasksAndSettingsClose) {
     EXPECT_TRUE(map->OpenerPending());
     for (int button : {BtnSetting, BtnAchievement, BtnDayTask}) map->BtnOptionFunc(button, false);
     ASSERT_NE(child<MapSettingLayer>(), nullptr);
+    ASSERT_NE(child<GameAchievementsLayer>(), nullptr);
     child<MapSettingLayer>()->ClearThisLayer();
     child<GameAchievementsLayer>()->ClearThisLayer();
     EXPECT_EQ(child<MapSettingLayer>(), nullptr);
