@@ -11,6 +11,7 @@
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -157,7 +158,11 @@ void MapIdSceneScrollView::UpDataUnLockLogo() {
     const int mapId = DataStaticMap.MapId;
     const int index = DataHouseLevelId::GetNowMapClearHouseSum(mapId);
     KeyPlank->setPosition(GetMapNodePost(PostKeyPlank, index));
-    KeyPlank->removeAllChildren();
+    // What the plank showed before (its own images stay).
+    for (const engine::WeakPtr<engine::Node>& shown : PlankShown) {
+        if (shown) shown->removeFromParent();
+    }
+    PlankShown.clear();
     KeyPlank->setVisible(true);
     fillPlank(index, mapId);
     KeyPlank->addTouchEventListener(
@@ -178,16 +183,25 @@ void MapIdSceneScrollView::fillPlank(int index, int mapId) {
                                              kPlankText, kPlankOutline, 1);
         label->setSkewY(kPlankSkew);
         KeyPlank->addChild(label, 2);
+        PlankShown.push_back(label);
     }
     if (need != 0) {
-        GameControl::CreateSpriteWith(houseFrame(mapId, "Unlock_Logo_Key.png"), KeyPlank, 2,
-                                      {36, 114}, 1.0f, {0.5f, 0.5f});
+        PlankShown.push_back(GameControl::CreateSpriteWith(
+            houseFrame(mapId, "Unlock_Logo_Key.png"), KeyPlank, 2, {36, 114}, 1.0f, {0.5f, 0.5f}));
         engine::Label* count = GameControl::GetNumLabel(
             std::to_string(keys) + "/" + std::to_string(need), KeyPlank, {87, 134}, "Fonts_Sea", 24,
             kPlankCount, kPlankCountOutline, 2);
-        if (count) count->setSkewY(kPlankSkew);
+        if (count) {
+            count->setSkewY(kPlankSkew);
+            PlankShown.push_back(count);
+        }
     }
-    if (keys >= need) GameControl::CreateParticle("new_level", KeyPlank, 3, {77, 135});
+    if (keys >= need) {
+        if (engine::Node* sparkle =
+                GameControl::CreateParticle("new_level", KeyPlank, 3, {77, 135})) {
+            PlankShown.push_back(sparkle);
+        }
+    }
 }
 
 void MapIdSceneScrollView::UpDataUnLockHouseSprite(int globalHouseId) {

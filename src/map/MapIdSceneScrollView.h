@@ -6,6 +6,8 @@
 // position is saved per map and restored on the next visit.
 #pragma once
 
+#include <vector>
+
 #include "data/DataHouseLevelId.h"
 #include "data/DataReadGame.h"
 #include "engine/core/Layer.h"
@@ -76,6 +78,9 @@ public:
     bool BoolBigCloudHigh = false;
     engine::Node* MapNode = nullptr;
     engine::Node* CloudLayer = nullptr;
+    // What the plank shows now: its texts, key and sparkle (a sparkle that
+    // finished is gone from the tree, hence the weak pointers).
+    std::vector<engine::WeakPtr<engine::Node>> PlankShown;
 
 protected:
     // The map decor; built by the decor work, nothing until then.

@@ -9,6 +9,7 @@
 #include "data/GlobalRecords.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -23,7 +24,14 @@ protected:
         MapFixture::SetUp();
         quiet();
         DataStaticGlobal::Setting.UnlockHouseMaxNum = 9;
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kHouseFrames);
     }
+    void TearDown() override {
+        engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(kHouseFrames);
+        MapFixture::TearDown();
+    }
+    static constexpr const char* kHouseFrames =
+        "SceneMap/MapSceneID/Map_House_0/Map_House_Plist.plist";
     // No entry popup and no tutorial on the visits of these tests.
     void quiet() {
         setBool("Game_Teach_Id_33_Sign", false);
@@ -197,6 +205,10 @@ TEST_F(MapScrollViewTest, ThePlankHidesAtTheHouseCapAndMovesOnAfterAnUnlock) {
     h.advance(0.1);
     EXPECT_EQ(map->KeyPlank->getPosition(), MapIdSceneScrollView::GetMapNodePost(PostKeyPlank, 3));
     EXPECT_EQ(plankCount(), "50/85");
+    // Refilled, the plank keeps its own picture.
+    ASSERT_NE(map->KeyPlank->getNormalImage(), nullptr);
+    EXPECT_EQ(map->KeyPlank->getNormalImage()->getParent(), map->KeyPlank);
+    EXPECT_FALSE(plankSparkles());
     EXPECT_FALSE(map->PlateButtons[2]->isVisible());
     EXPECT_TRUE(map->HouseButtons[2]->isVisible());
     h.advance(1.5);
