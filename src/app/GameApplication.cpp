@@ -2,6 +2,7 @@
 
 #include "app/AdAndAnalysis.h"
 #include "app/LoadingBeforeBlank.h"
+#include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
@@ -32,6 +33,10 @@ engine::ResolutionPolicy policyOf(int mode) {
         default: return engine::ResolutionPolicy::ExactFit;
     }
 }
+
+// The restaurant rows register themselves as the program starts; naming
+// them here links them into every program that has the application.
+[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
 
 }  // namespace
 

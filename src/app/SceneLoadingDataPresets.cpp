@@ -6,6 +6,7 @@
 #include "app/SceneLoadingData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/SavedKeys.h"
 #include "engine/platform/KeyValueStore.h"
 #include "toolkit/GameControl.h"
@@ -15,7 +16,6 @@ namespace {
 using GC = GameControl;
 using namespace saved_keys;
 
-constexpr int kHouseLevels[kHouseCount] = {15, 30, 40, 40, 40, 40, 40, 40, 40};
 constexpr int kAllClearKeys = 165;
 constexpr int kDeveloperKeys[] = {165, 160};  // maps 0 and 1
 constexpr int kDeveloperShells[] = {8000, 6000};
@@ -31,7 +31,9 @@ void setBool(const char* key, bool value, int k1 = -1, int k2 = -1) {
 
 void allLevelsCleared() {
     for (int house = 0; house < kHouseCount; ++house) {
-        for (int level = 0; level < kHouseLevels[house]; ++level) {
+        const HouseProfile* profile = HouseProfiles::Profile(false, house);
+        const int levels = profile ? profile->levels : 0;
+        for (int level = 0; level < levels; ++level) {
             setBool(saved_keys::kKeyGot, false, house, level);
             setInt(kLevelStarState, 3, house, level);
         }

@@ -6,6 +6,7 @@
 #include "data/DataTimeControl.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using DA = DataAchievements;
 using Tiers = int[DA::kTiers];
-
-constexpr int kHouseCounts[DA::kHouses] = {7, 7, 8, 8, 8, 9, 9, 9, 8};
 
 // Progress for tiers 1, 2 and 3, by house and achievement ({} past the count).
 constexpr int kHouseTargets[DA::kHouses][DA::kMostAchievements][DA::kTiers] = {
@@ -130,7 +129,9 @@ bool due(const Tiers& targets, int taken, int progress) {
 }  // namespace
 
 int DataAchievements::HouseAchievementCount(int house) {
-    return inRange(house, kHouses) ? kHouseCounts[house] : 0;
+    const HouseProfile* profile =
+        inRange(house, kHouses) ? HouseProfiles::Profile(false, house) : nullptr;
+    return profile ? profile->achievements : 0;
 }
 
 int DataAchievements::HouseTarget(int house, int achievement, int tier) {

@@ -6,6 +6,7 @@
 #include "data/AnalyticsHooks.h"
 #include "data/DataTimeControl.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
@@ -58,13 +59,9 @@ void sendLevelEvent(const char* const (&formats)[kEventKinds], int first, int se
 
 constexpr int kOrderIds = 6;
 constexpr int kIndexSteps = 2;  // the order changes after every third setup
-constexpr int kEventChoices = 3;
+constexpr int kEventChoices = kHouseEventChoices;
 constexpr int kMaxDraws = 32;
-constexpr int kHouseEvents[kHouseCount][kEventChoices] = {{1, 2, 0}, {1, 2, 3}, {1, 2, 3},
-                                                          {1, 2, 3}, {1, 3, 4}, {2, 3, 4},
-                                                          {1, 2, 3}, {1, 2, 3}, {1, 2, 3}};
-constexpr int kPartyEvents3[kEventChoices] = {1, 3, 4};
-constexpr int kPartiesWithVenue = 2;
+constexpr int kPartiesWithVenue = kVenueCount;
 
 struct SpecialKeys {
     const char* index;
@@ -143,7 +140,8 @@ void DataTimeControl::SetRandGameLevelPinkId(int house) {
     const int time = SV::GetIntDataInfoValue(saved_keys::kHousePinkTime, 0, house, kNo, kNo);
     SV::SetIntDataInfoValue(saved_keys::kHousePinkTime, time > 3 ? 0 : time + 1, house, kNo, kNo);
     stepIndex(kHouseKeys, house, kNo);
-    drawFailure(kHouseKeys, kHouseEvents[house], house, kNo);
+    if (const HouseProfile* profile = HouseProfiles::Profile(false, house))
+        drawFailure(kHouseKeys, profile->events, house, kNo);
 }
 
 void DataTimeControl::SetRandGameLevelBattleId(int party, int slot) {
@@ -153,5 +151,6 @@ void DataTimeControl::SetRandGameLevelBattleId(int party, int slot) {
     if (slot <= 6) togglePeopleTime(saved_keys::kPartyPinkTime, party, slot);
     const SpecialKeys& keys = slot <= 6 ? kPinkKeys : kBattleKeys;
     stepIndex(keys, party, slot);
-    drawFailure(keys, kPartyEvents3, party, slot);
+    if (const HouseProfile* profile = HouseProfiles::Profile(true, party))
+        drawFailure(keys, profile->events, party, slot);
 }

@@ -2,24 +2,28 @@
 // GlobalDataSavePeople.cpp).
 #include <algorithm>
 
-#include "data/DataStaticGlobal.h"
 #include "data/DataHouseLevelId.h"
+#include "data/DataStaticGlobal.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "engine/base/Log.h"
 #include "data/SavedValues.h"
+#include "engine/base/Log.h"
 
 namespace {
 
 using namespace saved_keys;
 using SV = SavedValues;
 
-constexpr int kHouseAchievements[kHouseCount] = {7, 7, 8, 8, 8, 9, 9, 9, 8};
-constexpr int kPartiesWithAchievements = 2;
-constexpr int kPartyAchievements = 8;
+constexpr int kPartiesWithAchievements = kVenueCount;
+
+int achievementsOf(bool party, int id) {
+    const HouseProfile* profile = HouseProfiles::Profile(party, id);
+    return profile ? profile->achievements : 0;
+}
 
 // Show flags of the map buttons on a fresh install (developer builds show
 // every button but 13).
@@ -69,13 +73,13 @@ void GlobalDataSave::InitAchievementData() {
     AchievementDataStruct& d = AchievementData;
     const AchievementKeys house{kHouseAchiLevel, kHouseAchiPlan, kHouseAchiShow};
     for (int h = 0; h <= lastHouse; ++h) {
-        loadAchievements(house, h, kHouseAchievements[h], d.HouseAchiLevel[h], d.HouseAchiPlan[h],
-                         d.HouseAchiShow[h]);
+        loadAchievements(house, h, achievementsOf(false, h), d.HouseAchiLevel[h],
+                         d.HouseAchiPlan[h], d.HouseAchiShow[h]);
     }
     const AchievementKeys party{kPartyAchiLevel, kPartyAchiPlan, kPartyAchiShow};
     for (int p = 0; p < kPartiesWithAchievements; ++p) {
         if (!SV::GetBoolDataInfoValue(kPartyClear, false, p, -1, -1)) continue;
-        loadAchievements(party, p, kPartyAchievements, d.PartyAchiLevel[p], d.PartyAchiPlan[p],
+        loadAchievements(party, p, achievementsOf(true, p), d.PartyAchiLevel[p], d.PartyAchiPlan[p],
                          d.PartyAchiShow[p]);
     }
 }

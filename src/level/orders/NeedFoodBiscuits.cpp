@@ -2,15 +2,15 @@
 // layout and serving.
 #include "level/orders/NeedFoodBiscuits.h"
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
-#include "data/GameScaneData.h"
 #include "level/scene/GameScene.h"
-#include "restaurants/biscuits/GameSceneBiscuits.h"
+#include "level/tutorials/GameSceneTeachCom.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 
@@ -140,9 +140,8 @@ int NeedFoodBiscuits::TeachFoodId(int house, int slot) {
     if (house != 0) {
         return slot == 0 ? GameSceneThis->TeachFoodIdFirst : GameSceneThis->TeachFoodIdMore;
     }
-    const GameSceneBiscuits* biscuits = GameSceneThis->GameBiscuits;
-    const bool counted =
-        biscuits && biscuits->TeachNode && biscuits->TeachNode->TeachScriptId == kCountedTeachId;
+    const GameSceneTeachCom* teach = GameSceneThis->RestaurantTeachNode();
+    const bool counted = teach && teach->TeachScriptId == kCountedTeachId;
     if (counted) return BiscuitsTeachFoodId();
     const int first = GameSceneThis->TeachFoodIdFirst;
     return first != -1 ? first : Com::BiscuitsRandFoodsId();

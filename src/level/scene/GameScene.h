@@ -10,14 +10,57 @@
 // buttons), GameSceneRestaurant.cpp (the restaurant and its hooks),
 // GameSceneServe.cpp (serving, pet nuisance), GameScenePeople.cpp (customer
 // flow) and GameSceneLevelEnd.cpp (failures, rescue and the level's end).
+//
+// THE LEVEL'S CLOCK. Time moves only through engine::Director::step, and a
+// level has no clock of its own: three kinds of repeating timer and many
+// one-shot delay chains, all on the engine's scheduler and action manager.
+//
+// - Customer spawn: "AutoCreatePeople" (kPeopleSpawnKey) on the scene,
+//   every StatusBar->LevelPeopleRate seconds. Started by
+//   TeachEndPeopleCreate: at the set-up (after 5 s; not while a tutorial
+//   runs), at a tutorial's end and after a rescue (3 s). Stopped by the
+//   rescue offer and by CreateGameOverLayer.
+// - Each order bubble's patience: "AutoWaitTime" on the GamePeopleNeedFood,
+//   one tick every PeopleWaitSpeed seconds (1 s; 0.5 s with the pet).
+//   Started by startCountdown once the bubble has popped in, restarted by
+//   a candy (first tick 1.8 s), the all-candies freeze's end (1 s) and the
+//   pet. Stopped by the last dish served, the freeze, the pet (before its
+//   restart), a failure tutorial or rescue taking over at zero patience,
+//   and the bubble's removal.
+// - Level countdown: "AutoPeopleTimeLabel" on the status bar, every 1 s,
+//   timed levels only. Started when the status bar is built and by a time
+//   rescue; stopped at zero (the time-up event) and by
+//   OverStopTimeLable(true) at the level's end (OverStopTimeLable(false)
+//   starts it again).
+//
+// The delay-and-call chains are actions: a Sequence of DelayTime and
+// CallFunc run on a node (a bubble popping in and starting its patience, a
+// departed customer's slot refilled, flights, tutorials' steps, the end and
+// rescue popups through afterOnTimer, whose chain runs on a child node
+// started unpaused inside the paused scene). The order-bubble relayout ("CollatingFoodPost", once,
+// 1.25 s) is the one scheduler one-shot.
+//
+// Within one engine frame (see the README's engine frame order) all running
+// actions step first, in the order their nodes first got an action and each
+// node's in the order started, so every delay-and-call chain due in the
+// frame fires before any timer. Then the timers fire in the order they were
+// scheduled: at the start a timed level's countdown (scheduled as the status
+// bar is built) before the spawn timer, then each bubble's patience in the
+// order the bubbles started counting. Rescheduling a key that runs keeps its
+// place; one stopped and started again goes to the end. A timer fires at
+// most once a frame and a longer frame carries the rest over; what a
+// callback schedules first runs in the next frame. GameControl::PauseNodeFunc
+// (pause popup, failure tutorials, the level's end) pauses the actions and
+// timers of the whole running scene; ResumeNodeFunc resumes them where they
+// stood.
 #pragma once
 
-#include "toolkit/LiveScenes.h"
 #include "data/DataReadGame.h"
 #include "data/GameLevelConfiguration.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Types.h"
 #include "level/tutorials/GameSceneTeachCom.h"
+#include "toolkit/LiveScenes.h"
 
 namespace engine {
 class Layer;
@@ -106,6 +149,10 @@ public:
     void ClearUseOverPropIdFunc(int kind);
     void CreateGameOverLayer(float delay);
     void OverGameAllFoodCancelled();
+    // The level's restaurant's own tutorial, through the row of the house
+    // or venue in LoadingStaticData; null when it has none (only the first
+    // house's row gives one).
+    GameSceneTeachCom* RestaurantTeachNode() const;
     void UsePropAddPeople(int kind);
     void CreatePeopleFunc();
 

@@ -15,7 +15,6 @@
 #include "level/customers/PeopleSpawnKey.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "restaurants/biscuits/GameSceneBiscuits.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -107,11 +106,10 @@ void GameScene::CreateGamePeopleFunc() {
         TeachEndPeopleCreate(kFirstSpawnDelay);
         return;
     }
-    const bool biscuitsTeach = !LoadingStaticData.BoolParty && LoadingStaticData.HouseId == 0 &&
-                               GameBiscuits != nullptr && GameBiscuits->TeachNode != nullptr;
-    if (!biscuitsTeach) return;
+    const GameSceneTeachCom* teach = RestaurantTeachNode();
+    if (LoadingStaticData.BoolParty || LoadingStaticData.HouseId != 0 || !teach) return;
     for (const ForcedOrders& forced : kForcedOrders) {
-        if (GameBiscuits->TeachNode->TeachScriptId != forced.teachId) continue;
+        if (teach->TeachScriptId != forced.teachId) continue;
         std::fill_n(PeopleNeedNum, forced.customers, 1);
     }
 }

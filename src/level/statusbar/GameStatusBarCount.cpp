@@ -4,16 +4,16 @@
 #include <string>
 
 #include "data/DataTable.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
-#include "data/GameScaneData.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "level/statusbar/StatusBarLooks.h"
-#include "restaurants/biscuits/GameSceneBiscuits.h"
+#include "level/tutorials/GameSceneTeachCom.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 
@@ -175,11 +175,10 @@ void GameStatusBar::ComboFoodProBar() {
 }
 
 void GameStatusBar::comboExpired() {
-    const bool holdForTeach =
-        GameSceneNode && GameSceneNode->BoolTeach && !LoadingStaticData.BoolParty &&
-        LoadingStaticData.HouseId == 0 && GameSceneNode->GameBiscuits &&
-        GameSceneNode->GameBiscuits->TeachNode &&
-        GameSceneNode->GameBiscuits->TeachNode->TeachStep == kTeachComboHoldStep;
+    const GameSceneTeachCom* teach = GameSceneNode ? GameSceneNode->RestaurantTeachNode() : nullptr;
+    const bool holdForTeach = GameSceneNode && GameSceneNode->BoolTeach &&
+                              !LoadingStaticData.BoolParty && LoadingStaticData.HouseId == 0 &&
+                              teach && teach->TeachStep == kTeachComboHoldStep;
     if (!holdForTeach) ComboNum = 0;
     SetComboProBar();
 }
