@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -111,9 +110,11 @@ TEST_F(ProgramTest, TheMapShowsItsButtonsHousesAndPlankAndKeepsItsClamp) {
                        "SceneMap/MapSceneID/Map_House_0/Unlock_Plank.png"),
               std::string::npos);
     // The drag left the content inside [1280 - 2088, 200].
-    std::smatch inner;
-    ASSERT_TRUE(std::regex_search(map, inner, std::regex(R"(ScrollView .* inner=\((-?[0-9.]+),)")));
-    const float x = std::stof(inner[1]);
+    const size_t view = map.find("ScrollView ");
+    ASSERT_NE(view, std::string::npos);
+    const size_t inner = map.find("inner=(", view);
+    ASSERT_NE(inner, std::string::npos);
+    const float x = std::stof(map.substr(inner + 7));
     EXPECT_GE(x, 1280 - 2088);
     EXPECT_LE(x, 200);
     EXPECT_LT(x, -100);  // it did move
