@@ -34,10 +34,6 @@ engine::ResolutionPolicy policyOf(int mode) {
     }
 }
 
-// The restaurant rows register themselves as the program starts; naming
-// them here links them into every program that has the application.
-[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
-
 }  // namespace
 
 int resolutionPolicy = kFixedHeightPolicy;
@@ -68,6 +64,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
     Utils::initRandomSeed();
+    // In place since the program started (RestaurantRows.cpp); the call also
+    // links the rows into every program that has the application.
+    RestaurantRows::Register();
     RegisterMapFeaturePopups();
     director.runWithScene(SceneLoading::scene());
     return true;
