@@ -4,11 +4,32 @@
 
 namespace engine {
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+    dropWeakBlock();
+}
 
 void Ref::release() {
     assert(refCount_ > 0 && "release of an object without references");
-    if (--refCount_ == 0) delete this;
+    if (--refCount_ == 0) {
+        // Observers read null already while the destructors run.
+        dropWeakBlock();
+        delete this;
+    }
+}
+
+detail::WeakBlock* Ref::weakBlock() {
+    if (!weak_) {
+        weak_ = new detail::WeakBlock;
+        weak_->object = this;
+    }
+    return weak_;
+}
+
+void Ref::dropWeakBlock() {
+    if (!weak_) return;
+    weak_->object = nullptr;
+    if (weak_->observers == 0) delete weak_;
+    weak_ = nullptr;
 }
 
 Ref* Ref::autorelease() {

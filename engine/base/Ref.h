@@ -4,7 +4,8 @@
 // `T::create(...)` hands that reference to the autorelease pool, which the
 // director drains at the end of every frame: an object that nobody retained
 // by then is freed. Parents retain children; running actions retain their
-// targets; `Ptr<T>` retains for as long as it lives.
+// targets; `Ptr<T>` retains for as long as it lives. `WeakPtr<T>` observes
+// without retaining and reads null once its object is freed.
 #pragma once
 
 #include <cassert>
@@ -14,6 +15,17 @@
 #include <vector>
 
 namespace engine {
+
+class Ref;
+
+namespace detail {
+// Shared by an object and its weak observers: the object clears `object`
+// when it is freed; the last of the two to go frees the block.
+struct WeakBlock {
+    Ref* object = nullptr;
+    uint32_t observers = 0;
+};
+}  // namespace detail
 
 class Ref {
 public:
@@ -27,11 +39,18 @@ public:
     Ref* autorelease();
     uint32_t getReferenceCount() const { return refCount_; }
 
+    // The block weak observers share (made on first use).
+    detail::WeakBlock* weakBlock();
+
 protected:
     Ref() = default;
 
 private:
+    // Tells the observers the object is gone (before any destructor runs).
+    void dropWeakBlock();
+
     uint32_t refCount_ = 1;
+    detail::WeakBlock* weak_ = nullptr;
 };
 
 // Holds the references handed over by `autorelease` until `clear`.
@@ -68,12 +87,20 @@ template <typename T>
 class Ptr {
 public:
     Ptr() = default;
-    Ptr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
-    Ptr(const Ptr& o) : p_(o.p_) { if (p_) p_->retain(); }
+    Ptr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT: implicit by design
+    Ptr(const Ptr& o) : p_(o.p_) {
+        if (p_) p_->retain();
+    }
     Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <typename U>
-    Ptr(const Ptr<U>& o) : p_(o.get()) { if (p_) p_->retain(); }  // NOLINT
-    ~Ptr() { if (p_) p_->release(); }
+    Ptr(const Ptr<U>& o) : p_(o.get()) {
+        if (p_) p_->retain();
+    }  // NOLINT
+    ~Ptr() {
+        if (p_) p_->release();
+    }
 
     Ptr& operator=(Ptr o) noexcept {
         std::swap(p_, o.p_);
@@ -91,6 +118,53 @@ public:
 
 private:
     T* p_ = nullptr;
+};
+
+// A non-retaining pointer: get() is the object while it lives and null once
+// it is freed (released to zero, by a pool drain or directly), whoever holds
+// copies. Main thread only, like every Ref.
+template <typename T>
+class WeakPtr {
+public:
+    WeakPtr() = default;
+    WeakPtr(T* p) { attach(p); }  // NOLINT: implicit by design
+    WeakPtr(const WeakPtr& o) : p_(o.p_), block_(o.block_) {
+        if (block_) ++block_->observers;
+    }
+    WeakPtr(WeakPtr&& o) noexcept
+        : p_(std::exchange(o.p_, nullptr)), block_(std::exchange(o.block_, nullptr)) {}
+    ~WeakPtr() { detach(); }
+
+    WeakPtr& operator=(WeakPtr o) noexcept {
+        std::swap(p_, o.p_);
+        std::swap(block_, o.block_);
+        return *this;
+    }
+    WeakPtr& operator=(T* p) { return *this = WeakPtr(p); }
+
+    T* get() const { return block_ && block_->object ? p_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    // Whether it observed an object that has been freed since.
+    bool expired() const { return block_ && !block_->object; }
+    void reset() { *this = WeakPtr(); }
+
+private:
+    void attach(T* p) {
+        if (!p) return;
+        p_ = p;
+        block_ = static_cast<Ref*>(p)->weakBlock();
+        ++block_->observers;
+    }
+    void detach() {
+        if (!block_) return;
+        if (--block_->observers == 0 && !block_->object) delete block_;
+        block_ = nullptr;
+        p_ = nullptr;
+    }
+
+    T* p_ = nullptr;
+    detail::WeakBlock* block_ = nullptr;
 };
 
 }  // namespace engine

@@ -32,13 +32,16 @@ engine::Node* sceneChild(int awardId) {
     return receiver;
 }
 
+// The map's held popups read null once they have closed, so a reward that
+// arrives late grants and counts nothing.
 engine::Node* levelPopupPurchase(int) {
-    if (!GAME_SCENE_MAP_THIS || !GAME_SCENE_MAP_THIS->LevelInfoLayer) return nullptr;
-    return GAME_SCENE_MAP_THIS->LevelInfoLayer->BuyPropLayer;
+    LayerLevelInfo* popup =
+        GAME_SCENE_MAP_THIS ? GAME_SCENE_MAP_THIS->LevelInfoLayer.get() : nullptr;
+    return popup ? popup->BuyPropLayer : nullptr;
 }
 
 engine::Node* roulette(int) {
-    return GAME_SCENE_MAP_THIS ? GAME_SCENE_MAP_THIS->FreeMovieLayer : nullptr;
+    return GAME_SCENE_MAP_THIS ? GAME_SCENE_MAP_THIS->FreeMovieLayer.get() : nullptr;
 }
 
 int freeAwardKind() {

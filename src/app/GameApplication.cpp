@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
+#include "features/MapFeatureLayers.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
@@ -25,16 +26,11 @@ constexpr int kFixedHeightPolicy = 3;
 
 engine::ResolutionPolicy policyOf(int mode) {
     switch (mode) {
-        case 1:
-            return engine::ResolutionPolicy::NoBorder;
-        case 2:
-            return engine::ResolutionPolicy::ShowAll;
-        case kFixedHeightPolicy:
-            return engine::ResolutionPolicy::FixedHeight;
-        case 4:
-            return engine::ResolutionPolicy::FixedWidth;
-        default:
-            return engine::ResolutionPolicy::ExactFit;
+        case 1: return engine::ResolutionPolicy::NoBorder;
+        case 2: return engine::ResolutionPolicy::ShowAll;
+        case kFixedHeightPolicy: return engine::ResolutionPolicy::FixedHeight;
+        case 4: return engine::ResolutionPolicy::FixedWidth;
+        default: return engine::ResolutionPolicy::ExactFit;
     }
 }
 
@@ -71,6 +67,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // In place since the program started (RestaurantRows.cpp); the call also
     // links the rows into every program that has the application.
     RestaurantRows::Register();
+    RegisterMapFeaturePopups();
     director.runWithScene(SceneLoading::scene());
     return true;
 }

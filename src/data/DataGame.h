@@ -25,6 +25,11 @@ public:
         GreenGray = 12,
     };
 
+    // The shop's panel a caller names (the shop shows its prop panel).
+    enum ShopOption : int {
+        ShopProp = 1,
+    };
+
     // The look of a label kind; the kinds are known by their numbers.
     enum LabelKindType : int {
         LabelKind0 = 0,

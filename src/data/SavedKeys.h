@@ -31,6 +31,8 @@ inline constexpr const char* kMapButton = "Game_Map_Clear_Lock_Button_Id_%d";
 inline constexpr const char* kMapKeyCount = "Game_Award_Map_%d_Now_Key_Num_Data";
 inline constexpr const char* kMapMoney = "Game_Map_%d_Money_Value";
 inline constexpr const char* kGems = "Game_Scene_Gems_Value";
+inline constexpr const char* kMapShowPopId = "Map_Show_Pop_Id";
+inline constexpr const char* kMapViewPost = "Game_Map_View_Id_%d_Post";
 inline constexpr const char* kHeroLevel = "Game_Hero_Level";
 inline constexpr const char* kHeroExp = "Game_Hero_NowExp_Value";
 

@@ -136,6 +136,11 @@ int MapStatusBarLayer::levelNeed(int level) const {
     return PlayerLevelExp[std::clamp(level, 1, kHeroLevels - 1)];
 }
 
+bool MapStatusBarLayer::AddExpBoolUp() const {
+    const int need = levelNeed(savedInt(saved_keys::kHeroLevel, 1));
+    return need >= 1 && savedInt(saved_keys::kHeroExp, 0) >= need;
+}
+
 void MapStatusBarLayer::UpDataProTimeAddExp(int experience) {
     const int level = savedInt(saved_keys::kHeroLevel, 1);
     const int need = levelNeed(level);

@@ -40,6 +40,9 @@ public:
     // Adds experience to the bar's running value (the caller has saved it)
     // and levels the hero up by one when the level's need is reached.
     void UpDataProTimeAddExp(int experience);
+    // A hero level-up is due: the saved experience reaches the need of the
+    // saved level (never without a need in the table).
+    bool AddExpBoolUp() const;
     // After a return to the foreground: infinite-stamina seconds, stamina
     // catch-up, seconds to the next point and the count, then the icons.
     void UpDataBackstageVitShowNum();

@@ -1,50 +1,190 @@
-// The world-map screen. So far the pointers the video dispatch reads, the
-// top bar and effect layer that the reward flights use, and the candy count
-// of the candy-machine button.
+// The world-map screen, the hub between levels: the scrolling picture of
+// the current map's houses (its base), the top bar, the option buttons
+// along the screen edges, the touch shield and the popup queue that shows
+// the map's popups one at a time, and the popups that other code reaches
+// through the map. While the map is the running screen GAME_SCENE_MAP_THIS
+// points to it.
+//
+// Popups the map keeps (ShopLayer, LevelInfoLayer, ...) read null once they
+// have left the tree; popups the map does not build itself open through
+// MapPopups (map/MapPopupHooks.h).
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "data/MapBoolClearTpye.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "map/EnumMapShowLayerId.h"
+#include "map/HeldPopup.h"
+#include "map/MapIdSceneScrollView.h"
+#include "map/MapPopupHooks.h"
 
 namespace engine {
+class Button;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
 class Label;
 class Scene;
+class ScrollView;
+class Sprite;
 }  // namespace engine
 
+class GameShopLayer;
 class LayerLevelInfo;
+class MapCandiesLayer;
+class MapClearPartyLayer;
+class MapClothingLayer;
 class MapFreeMovieLayer;
 class MapStatusBarLayer;
+class ShieldLayer;
 
-class SceneLevelMap : public engine::Layer {
+class SceneLevelMap : public MapIdSceneScrollView {
 public:
-    // A new scene holding a new map screen. The screen saves
-    // "Game_Now_Scene_Id" 0, registers in GAME_SCENE_MAP_THIS and starts
-    // music 0 unless music plays.
+    static constexpr int kQueueSize = 10;
+    static constexpr int kButtonCount = 15;
+    static constexpr float kFlyLayerWidth = 1560;
+    static constexpr int kPopupZ = 3;
+    static constexpr int kLevelPopupZ = 2;
+    static constexpr int kShieldZ = 100;
+    static constexpr int kTeachZ = 101;
+    // Tags of the popups added to the running scene.
+    static constexpr int kBuyVitTag = 5;
+    static constexpr int kAdsAwardTag = 7;
+    static constexpr int kSignTag = 9;
+
+    // A new scene holding a new map screen at z 0.
     static engine::Scene* scene();
     static SceneLevelMap* create();
     ~SceneLevelMap() override;
     bool init() override;
     const char* typeName() const override { return "SceneLevelMap"; }
 
-    // The open level popup and the open roulette popup; null when none.
-    LayerLevelInfo* LevelInfoLayer = nullptr;
-    MapFreeMovieLayer* FreeMovieLayer = nullptr;
+    // ---- option buttons (SceneLevelMapOptions.cpp) -------------------------
+    void BtnOptionFunc(int button, bool byTutorial);
+    void ButtonMapOption(engine::Ref* sender, engine::TouchEventType type, engine::Node* button,
+                         int index);
+    void BoolPopHintRedShow(MapBoolClearTpye button);
+    void BoolPopDayTaskShow();
 
-    // The top bar, and the plain layer over the map (z 100) that carries
-    // flying reward icons; both live as long as the map.
-    MapStatusBarLayer* MapStatusBar = nullptr;
-    engine::Layer* EffectLayer = nullptr;
+    // ---- openers (SceneLevelMapOpeners.cpp) --------------------------------
+    void CreateGameShowLayer(int tab);
+    void CreateClothLayer(bool byTutorial);
+    void CreateDevelopShowUI();
+    void MapCreateLevelLayer(int tab);
+    void CreateSignLayer();
+    void CreateAdsShow();
+    void CreateAdsCloth();
+    void PlayAdsInsertMapStat() {}
+    // The map tutorials 35 (only while the first house alone is open) and 36.
+    void CreateTeachNewScene();
+    void CreateTeachNewPartyMap();
+    // Shield on; 0.5 s later the party's level popup (6) or the outfits (5).
+    void GotoCuttoScene(MapBoolClearTpye button);
+    // The gem-shortfall path of a popup (origin EnumShopBreakId): the shop
+    // opens over the map 0.5 s later with that origin.
+    void BuyPropNoGemsShowLayer(int origin, int tab);
+    // The shop opened by a popup closed: 0.5 s later that popup shows
+    // again, and the shield goes off 0.5 s after that.
+    void ShowBuyGemsInfoLayer(int origin);
 
+    // ---- popup queue and entry popups (SceneLevelMapQueue.cpp) ------------
+    // Empties the queue and stores the ids up to the first -1 (nine at
+    // most); a pending opener is cancelled.
+    void SaveNextLayerData(std::initializer_list<int> ids);
+    void SaveNextLayerData(const std::vector<int>& ids);
+    // Opens the entry at the cursor after {2, 1, 0} s behind the shield;
+    // nothing when the entry is -1 or an opener is already pending.
+    void NextShowLayer(int delayIndex);
+    // The entry popups of this visit (once, while the map is built).
+    void ShowLevelLayer();
+    // The popup id that a "Map_Show_Pop_Id" value asks for (-1 none); any
+    // value but -1 resets the key to -1.
+    int GetShowLayerId(int stored);
+    // 14 while the free reward is offered after a level, else -1.
+    int ReturnAdsKindId();
+    void ShowUnlockHouse(int index);
+    void GoToNewSceneHouseId(float delay);
+    void ShowLevelAwardLayer(int house);
+    // The entry at the cursor; -1 beyond the queue.
+    int QueuedAtCursor() const;
+    bool OpenerPending() const { return OpenerPending_; }
+
+    // ---- map achievement checks: built by the achievement work -------------
+    void AchieveUpDataKitchen(bool redDot);
+    void AchieveUpDataFoodAchi(bool redDot);
+    void AchieveUpDataLevelStar();
+    void CreateAchievementUI();
+
+    // ---- candy counter (SceneLevelMapCandies.cpp) --------------------------
     // Adds n to the candy count shown on the candy-machine button, shows it
     // over the capacity of the machine's level ("Game_Candies_Now_Level") and
     // bounces the candy icon. Display only: the caller saves the count.
     void CandiesAddNumLogoAct(int n);
-    int CandiesShowNum = 0;
     // After a return to the foreground: unless the free refill is ready
     // ("Game_Candies_Bool_Get"), the seconds since "Game_Candies_Time_Value"
     // (restamped) come off "Game_Candies_Surplus_Time_Value", kept here and saved.
     void UpDataBackstageCandiesTime();
-    int CandiesSurplusTime = 0;
+
+    // ---- fields --------------------------------------------------------------
+    HeldPopup<GameShopLayer> ShopLayer;
+    engine::ScrollView* MapScrollView = nullptr;
+    MapStatusBarLayer* MapStatusBar = nullptr;
+    HeldPopup<LayerLevelInfo> LevelInfoLayer;
+    HeldPopup<MapCandiesLayer> CandiesLayer;
+    HeldPopup<MapClothingLayer> ClothingLayer;
+    HeldPopup<MapClearPartyLayer> ClearPartyLayer;
+    // The layer the reward icons fly in: 1560 x 720 at z 100, centred.
+    engine::Layer* EffectLayer = nullptr;
+    ShieldLayer* ShieldTouch = nullptr;
+    int NextLayerCursor = 0;
+    int NextLayerIds[kQueueSize] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    engine::Sprite* DayTaskBadge = nullptr;
+    engine::Sprite* HintRedSign = nullptr;
+    engine::Sprite* HintRedAchievement = nullptr;
+    engine::Sprite* HintRedParty = nullptr;
+    engine::Sprite* HintRedClothing = nullptr;
+    engine::Sprite* HintRedFreeMovie = nullptr;
+    engine::Sprite* HintRedShop = nullptr;
     engine::Label* CandiesNumLabel = nullptr;
+    engine::Label* CandiesNameLabel = nullptr;
+    engine::Label* CandiesTimeLabel = nullptr;
+    int CandiesShowNum = 0;
+    int CandiesSurplusTime = 0;
     engine::Node* CandiesIcon = nullptr;
+    engine::EventListenerTouchOneByOne* TouchListener = nullptr;
+    engine::Button* OptionButtons[kButtonCount] = {};
+    bool BoolExitShow = false;
+    HeldPopup<MapFreeMovieLayer> FreeMovieLayer;
+    engine::Vec2 CandiesButtonPost;
+    bool BoolTeachClothing = false;
+    bool BoolTeachParty = false;
+    // This visit's entry flies the level's coins and experience in (no map
+    // tutorial 8, 33 or 34 is due); the top bar reads it.
+    bool BoolFlyWinnings = true;
+
+private:
+    void CreateMapOptionUI();
+    void ClearLockUIButton();
+    void InitClearButtonPost();
+    void buildOptionButton(int index);
+    void addRedDot(int index, engine::Node* button);
+    void addCaption(int index, engine::Node* button);
+    void onBackKey();
+    void addListeners();
+    // The delayed step of the queue: shield off, open, cursor + 1.
+    void openQueued(int id);
+    void openEntryPopup(int id);
+    // Decides the queue after a level (kinds 1-7) with the requested popup.
+    void queueAfterLevel(int kind, int requested);
+    void flyWinnings();
+    // Shield on now and off after `seconds`, with `step` run in between.
+    void shieldedStep(float seconds, std::function<void()> step);
+    engine::Node* openPopup(MapPopup kind, engine::Node* parent, int z, int tag, int arg = 0,
+                            int second = 0);
+
+    bool OpenerPending_ = false;
+    engine::Ptr<engine::EventListenerKeyboard> KeyListener_;
 };

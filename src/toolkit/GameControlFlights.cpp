@@ -32,9 +32,14 @@ MapStatusBarLayer* barOf(SceneLevelMap* map) {
     return map ? map->MapStatusBar : nullptr;
 }
 
+// `target` is a counter's place on the bar; the icons fly in the map's
+// effect layer, which need not share the bar's origin.
 Flight toBar(SceneLevelMap* map, const std::string& frame, engine::Vec2 start,
              engine::Vec2 target) {
-    return Flight{map, map ? map->EffectLayer : nullptr, frame, start, target, nullptr};
+    engine::Node* layer = map ? map->EffectLayer : nullptr;
+    MapStatusBarLayer* bar = barOf(map);
+    if (layer && bar) target = layer->convertToNodeSpace(bar->convertToWorldSpace(target));
+    return Flight{map, layer, frame, start, target, nullptr};
 }
 
 }  // namespace

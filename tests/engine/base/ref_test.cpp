@@ -16,6 +16,13 @@ struct Probe : Ref {
     ~Probe() override { *freed = true; }
 };
 
+// Reads its observer from inside its own destructor.
+struct SelfWatcher : Ref {
+    WeakPtr<SelfWatcher>* watcher = nullptr;
+    bool* sawNull = nullptr;
+    ~SelfWatcher() override { *sawNull = !watcher->get(); }
+};
+
 struct Failing : Node {
     bool init() override { return false; }
 };
@@ -45,6 +52,78 @@ TEST(RefTest, CreateReturnsNullWhenInitFails) {
     engine::testing::Harness h;
     EXPECT_EQ(createObject<Failing>(), nullptr);
     EXPECT_NE(createObject<Node>(), nullptr);
+}
+
+TEST(WeakPtrTest, EveryCopyAndObserverReadsNullOnceTheObjectIsFreed) {
+    bool freed = false;
+    auto* probe = new Probe(&freed);
+    WeakPtr<Probe> first(probe);
+    WeakPtr<Probe> second = first;  // copy
+    WeakPtr<Probe> third(probe);    // an observer of its own
+    WeakPtr<Probe> moved(std::move(WeakPtr<Probe>(probe)));
+    EXPECT_EQ(first.get(), probe);
+    EXPECT_EQ(third.get(), probe);
+    EXPECT_EQ(moved.get(), probe);
+    EXPECT_FALSE(first.expired());
+    EXPECT_EQ(probe->getReferenceCount(), 1u);  // observers do not retain
+
+    probe->release();
+    EXPECT_TRUE(freed);
+    for (const WeakPtr<Probe>* w : {&first, &second, &third, &moved}) {
+        EXPECT_EQ(w->get(), nullptr);
+        EXPECT_FALSE(static_cast<bool>(*w));
+        EXPECT_TRUE(w->expired());
+    }
+    WeakPtr<Probe> late = second;  // copied after the object went
+    EXPECT_EQ(late.get(), nullptr);
+}
+
+TEST(WeakPtrTest, ObjectFreedByTheAutoreleaseDrainOrLeavingTheTree) {
+    engine::testing::Harness h;
+    bool freed = false;
+    auto* probe = new Probe(&freed);
+    probe->autorelease();
+    WeakPtr<Probe> pooled;
+    pooled = probe;
+    EXPECT_EQ(pooled.get(), probe);
+    AutoreleasePool::instance().clear();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(pooled.get(), nullptr);
+
+    Node* child = Node::create();
+    h.scene()->addChild(child);
+    WeakPtr<Node> inTree(child);
+    h.step();  // the drain: the parent's reference keeps it
+    EXPECT_EQ(inTree.get(), child);
+    child->removeFromParent();
+    EXPECT_EQ(inTree.get(), nullptr);
+}
+
+TEST(WeakPtrTest, ReadsNullInsideTheDestructorAndSurvivesReassignment) {
+    bool sawNull = false;
+    auto* watched = new SelfWatcher;
+    WeakPtr<SelfWatcher> watcher(watched);
+    watched->watcher = &watcher;
+    watched->sawNull = &sawNull;
+    watched->release();
+    EXPECT_TRUE(sawNull);
+    EXPECT_EQ(watcher.get(), nullptr);
+
+    // Observers that go before the object, and one reassigned between objects.
+    bool aFreed = false, bFreed = false;
+    auto* a = new Probe(&aFreed);
+    auto* b = new Probe(&bFreed);
+    { WeakPtr<Probe> gone(a); }
+    WeakPtr<Probe> w(a);
+    w = b;
+    a->release();
+    EXPECT_EQ(w.get(), b);
+    w.reset();
+    EXPECT_EQ(w.get(), nullptr);
+    EXPECT_FALSE(w.expired());
+    b->release();
+    EXPECT_TRUE(aFreed);
+    EXPECT_TRUE(bFreed);
 }
 
 TEST(LogTest, CaptureSeesFormattedLinesAndRestoresTheSink) {

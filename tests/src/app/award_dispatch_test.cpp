@@ -19,6 +19,7 @@ public:
     void openLevelPopupPurchase() {
         openMap();
         levelPopup = engine::createObject<LayerLevelInfo>();
+        mapScreen->addChild(levelPopup.get(), 2);  // an open popup is in the tree
         mapScreen->LevelInfoLayer = levelPopup.get();
         levelPopup->BuyPropLayer = addPopup<sbtest::BuyPropDouble>(1000);
     }
@@ -32,6 +33,9 @@ public:
         openMap();
         mapScreen->FreeMovieLayer = addPopup<sbtest::RouletteDouble>(1001);
     }
+
+    engine::Ptr<SceneLevelMap> mapScreen;
+    engine::Ptr<LayerLevelInfo> levelPopup;
 
 protected:
     void TearDown() override {
@@ -52,9 +56,6 @@ protected:
         for (int kind = 0; kind < 9; ++kind) sum += dayCount(kind);
         return sum;
     }
-
-    engine::Ptr<SceneLevelMap> mapScreen;
-    engine::Ptr<LayerLevelInfo> levelPopup;
 };
 
 struct Route {
@@ -144,6 +145,34 @@ TEST_F(AwardDispatchTest, MapAwardsNeedTheMapAndItsOpenPopup) {
     succeed(10);  // a roulette tagged 10 is not how it is reached
     EXPECT_TRUE(AwardCalls().empty());
     EXPECT_EQ(totalDayCounts(), 0);
+}
+
+TEST_F(AwardDispatchTest, ALateAwardAfterItsMapPopupClosedGrantsAndCountsNothing) {
+    // The wait shield gives up after 5 s; the video may still end later.
+    using T = AwardDispatchTest;
+    const std::vector<std::pair<int, std::function<void(T&)>>> cases = {
+        {1, [](T& t) { t.levelPopup->removeFromParent(); }},
+        {10, [](T& t) { t.mapScreen->FreeMovieLayer.node()->removeFromParent(); }},
+        {11, [](T& t) { t.mapScreen->FreeMovieLayer.node()->removeFromParent(); }},
+        {12, [](T& t) { t.mapScreen->FreeMovieLayer.node()->removeFromParent(); }},
+    };
+    for (const auto& [awardId, close] : cases) {
+        SCOPED_TRACE(awardId);
+        h.scene()->removeAllChildren();
+        if (awardId == 1) {
+            openLevelPopupPurchase();
+        } else {
+            openRoulette();
+        }
+        close(*this);
+        h.step();  // the closed popup is freed with the frame's pool
+        succeed(awardId);
+        EXPECT_TRUE(AwardCalls().empty());
+        EXPECT_EQ(totalDayCounts(), 0);
+        EXPECT_EQ(mapScreen->FreeMovieLayer.get(), nullptr);
+        EXPECT_EQ(mapScreen->LevelInfoLayer.get(), nullptr);
+        GAME_SCENE_MAP_THIS = nullptr;
+    }
 }
 
 TEST_F(AwardDispatchTest, IdsWithoutAReceiverGiveNothing) {

@@ -11,11 +11,13 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Sprite.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "tests/src/toolkit/ToolkitFixture.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/RewardFlight.h"
+#include "toolkit/ShieldLayer.h"
 
 namespace {
 
@@ -145,7 +147,13 @@ TEST_F(RewardFlightTest, SevenCoinsLaunchEveryFortyMsAndWaitBeforeFlying) {
     const engine::Ptr<engine::Node> kept(first);
     h.advance(0.99 - 0.47 + 0.02);
     EXPECT_EQ(kept->getParent(), nullptr);
-    expectAt(kept.get(), {540, 678});
+    // On the bar's coin icon: the effect layer is centred over the screen
+    // (x = (1180 - 1560) / 2 here), the bar is not.
+    EXPECT_FLOAT_EQ(map->EffectLayer->getPositionX(), -190);
+    const engine::Vec2 icon = map->EffectLayer->convertToNodeSpace(
+        bar->CoinIcon->getParent()->convertToWorldSpace(bar->CoinIcon->getPosition()));
+    expectAt(kept.get(), icon);
+    EXPECT_NEAR(icon.x, 540 + 190, 0.01f);
     EXPECT_EQ(bar->ShowMoneyValue, 101);
     h.advance(0.3);
     EXPECT_EQ(icons(), 0u);
@@ -193,7 +201,9 @@ TEST_F(RewardFlightTest, CandiesFlyNextToTheGivenTargetAndOnlyCountOnTheMap) {
     ASSERT_EQ(icons(), 0u);  // on the map itself
     std::vector<engine::Ptr<engine::Node>> flying;
     for (engine::Node* child : map->getChildren()) {
-        if (child->getLocalZOrder() == 100 && child != map->EffectLayer) flying.emplace_back(child);
+        const bool own =
+            child == map->EffectLayer || child == static_cast<engine::Node*>(map->ShieldTouch);
+        if (child->getLocalZOrder() == 100 && !own) flying.emplace_back(child);
     }
     ASSERT_EQ(flying.size(), 1u);
     runWatching(2.0, map->CandiesShowNum);
@@ -203,6 +213,7 @@ TEST_F(RewardFlightTest, CandiesFlyNextToTheGivenTargetAndOnlyCountOnTheMap) {
 }
 
 TEST_F(RewardFlightTest, AmountsBelowOnePlayAndCreditNothing) {
+    map->stopAllActions();  // the map's own entry popup
     for (int amount : {0, -5, INT_MIN}) {
         GameControl::RunMoveMoneyLogoAct(map, kStart, amount);
         GameControl::RunMoveGemsLogoAct(map, kStart, amount);

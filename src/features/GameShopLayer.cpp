@@ -1,0 +1,33 @@
+#include "features/GameShopLayer.h"
+
+#include "engine/base/Log.h"
+#include "map/SceneLevelMap.h"
+
+GameShopLayer* GameShopLayer::create() {
+    return engine::createObject<GameShopLayer>();
+}
+
+void GameShopLayer::CreateShopShowLayer(SceneLevelMap* map, int breakId, int) {
+    LevelMap = map;
+    if (breakId < BreakMap || breakId > BreakClothing) {
+        engine::log("GameShopLayer: unknown origin %d; opened as from the map", breakId);
+        breakId = BreakMap;
+    }
+    BreakId = breakId;
+    SelectOption = DataGame::ShopProp;
+}
+
+void GameShopLayer::ClearButtonFunc() {
+    // The shop is still in the tree while the map is told; it leaves last.
+    ClearButtonBreakId();
+    removeFromParent();
+}
+
+void GameShopLayer::ClearButtonBreakId() {
+    if (!LevelMap) return;
+    if (BreakId == BreakMap) {
+        LevelMap->NextShowLayer(1);
+    } else {
+        LevelMap->ShowBuyGemsInfoLayer(BreakId);
+    }
+}

@@ -1,0 +1,137 @@
+#include "features/MapFeatureLayers.h"
+
+#include "data/SavedKeys.h"
+#include "map/SceneLevelMap.h"
+#include "toolkit/GameControl.h"
+#include "toolkit/McAnimation.h"
+
+namespace {
+
+constexpr int kPartyTeach = 34;
+
+}  // namespace
+
+HeroUpLayer* HeroUpLayer::create(SceneLevelMap* map) {
+    return engine::createObject<HeroUpLayer>(map);
+}
+
+bool HeroUpLayer::init(SceneLevelMap* map) {
+    if (!ShadowLayer::init()) return false;
+    LevelMap = map;
+    return true;
+}
+
+void HeroUpLayer::CollectButton() {
+    if (LevelMap) LevelMap->NextShowLayer(0);
+    removeFromParent();
+}
+
+MapClothingLayer* MapClothingLayer::create() {
+    return engine::createObject<MapClothingLayer>();
+}
+
+void MapClothingLayer::CreateClothingInit(SceneLevelMap* map, bool byTutorial) {
+    LevelMap = map;
+    BoolTeach = byTutorial;
+    Board = engine::Node::create();
+    addChild(Board, 1);
+}
+
+void MapClothingLayer::ShowClothLayer() {
+    if (!Board) return;
+    Board->setVisible(true);
+    McAnimation::CreateOpenShowLayerMain(Board, false);
+}
+
+void MapClothingLayer::ClearThisLayer() {
+    if (LevelMap) LevelMap->NextShowLayer(1);
+    removeFromParent();
+}
+
+MapAdsCloth* MapAdsCloth::create() {
+    return engine::createObject<MapAdsCloth>();
+}
+
+void MapAdsCloth::CreateAdsClothLayer(SceneLevelMap* map) {
+    LevelMap = map;
+}
+
+void MapAdsCloth::ClearThisLayer() {
+    if (LevelMap) LevelMap->NextShowLayer(1);
+    removeFromParent();
+}
+
+MapSettingLayer* MapSettingLayer::create(SceneLevelMap* map) {
+    return engine::createObject<MapSettingLayer>(map);
+}
+
+bool MapSettingLayer::init(SceneLevelMap* map) {
+    if (!ShadowLayer::init()) return false;
+    LevelMap = map;
+    return true;
+}
+
+void MapSettingLayer::ClearThisLayer() {
+    removeFromParent();
+}
+
+ExitGameLayer* ExitGameLayer::create(SceneLevelMap* map) {
+    return engine::createObject<ExitGameLayer>(map);
+}
+
+bool ExitGameLayer::init(SceneLevelMap* map) {
+    if (!ShadowLayer::init()) return false;
+    LevelMap = map;
+    if (LevelMap) LevelMap->BoolExitShow = true;
+    return true;
+}
+
+void ExitGameLayer::ClearThisLayer() {
+    if (LevelMap) LevelMap->BoolExitShow = false;
+    removeFromParent();
+}
+
+GameAchievementsLayer* GameAchievementsLayer::create() {
+    return engine::createObject<GameAchievementsLayer>();
+}
+
+void GameAchievementsLayer::CreateAchieveShowLayer(SceneLevelMap* map) {
+    LevelMap = map;
+}
+
+void GameAchievementsLayer::ClearThisLayer() {
+    removeFromParent();
+}
+
+MapDayTaskLayer* MapDayTaskLayer::create(SceneLevelMap* map) {
+    return engine::createObject<MapDayTaskLayer>(map);
+}
+
+bool MapDayTaskLayer::init(SceneLevelMap* map) {
+    if (!ShadowLayer::init()) return false;
+    LevelMap = map;
+    return true;
+}
+
+void MapDayTaskLayer::CreateDayTaskUI() {
+    BoardShown = true;
+}
+
+void MapDayTaskLayer::ClearThisLayer() {
+    removeFromParent();
+}
+
+MapClothingTeach* MapClothingTeach::create() {
+    return engine::createObject<MapClothingTeach>();
+}
+
+void MapClothingTeach::CreateTeachUIFunc(SceneLevelMap* map, int teachId) {
+    LevelMap = map;
+    TeachId = teachId;
+    GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, false, teachId, -1, -1);
+    if (teachId == kPartyTeach && map) {
+        map->SaveNextLayerData({ShowClothing, ShowLevelHouse});
+        map->NextShowLayer(1);
+    }
+    removeFromParent();
+}

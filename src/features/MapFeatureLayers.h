@@ -1,0 +1,105 @@
+// The least of the map's feature popups: each is created with the map, and
+// on closing does what the map's popup queue relies on. Their boards and
+// contents are built by the features' own work.
+#pragma once
+
+#include "engine/core/Node.h"
+#include "toolkit/ShadowLayer.h"
+
+class SceneLevelMap;
+
+// The hero level-up: collecting continues the queue at once (delay 0).
+class HeroUpLayer : public ShadowLayer {
+public:
+    static HeroUpLayer* create(SceneLevelMap* map);
+    using ShadowLayer::init;
+    bool init(SceneLevelMap* map);
+    const char* typeName() const override { return "HeroUpLayer"; }
+    void CollectButton();
+    SceneLevelMap* LevelMap = nullptr;
+};
+
+// The outfits: closing continues the queue (1 s); the board shows again
+// when the shop it opened closes.
+class MapClothingLayer : public ShadowLayer {
+public:
+    static MapClothingLayer* create();
+    const char* typeName() const override { return "MapClothingLayer"; }
+    void CreateClothingInit(SceneLevelMap* map, bool byTutorial);
+    void ShowClothLayer();
+    void ClearThisLayer();
+    SceneLevelMap* LevelMap = nullptr;
+    bool BoolTeach = false;
+    engine::Node* Board = nullptr;
+};
+
+// The video milestones: closing continues the queue (1 s).
+class MapAdsCloth : public ShadowLayer {
+public:
+    static MapAdsCloth* create();
+    const char* typeName() const override { return "MapAdsCloth"; }
+    void CreateAdsClothLayer(SceneLevelMap* map);
+    void ClearThisLayer();
+    SceneLevelMap* LevelMap = nullptr;
+};
+
+class MapSettingLayer : public ShadowLayer {
+public:
+    static MapSettingLayer* create(SceneLevelMap* map);
+    using ShadowLayer::init;
+    bool init(SceneLevelMap* map);
+    const char* typeName() const override { return "MapSettingLayer"; }
+    void ClearThisLayer();
+    SceneLevelMap* LevelMap = nullptr;
+};
+
+// The quit confirmation: the map's BoolExitShow is set while it is open.
+class ExitGameLayer : public ShadowLayer {
+public:
+    static ExitGameLayer* create(SceneLevelMap* map);
+    using ShadowLayer::init;
+    bool init(SceneLevelMap* map);
+    const char* typeName() const override { return "ExitGameLayer"; }
+    // The stay and close buttons.
+    void ClearThisLayer();
+    SceneLevelMap* LevelMap = nullptr;
+};
+
+class GameAchievementsLayer : public ShadowLayer {
+public:
+    static GameAchievementsLayer* create();
+    const char* typeName() const override { return "GameAchievementsLayer"; }
+    void CreateAchieveShowLayer(SceneLevelMap* map);
+    void ClearThisLayer();
+    SceneLevelMap* LevelMap = nullptr;
+};
+
+// The day tasks: built as a record without a board, or shown.
+class MapDayTaskLayer : public ShadowLayer {
+public:
+    static MapDayTaskLayer* create(SceneLevelMap* map);
+    using ShadowLayer::init;
+    bool init(SceneLevelMap* map);
+    const char* typeName() const override { return "MapDayTaskLayer"; }
+    // No day or week award is ready yet.
+    bool GetBoolAward() const { return false; }
+    void CreateDayTaskUI();
+    void ClearThisLayer();
+    SceneLevelMap* LevelMap = nullptr;
+    bool BoardShown = false;
+};
+
+// The map tutorials 33-36. So far each ends at once: marked done, and the
+// party tutorial (34) queues the outfits and the party's level popup.
+class MapClothingTeach : public ShadowLayer {
+public:
+    static MapClothingTeach* create();
+    const char* typeName() const override { return "MapClothingTeach"; }
+    void CreateTeachUIFunc(SceneLevelMap* map, int teachId);
+    SceneLevelMap* LevelMap = nullptr;
+    int TeachId = 0;
+};
+
+// Registers the openers of these popups (and of the shop, sign-in, free
+// reward and roulette) with the map.
+void RegisterMapFeaturePopups();

@@ -1,0 +1,722 @@
+#include "map/SceneLevelMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <functional>
+#include "data/EnumMapComeInKind.h"
+
+#include "data/DataStaticGlobal.h"
+#include "data/GlobalDataSave.h"
+#include "data/GlobalRecords.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "map/MapStatusBarLayer.h"
+#include "tests/src/map/MapFixture.h"
+#include "toolkit/ShieldLayer.h"
+
+namespace {
+
+using Ids = std::vector<int>;
+
+class SceneLevelMapTest : public sbtest::MapFixture {
+protected:
+    // Entry state: map 0, 20 keys (above the free reward's 15), no map
+    // tutorial due, the daily sign-in taken.
+    void plainState() {
+        setInt("Game_Award_Map_0_Now_Key_Num_Data", 20);
+        setBool("Game_Teach_Id_33_Sign", false);
+        setBool("Game_Teach_Id_34_Sign", false);
+        signInAvailable(false);
+    }
+    void signInAvailable(bool on) {
+        setBool("Game_Bool_Sign_Day_True", on);
+        setInt("Game_Int_Sign_Day_Time_Value", stampNow());
+    }
+    // The map popup a queue id opens, with its argument.
+    static std::pair<MapPopup, int> popupOf(int id) {
+        switch (id) {
+            case ShowHeroUp: return {MapPopup::HeroUp, 0};
+            case ShowLevelHouse: return {MapPopup::LevelInfo, 0};
+            case ShowLevelFood: return {MapPopup::LevelInfo, 1};
+            case ShowLevelKitchen: return {MapPopup::LevelInfo, 2};
+            case ShowShop: return {MapPopup::Shop, DataGame::ShopProp};
+            case ShowAdsAward: return {MapPopup::AdsAward, 0};
+            case ShowSign: return {MapPopup::Sign, 0};
+            default: return {MapPopup::Count, 0};
+        }
+    }
+    void expectOpensAfter(double seconds, int id) {
+        const size_t before = opened.size();
+        h.advance(seconds - 0.05);
+        EXPECT_EQ(opened.size(), before) << "opened early";
+        h.advance(0.1);
+        ASSERT_EQ(opened.size(), before + 1);
+        EXPECT_EQ(opened.back().kind, popupOf(id).first);
+        EXPECT_EQ(opened.back().arg, popupOf(id).second);
+        EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+    }
+};
+
+struct EntryCase {
+    int kind;
+    bool requested;  // "Map_Show_Pop_Id" 1: the shop
+    bool signIn;
+    bool freeReward;
+    bool levelUp;
+    int teach;  // 0, 8, 33 or 34
+};
+
+TEST_F(SceneLevelMapTest, EntryPopupsFollowTheLevelsEndingUnlessAMapTutorialIsDue) {
+    std::vector<EntryCase> cases;
+    for (int kind = 0; kind <= 7; ++kind)
+        for (bool requested : {false, true})
+            for (bool signIn : {false, true})
+                for (bool freeReward : {false, true})
+                    for (bool levelUp : {false, true})
+                        for (int teach : {0, 8, 33, 34})
+                            cases.push_back({kind, requested, signIn, freeReward, levelUp, teach});
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << c.kind << " requested " << c.requested << " sign " << c.signIn
+                     << " free " << c.freeReward << " up " << c.levelUp << " teach " << c.teach);
+        restart();
+        plainState();
+        signInAvailable(c.signIn);
+        if (c.requested) setInt("Map_Show_Pop_Id", 1);
+        MapBtnBoolClear.GameOverNum = c.freeReward ? 3 : 2;
+        setInt("Game_Hero_NowExp_Value", c.levelUp ? 115 : 0);  // level 1 needs 122
+        if (c.teach == 8) setInt("Game_Scene_ID_0_Level_9_Star_State", 0);
+        if (c.teach == 33) {
+            setBool("Game_Teach_Id_33_Sign", true);
+            setInt("Game_Award_Map_0_Now_Key_Num_Data", 35);
+        }
+        if (c.teach == 34) {
+            setBool("Game_Teach_Id_34_Sign", true);
+            setInt("Game_Award_Map_0_Now_Key_Num_Data", 45);
+        }
+        DataStaticMap = {0, 2, 3, c.kind, 50, 10, false};
+        build();
+
+        const int won = c.kind >= 1 && c.kind <= 4;
+        const bool flown = c.teach == 0 && won;
+        EXPECT_EQ(map->BoolFlyWinnings, flown);
+        EXPECT_EQ(getInt("Game_Map_0_Money_Value"), flown ? 50 : 0);
+        EXPECT_EQ(getInt("Game_Hero_NowExp_Value"), (c.levelUp ? 115 : 0) + (flown ? 10 : 0));
+        if (c.teach != 0) {
+            EXPECT_TRUE(queue().empty());
+            ASSERT_EQ(opened.size(), count(MapPopup::DayTask) + 1);
+            const sbtest::OpenedPopup& teach = opened.back();
+            EXPECT_EQ(teach.kind, c.teach == 8 ? MapPopup::CandiesTeach : MapPopup::ClothingTeach);
+            EXPECT_EQ(teach.z, 101);
+            if (c.teach != 8) {
+                EXPECT_EQ(teach.arg, c.teach);
+            }
+            EXPECT_EQ(DataStaticMap.ComeInKind, c.kind);
+            EXPECT_EQ(getInt("Map_Show_Pop_Id", -1), c.requested ? 1 : -1);
+            continue;
+        }
+        EXPECT_EQ(getInt("Map_Show_Pop_Id", -1), -1);
+        const int b = c.requested ? ShowShop : (c.kind != 0 && c.freeReward ? ShowAdsAward : -1);
+        Ids expected;
+        double delay = 2.0;
+        bool cleared = false;
+        if (c.kind == 0) {
+            if (b != -1)
+                expected = {b};
+            else if (c.signIn)
+                expected = {ShowSign};
+            cleared = true;
+        } else if (c.kind >= 5) {
+            if (b != -1) expected.push_back(b);
+            expected.push_back(c.kind == 5   ? ShowLevelHouse
+                               : c.kind == 6 ? ShowLevelKitchen
+                                             : ShowLevelFood);
+            delay = 1.0;
+        } else {
+            if (c.levelUp) expected.push_back(ShowHeroUp);
+            if (b != -1) expected.push_back(b);
+            if (c.kind != 4) expected.push_back(ShowLevelHouse);
+            cleared = c.kind == 4;
+        }
+        EXPECT_EQ(queue(), expected);
+        EXPECT_EQ(DataStaticMap.ComeInKind, cleared ? 0 : c.kind);
+        EXPECT_EQ(DataStaticMap.HouseIndex, cleared ? 0 : 2);
+        EXPECT_EQ(DataStaticMap.MapId, 0);
+        opened.clear();
+        if (expected.empty()) {
+            EXPECT_FALSE(map->OpenerPending());
+            h.advance(2.5);
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        expectOpensAfter(delay, expected[0]);
+        EXPECT_EQ(map->NextLayerCursor, 1);
+    }
+}
+
+TEST_F(SceneLevelMapTest, StoredPopupRequestsMapToQueueIds) {
+    build();
+    struct Case {
+        int stored, id;
+    };
+    for (Case c : {Case{0, 6},
+                   {1, 7},
+                   {5, 14},
+                   {6, 15},
+                   {7, 17},
+                   {2, -1},
+                   {3, -1},
+                   {8, -1},
+                   {-2, -1},
+                   {-1, -1}}) {
+        SCOPED_TRACE(c.stored);
+        setInt("Map_Show_Pop_Id", c.stored);
+        EXPECT_EQ(map->GetShowLayerId(c.stored), c.id);
+        EXPECT_EQ(getInt("Map_Show_Pop_Id", 99), -1);
+    }
+    store().remove("Map_Show_Pop_Id");
+    EXPECT_EQ(map->GetShowLayerId(-1), -1);
+    EXPECT_FALSE(store().contains("Map_Show_Pop_Id"));  // -1 leaves the key alone
+}
+
+TEST_F(SceneLevelMapTest, FreeRewardNeedsThreeLevelEndsSixteenKeysAndVideosLeft) {
+    build();
+    struct Case {
+        int overs, keys, kind5, kind6;
+        int expected;
+    };
+    for (Case c : {Case{3, 16, 5, 5, 14},
+                   {2, 16, 5, 5, -1},
+                   {3, 15, 5, 5, -1},
+                   {3, 16, 5, 6, -1},
+                   {3, 16, 0, 10, 14},
+                   {3, 16, 11, 0, -1}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.overs << " " << c.keys << " " << c.kind5 << "+" << c.kind6);
+        MapBtnBoolClear.GameOverNum = c.overs;
+        setInt("Game_Award_Map_0_Now_Key_Num_Data", c.keys);
+        setInt("Game_Day_Ads_Movie_Num_Kind_Id_5", c.kind5);
+        setInt("Game_Day_Ads_Movie_Num_Kind_Id_6", c.kind6);
+        EXPECT_EQ(map->ReturnAdsKindId(), c.expected);
+    }
+}
+
+TEST_F(SceneLevelMapTest, AWinWithALevelUpShowsTheHeroThenTheLevelPopup) {
+    plainState();
+    setInt("Game_Hero_NowExp_Value", 120);
+    DataStaticMap = {0, 1, 4, ComeInWin, 0, 5, false};
+    build();
+    ASSERT_EQ(queue(), (Ids{ShowHeroUp, ShowLevelHouse}));
+    opened.clear();
+    expectOpensAfter(2.0, ShowHeroUp);
+    EXPECT_EQ(opened.back().z, 2);
+    EXPECT_EQ(opened.back().parent, map);
+    h.advance(5);  // the player looks at the hero
+    EXPECT_EQ(opened.size(), 1u);
+    opened.back().node->removeFromParent();
+    map->NextShowLayer(0);  // its collect button
+    expectOpensAfter(2.0, ShowLevelHouse);
+    EXPECT_EQ(DataStaticMap.HouseIndex, 1);
+    EXPECT_EQ(map->LevelInfoLayer.node(), opened.back().node);
+    map->NextShowLayer(1);  // the queue is done
+    h.advance(3);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(SceneLevelMapTest, AtMostOneOpenerIsPendingAndARefilledQueueCancelsIt) {
+    plainState();
+    build();
+    // Two closing popups in one frame open the next entry once.
+    map->SaveNextLayerData({ShowShop, ShowSign});
+    map->NextShowLayer(1);
+    map->NextShowLayer(0);
+    map->NextShowLayer(2);
+    h.advance(3);
+    EXPECT_EQ(count(MapPopup::Shop), 1u);
+    EXPECT_EQ(count(MapPopup::Sign), 0u);
+    EXPECT_EQ(map->NextLayerCursor, 1);
+
+    // The party unlock: it continues the queue (an entry is pending) and
+    // then queues the level popup itself: one level popup opens.
+    opened.clear();
+    map->SaveNextLayerData({ShowLevelHouse});
+    map->NextShowLayer(1);
+    map->SaveNextLayerData({ShowLevelHouse});
+    EXPECT_FALSE(map->OpenerPending());
+    EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+    map->NextShowLayer(1);
+    h.advance(3);
+    EXPECT_EQ(count(MapPopup::LevelInfo), 1u);
+
+    // A refill cancels the entry that was waiting.
+    opened.clear();
+    map->SaveNextLayerData({ShowSign});
+    map->NextShowLayer(0);
+    map->SaveNextLayerData({ShowShop});
+    h.advance(3);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SceneLevelMapTest, TheCursorNeverLeavesTheQueue) {
+    plainState();
+    build();
+    map->SaveNextLayerData({7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+    EXPECT_EQ(queue().size(), 9u);
+    EXPECT_EQ(map->NextLayerIds[9], -1);
+    for (int i = 0; i < 12; ++i) {
+        map->NextShowLayer(2);
+        h.step();
+    }
+    EXPECT_EQ(count(MapPopup::Shop), 9u);
+    EXPECT_EQ(map->NextLayerCursor, 9);
+    map->NextLayerCursor = 10;  // even a cursor set past the end reads -1
+    EXPECT_EQ(map->QueuedAtCursor(), -1);
+    map->NextShowLayer(2);
+    EXPECT_FALSE(map->OpenerPending());
+    map->SaveNextLayerData({99});
+    map->NextShowLayer(5);  // a delay index outside the table opens at once
+    h.step();
+    EXPECT_EQ(map->NextLayerCursor, 1);  // an id without an opener still advances
+}
+
+TEST_F(SceneLevelMapTest, NewestHouseOrPartyOpensBehindTheShieldAfterTheDelay) {
+    for (bool party : {false, true}) {
+        SCOPED_TRACE(party);
+        restart();
+        plainState();
+        DataStaticMap.MapId = 0;
+        setInt("Game_Clear_Scene_House_Num", 2);
+        setBool("Game_Party_0_Bool_Clear", party);
+        LoadingStaticData.BoolParty = !party;
+        build();
+        map->MapScrollView->jumpToPercentHorizontal(40);
+        map->GoToNewSceneHouseId(1.5f);
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(1.45);
+        EXPECT_EQ(count(MapPopup::LevelInfo), 0u);
+        h.advance(0.1);
+        ASSERT_EQ(count(MapPopup::LevelInfo), 1u);
+        EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+        EXPECT_EQ(opened.back().arg, 0);
+        EXPECT_EQ(opened.back().z, 2);
+        EXPECT_EQ(LoadingStaticData.BoolParty, party);
+        EXPECT_EQ(DataStaticMap.HouseIndex, party ? 0 : 2);
+        EXPECT_EQ(getInt("Game_Map_View_Id_0_Post", -1), 40);
+    }
+}
+
+TEST_F(SceneLevelMapTest, HouseAwardOpensHalfASecondLater) {
+    plainState();
+    build();
+    map->ShowLevelAwardLayer(3);
+    EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+    h.advance(0.45);
+    EXPECT_EQ(count(MapPopup::HouseAward), 0u);
+    h.advance(0.1);
+    ASSERT_EQ(count(MapPopup::HouseAward), 1u);
+    EXPECT_EQ(opened.back().arg, 3);
+    EXPECT_EQ(opened.back().z, 3);
+    EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+}
+
+TEST_F(SceneLevelMapTest, ShopHandOverOpensTheShopAndBringsItsOriginBack) {
+    plainState();
+    build();
+    std::vector<std::string> calls;
+    MapPopups::RegisterCall(MapPopupCall::ReopenLevelBoard, [&](engine::Node*) {
+        calls.push_back("level");
+        return true;
+    });
+    MapPopups::RegisterCall(MapPopupCall::RefreshCandies, [&](engine::Node*) {
+        calls.push_back("candies");
+        return true;
+    });
+    MapPopups::RegisterCall(MapPopupCall::ReshowClothing, [&](engine::Node*) {
+        calls.push_back("clothing");
+        return true;
+    });
+    for (int origin = 1; origin <= 3; ++origin) {
+        SCOPED_TRACE(origin);
+        opened.clear();
+        calls.clear();
+        map->BuyPropNoGemsShowLayer(origin, DataGame::ShopProp);
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(0.45);
+        EXPECT_TRUE(opened.empty());
+        h.advance(0.1);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].kind, MapPopup::Shop);
+        EXPECT_EQ(opened[0].second, origin);
+        EXPECT_EQ(opened[0].z, 3);
+        EXPECT_EQ(map->ShopLayer.node(), opened[0].node);
+        EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+
+        // The origin popup is open while the shop shows.
+        engine::Layer* origins[] = {nullptr, engine::Layer::create(), engine::Layer::create(),
+                                    engine::Layer::create()};
+        map->addChild(origins[origin], 2);
+        if (origin == 1) map->LevelInfoLayer = origins[1];
+        if (origin == 2) map->CandiesLayer = origins[2];
+        if (origin == 3) map->ClothingLayer = origins[3];
+        opened[0].node->removeFromParent();
+        map->ShowBuyGemsInfoLayer(origin);
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(0.45);
+        EXPECT_TRUE(calls.empty());
+        h.advance(0.1);
+        EXPECT_EQ(calls, (std::vector<std::string>{origin == 1   ? "level"
+                                                   : origin == 2 ? "candies"
+                                                                 : "clothing"}));
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(0.5);
+        EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+
+        // Once that popup has closed there is nothing to bring back.
+        calls.clear();
+        origins[origin]->removeFromParent();
+        map->ShowBuyGemsInfoLayer(origin);
+        h.advance(1.1);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+        EXPECT_EQ(map->ShopLayer.node(), nullptr);
+    }
+}
+
+TEST_F(SceneLevelMapTest, UnbuiltPopupsLogAndOpenNothing) {
+    plainState();
+    MapPopups::Clear();
+    build();
+    engine::LogCapture log;
+    const size_t children = map->getChildrenCount();
+    map->BtnOptionFunc(BtnShop, false);
+    map->SaveNextLayerData({ShowHeroUp});
+    map->NextShowLayer(2);
+    h.step();
+    EXPECT_EQ(map->getChildrenCount(), children);
+    EXPECT_EQ(map->ShopLayer.node(), nullptr);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0], "SceneLevelMap: the shop popup is not built yet; nothing opens");
+}
+
+}  // namespace
+
+namespace {
+
+class MapOptionsTest : public SceneLevelMapTest {
+public:
+    using SceneLevelMapTest::signInAvailable;
+    using TimedGameFixture::setBool;
+    using TimedGameFixture::setInt;
+
+protected:
+    void SetUp() override {
+        SceneLevelMapTest::SetUp();
+        plainState();
+        GlobalDataSave::InitReadMapBtnClear();
+    }
+    std::vector<int> shownButtons() const {
+        std::vector<int> shown;
+        for (int i = 0; i < SceneLevelMap::kButtonCount; ++i) {
+            if (map->OptionButtons[i]) shown.push_back(i);
+        }
+        return shown;
+    }
+};
+
+TEST_F(MapOptionsTest, CreationPutsShieldFlyLayerBarAndListenersInPlace) {
+    engine::AudioEngine::instance().reset();
+    h.director().setFrameSize({1280, 720});
+    build();
+    EXPECT_EQ(GAME_SCENE_MAP_THIS, map);
+    EXPECT_EQ(getInt("Game_Now_Scene_Id", -1), 0);
+    EXPECT_EQ(map->ShieldTouch->getParent(), map);
+    EXPECT_EQ(map->ShieldTouch->getLocalZOrder(), 100);
+    EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+    EXPECT_EQ(map->EffectLayer->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(map->EffectLayer->getPositionX(), (1280 - 1560) / 2.f);
+    EXPECT_EQ(map->EffectLayer->getContentSize().width, 1560);
+    EXPECT_EQ(map->EffectLayer->getContentSize().height, 720);
+    EXPECT_EQ(map->MapStatusBar->getLocalZOrder(), 1);
+    EXPECT_EQ(map->MapScrollView, map->ScrollView);
+    EXPECT_NE(map->TouchListener, nullptr);
+    EXPECT_TRUE(engine::AudioEngine::instance().isMusicPlaying());
+    EXPECT_EQ(map->NextLayerCursor, 0);
+    EXPECT_FALSE(map->BoolExitShow);
+    EXPECT_EQ(map->CandiesButtonPost, (engine::Vec2{60, 590}));
+    // The right column and the bottom row from the right edge.
+    EXPECT_EQ(map->OptionButtons[BtnDayTask]->getPosition(), (engine::Vec2{1220, 590}));
+    EXPECT_EQ(map->OptionButtons[BtnSign]->getPosition(), (engine::Vec2{1220, 480}));
+    EXPECT_EQ(map->OptionButtons[BtnFreeMovie]->getPosition(), (engine::Vec2{1220, 370}));
+    EXPECT_EQ(map->OptionButtons[BtnSetting]->getPosition(), (engine::Vec2{1220, 60}));
+    EXPECT_EQ(map->OptionButtons[BtnShop]->getPosition(), (engine::Vec2{1120, 60}));
+    EXPECT_EQ(map->OptionButtons[BtnAchievement]->getPosition(), (engine::Vec2{1020, 60}));
+    EXPECT_EQ(map->OptionButtons[BtnAdventure]->getPosition(), (engine::Vec2{920, 60}));
+    EXPECT_FLOAT_EQ(map->OptionButtons[BtnShop]->getScale(), 0.85f);
+}
+
+TEST_F(MapOptionsTest, ShowFlagsFollowTheSavedFlagsAndTheTutorialTriggers) {
+    struct Case {
+        const char* name;
+        std::function<void(MapOptionsTest&)> arrange;
+        std::vector<int> shown;
+    };
+    const std::vector<Case> cases = {
+        {"defaults", [](MapOptionsTest&) {}, {3, 7, 8, 9, 10, 11, 12}},
+        {"button 3 saved off",
+         [](MapOptionsTest& t) {
+             t.setBool("Game_Map_Clear_Lock_Button_Id_3", false);
+             GlobalDataSave::InitReadMapBtnClear();
+         },
+         {3, 7, 8, 9, 10, 11, 12}},
+        {"every flag on but the map's unknown slots",
+         [](MapOptionsTest&) {
+             for (bool& on : MapBtnBoolClear.BtnBoolClear) on = true;
+         },
+         {0, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
+        {"candy tutorial due",
+         [](MapOptionsTest& t) { t.setInt("Game_Scene_ID_0_Level_9_Star_State", 0); },
+         {0, 3, 7, 8, 9, 10, 11, 12}},
+        {"outfit tutorial due",
+         [](MapOptionsTest& t) {
+             t.setBool("Game_Teach_Id_33_Sign", true);
+             t.setInt("Game_Award_Map_0_Now_Key_Num_Data", 35);
+         },
+         {3, 5, 7, 8, 9, 10, 11, 12}},
+        {"party tutorial due",
+         [](MapOptionsTest& t) {
+             t.setBool("Game_Teach_Id_34_Sign", true);
+             t.setInt("Game_Award_Map_0_Now_Key_Num_Data", 45);
+         },
+         {3, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"map 1", [](MapOptionsTest&) { DataStaticMap.MapId = 1; }, {3, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        plainState();
+        GlobalDataSave::InitReadMapBtnClear();
+        c.arrange(*this);
+        build();
+        EXPECT_EQ(shownButtons(), c.shown);
+        EXPECT_TRUE(MapBtnBoolClear.BtnBoolClear[BtnFreeMovie]);
+    }
+}
+
+TEST_F(MapOptionsTest, RedDotsFollowTheirRules) {
+    struct Case {
+        const char* name;
+        int button;
+        std::function<void(MapOptionsTest&)> arrange;
+        bool shown;
+    };
+    auto keys = [](int n) {
+        return [n](MapOptionsTest& t) { t.setInt("Game_Award_Map_0_Now_Key_Num_Data", n); };
+    };
+    const std::vector<Case> cases = {
+        {"3 flag unset", BtnFreeMovie, [](MapOptionsTest&) {}, true},
+        {"3 flag off", BtnFreeMovie,
+         [](MapOptionsTest& t) { t.setBool("Save_Bool_Hint_Red_Id_3", false); }, false},
+        {"8 flag unset", BtnShop, [](MapOptionsTest&) {}, true},
+        {"8 flag off", BtnShop,
+         [](MapOptionsTest& t) { t.setBool("Save_Bool_Hint_Red_Id_8", false); }, false},
+        {"5 outfit open", BtnClothing, keys(45), true},
+        {"5 no outfit", BtnClothing, keys(44), false},
+        {"6 party can open", BtnParty, keys(165), true},
+        {"6 party short", BtnParty, keys(164), false},
+        {"6 on map 1", BtnParty,
+         [](MapOptionsTest& t) {
+             DataStaticMap.MapId = 1;
+             t.setInt("Game_Award_Map_1_Now_Key_Num_Data", 200);
+         },
+         false},
+        {"9 nothing due", BtnAchievement, [](MapOptionsTest&) {}, false},
+        {"11 sign-in due", BtnSign, [](MapOptionsTest& t) { t.signInAvailable(true); }, true},
+        {"11 signed in", BtnSign, [](MapOptionsTest&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        plainState();
+        GlobalDataSave::InitReadMapBtnClear();
+        for (int b : {BtnClothing, BtnParty}) MapBtnBoolClear.BtnBoolClear[b] = true;
+        c.arrange(*this);
+        build();
+        engine::Sprite* dots[SceneLevelMap::kButtonCount] = {};
+        dots[BtnFreeMovie] = map->HintRedFreeMovie;
+        dots[BtnShop] = map->HintRedShop;
+        dots[BtnClothing] = map->HintRedClothing;
+        dots[BtnParty] = map->HintRedParty;
+        dots[BtnAchievement] = map->HintRedAchievement;
+        dots[BtnSign] = map->HintRedSign;
+        ASSERT_NE(dots[c.button], nullptr);
+        EXPECT_EQ(dots[c.button]->isVisible(), c.shown);
+        EXPECT_EQ(dots[c.button]->getNumberOfRunningActions(), c.shown ? 1u : 0u);
+    }
+    // The shop button clears its dot for the day.
+    restart();
+    plainState();
+    GlobalDataSave::InitReadMapBtnClear();
+    build();
+    map->BtnOptionFunc(BtnShop, false);
+    EXPECT_FALSE(map->HintRedShop->isVisible());
+    EXPECT_FALSE(getBool("Save_Bool_Hint_Red_Id_8", true));
+}
+
+TEST_F(MapOptionsTest, EachOptionButtonOpensItsFeature) {
+    struct Case {
+        int button;
+        MapPopup kind;
+        bool onScene;
+        int z, tag, arg;
+    };
+    const std::vector<Case> cases = {
+        {BtnCandies, MapPopup::Candies, false, 3, -1, 0},
+        {BtnFreeMovie, MapPopup::FreeMovie, false, 3, -1, 0},
+        {BtnClothing, MapPopup::Clothing, false, 3, -1, 1},
+        {BtnParty, MapPopup::ClearParty, false, 3, -1, 0},
+        {BtnSetting, MapPopup::Setting, false, 3, -1, 0},
+        {BtnShop, MapPopup::Shop, false, 3, -1, DataGame::ShopProp},
+        {BtnAchievement, MapPopup::Achievements, false, 3, -1, 0},
+        {BtnDayTask, MapPopup::DayTask, false, 3, -1, 1},
+        {BtnSign, MapPopup::Sign, true, 3, 9, 0},
+        {BtnAdventure, MapPopup::Adventure, false, 3, -1, 0},
+        {BtnAdsAward, MapPopup::AdsCloth, false, 3, -1, 0},
+    };
+    build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        opened.clear();
+        map->BtnOptionFunc(c.button, true);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].kind, c.kind);
+        EXPECT_EQ(opened[0].parent, c.onScene ? static_cast<engine::Node*>(h.scene()) : map);
+        EXPECT_EQ(opened[0].z, c.z);
+        EXPECT_EQ(opened[0].tag, c.tag);
+        EXPECT_EQ(opened[0].arg, c.arg);
+    }
+    EXPECT_NE(map->CandiesLayer.node(), nullptr);
+    EXPECT_NE(map->FreeMovieLayer.node(), nullptr);
+    EXPECT_NE(map->ClothingLayer.node(), nullptr);
+    EXPECT_NE(map->ClearPartyLayer.node(), nullptr);
+    EXPECT_NE(map->ShopLayer.node(), nullptr);
+
+    // Variants: a cleared party opens its level popup, map 2 the notice, the
+    // developer switch the free reward; unknown buttons open nothing.
+    opened.clear();
+    setBool("Game_Party_0_Bool_Clear", true);
+    map->BtnOptionFunc(BtnParty, false);
+    DataStaticMap.MapId = 2;
+    map->BtnOptionFunc(BtnParty, false);
+    DataStaticGlobal::Setting.BoolDeveloper = true;
+    map->BtnOptionFunc(BtnAdsAward, false);
+    for (int other : {1, 2, 4, 13, 15, -1}) map->BtnOptionFunc(other, false);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].kind, MapPopup::LevelInfo);
+    EXPECT_EQ(opened[0].z, 2);
+    EXPECT_TRUE(LoadingStaticData.BoolParty);
+    EXPECT_EQ(DataStaticMap.HouseIndex, 0);
+    EXPECT_EQ(map->LevelInfoLayer.node(), opened[0].node);
+    EXPECT_EQ(opened[1].kind, MapPopup::HouseExploit);
+    EXPECT_EQ(opened[2].kind, MapPopup::AdsAward);
+    EXPECT_EQ(opened[2].parent, h.scene());
+    EXPECT_EQ(opened[2].tag, 7);
+}
+
+TEST_F(MapOptionsTest, HiddenOptionsStillExistAndOpen) {
+    DataStaticGlobal::Setting.BoolHideMapOption = true;
+    build();
+    for (int i : {3, 7, 8, 9, 10, 11, 12}) {
+        ASSERT_NE(map->OptionButtons[i], nullptr);
+        EXPECT_FALSE(map->OptionButtons[i]->isVisible());
+    }
+    opened.clear();
+    map->BtnOptionFunc(BtnClothing, true);
+    EXPECT_EQ(count(MapPopup::Clothing), 1u);
+}
+
+TEST_F(MapOptionsTest, AButtonTapPressesReleasesAndOpens) {
+    build();
+    h.step();
+    opened.clear();
+    engine::Button* shop = map->OptionButtons[BtnShop];
+    const engine::Vec2 at = shop->getParent()->convertToWorldSpace(shop->getPosition());
+    h.touchBegin(at);
+    h.advance(0.3);
+    EXPECT_NEAR(shop->getScale(), 0.75f, 0.01f);
+    h.touchEnd(at);
+    h.advance(0.5);
+    EXPECT_NEAR(shop->getScale(), 0.85f, 0.01f);
+    EXPECT_EQ(count(MapPopup::Shop), 1u);
+}
+
+TEST_F(MapOptionsTest, TheBackKeyTwiceOpensOneQuitConfirmation) {
+    MapPopups::Register(
+        MapPopup::ExitGame, [this](SceneLevelMap& m, const MapPopupPlace& place, int, int) {
+            engine::Layer* popup = engine::Layer::create();
+            place.parent->addChild(popup, place.z);
+            m.BoolExitShow = true;
+            opened.push_back({MapPopup::ExitGame, 0, 0, place.parent, place.z, -1, popup});
+            return popup;
+        });
+    build();
+    h.step();
+    h.pressKey(engine::KeyCode::Menu);
+    h.pressKey(engine::KeyCode::Back);
+    h.pressKey(engine::KeyCode::Back);
+    EXPECT_EQ(count(MapPopup::ExitGame), 1u);
+    EXPECT_EQ(opened.back().z, 3);
+    map->BoolExitShow = false;  // it was closed
+    h.pressKey(engine::KeyCode::Back);
+    EXPECT_EQ(count(MapPopup::ExitGame), 2u);
+}
+
+TEST_F(MapOptionsTest, TutorialsAndCutsOpenBehindTheShield) {
+    build();
+    opened.clear();
+    map->CreateTeachNewScene();  // only while the first house alone is open
+    setInt("Game_Clear_Scene_House_Num", 1);
+    map->CreateTeachNewScene();
+    map->CreateTeachNewPartyMap();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].arg, 35);
+    EXPECT_EQ(opened[1].arg, 36);
+    EXPECT_EQ(opened[1].z, 101);
+
+    for (MapBoolClearTpye button : {BtnParty, BtnClothing, BtnShop}) {
+        SCOPED_TRACE(button);
+        opened.clear();
+        map->GotoCuttoScene(button);
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(0.45);
+        EXPECT_TRUE(opened.empty());
+        h.advance(0.1);
+        EXPECT_EQ(opened.size(), button == BtnShop ? 0u : 1u);
+        EXPECT_TRUE(map->ShieldTouch->IsShieldOpen());
+        h.advance(0.5);
+        EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
+    }
+    EXPECT_TRUE(LoadingStaticData.BoolParty);
+}
+
+TEST_F(MapOptionsTest, DayTaskBadgeBreathesWhileAnAwardIsReady) {
+    bool ready = false;
+    MapPopups::RegisterCall(MapPopupCall::DayTaskAward, [&](engine::Node*) { return ready; });
+    build();
+    ASSERT_NE(map->DayTaskBadge, nullptr);
+    EXPECT_FALSE(map->DayTaskBadge->isVisible());
+    ready = true;
+    map->BoolPopDayTaskShow();
+    EXPECT_TRUE(map->DayTaskBadge->isVisible());
+    EXPECT_EQ(map->DayTaskBadge->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(opened.back().kind, MapPopup::DayTask);
+    EXPECT_EQ(opened.back().arg, 0);  // the record only
+}
+
+}  // namespace
