@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AdAndAnalysis.h"
+#include "data/GlobalDataSave.h"
 #include "engine/base/Log.h"
 #include "tests/src/app/VideoFixture.h"
 #include "toolkit/PayShieldLayer.h"
@@ -145,6 +146,23 @@ TEST_F(RewardedVideoTest, FiveVideosFillTheHalfHourWindow) {
     ASSERT_TRUE(host.fire("AddVideoNumJava"));
     h.step();
     EXPECT_EQ(getInt("Time_Value_Play_Video"), stampNow());  // a new window
+}
+
+// The host may report a video before the loading scene has read the
+// records (a fresh start): the count adds to the saved one, and the running
+// window keeps its start.
+TEST_F(RewardedVideoTest, AVideoCountedBeforeTheRecordsAreReadAddsToTheSavedCounts) {
+    setInt("Ads_Video_Minute_Num", 2);
+    setInt("Ads_Video_Day_Num", 2);
+    setInt("Time_Value_Play_Video", stampNow() - 100);
+    ASSERT_TRUE(host.fire("AddVideoNumJava"));
+    h.step();
+    EXPECT_EQ(getInt("Ads_Video_Minute_Num"), 3);
+    EXPECT_EQ(getInt("Ads_Video_Day_Num"), 3);
+    EXPECT_EQ(getInt("Time_Value_Play_Video"), stampNow() - 100);
+    GlobalDataSave::InitGameData();
+    EXPECT_EQ(GameComData.VideoWindowNum, 3);
+    EXPECT_EQ(GameComData.VideoDayNum, 3);
 }
 
 TEST_F(RewardedVideoTest, AFailureRemovesTheShieldAndANonzeroFlagLocksOut) {
