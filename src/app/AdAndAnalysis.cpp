@@ -33,6 +33,14 @@ void setInt(const char* key, int value) {
     GC::SetIntDataInfoValue(key, value, kNo, kNo, kNo);
 }
 
+// Seconds since the stamp under `key`. A stamp ahead of the clock (the clock
+// was moved back) counts as `length` seconds ago: the lock-out or window it
+// starts is over.
+int secondsSince(const char* key, int length) {
+    const int elapsed = GC::GetSaveNameTimeDiffTime(key);
+    return elapsed < 0 ? length : elapsed;
+}
+
 // Adds one to a saved counter and returns the new count. The host may report
 // an ad before the loading scene has read the records, so the count starts
 // from the saved value, never from the records in memory.
@@ -48,8 +56,8 @@ int countOneMore(const char* key) {
 // the daily-limit hint.
 void AdAndAnalysis::PlayAdsVideo(ADSVIDEO_TYPE_ENUM awardId) {
     setInt(kVideoAwardId, awardId);
-    const int sinceLockOut = GC::GetSaveNameTimeDiffTime(kVideoWaitTime);
-    if (GC::GetSaveNameTimeDiffTime(kVideoWindowTime) >= kVideoWindowSeconds) {
+    const int sinceLockOut = secondsSince(kVideoWaitTime, kLockOutSeconds);
+    if (secondsSince(kVideoWindowTime, kVideoWindowSeconds) >= kVideoWindowSeconds) {
         GameComData.VideoWindowNum = 0;
         setInt(saved_keys::kVideoWindowNum, 0);
     }
@@ -93,7 +101,7 @@ void AdAndAnalysis::VideoPlayNumStting() {
 
 void AdAndAnalysis::PlayAdsInsert() {
     if (!LanguageAdaptiveClass::BoolPlayInsert()) return;
-    if (GC::GetSaveNameTimeDiffTime(kInsertTime) >= kInsertWindowSeconds) {
+    if (secondsSince(kInsertTime, kInsertWindowSeconds) >= kInsertWindowSeconds) {
         GameComData.InsertWindowNum = 0;
     } else if (GameComData.InsertWindowNum >= 1) {
         return;

@@ -57,6 +57,17 @@ TEST_F(InterstitialTest, AnInterstitialCountedBeforeTheRecordsAreReadAddsToTheSa
     EXPECT_EQ(GameComData.InsertDayNum, 3);
 }
 
+// The clock moved back an hour after an interstitial: the window's stamp
+// lies ahead, so the window counts as over and is stamped afresh.
+TEST_F(InterstitialTest, AWindowStampedAheadOfTheClockIsOverAndStampedAfresh) {
+    EXPECT_TRUE(askAndShow());
+    clock.advance(-3600);
+    EXPECT_TRUE(askAndShow());
+    EXPECT_EQ(getInt("Time_Value_Play_Insert"), stampNow());
+    clock.advance(179);
+    EXPECT_FALSE(askAndShow());  // the fresh window holds as usual
+}
+
 // The background handler skips its time stamp while an ad is on screen; an
 // interstitial has no shield whose removal would end that, so the foreground
 // return does.
