@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -104,6 +105,25 @@ TEST_F(CustomerFlowTest, PatienceAndTipOfEveryLookFollowTheHouseOrTheParty) {
             EXPECT_EQ(PeopleSaveLook.GameAddMoney[look], c.tip) << look;
         }
         EXPECT_EQ(getInt("Game_Party_Challenge_Num"), c.challengesAfter);
+    }
+}
+
+// An outfit table cell at the int range's end gives a patience held there,
+// never one that wraps to the other end.
+TEST_F(CustomerFlowTest, APatienceBeyondTheIntRangeIsHeldAtItsEnd) {
+    const struct {
+        float wait;
+        float patience;
+    } cases[] = {{static_cast<float>(INT_MAX), static_cast<float>(INT_MAX)},
+                 {-3e9f, static_cast<float>(INT_MIN)},
+                 {1e30f, static_cast<float>(INT_MAX)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        for (int look = 0; look < 8; ++look) PeopleSaveLook.HeroWaitTime[0][look] = c.wait;
+        ASSERT_NE(startLevel(), nullptr);  // the first house adds 25
+        for (int look = 0; look < 8; ++look) {
+            EXPECT_FLOAT_EQ(PeopleSaveLook.GameWaitTime[look], c.patience) << look;
+        }
     }
 }
 
