@@ -16,7 +16,7 @@ inline constexpr int SaturateDoubleToInt(double value) {
     constexpr double kMin = std::numeric_limits<int>::min();
     constexpr double kMax = std::numeric_limits<int>::max();
     if (!(value == value)) return 0;
-    return value <= kMin ? std::numeric_limits<int>::min()
+    return value <= kMin   ? std::numeric_limits<int>::min()
            : value >= kMax ? std::numeric_limits<int>::max()
                            : static_cast<int>(value);
 }
