@@ -12,6 +12,7 @@ namespace {
 
 using sbtest::CustomerTest;
 using sbtest::kDish;
+using sbtest::kDishPrice;
 using sbtest::TestRestaurant;
 
 class LevelEndTest : public CustomerTest {
@@ -109,6 +110,35 @@ TEST_F(LevelEndTest, AForbiddenEventFreezesTheLevelShowsItsTutorialThenOffersThe
     EXPECT_EQ(bubble(scene, 0), late);
     ASSERT_NE(offer(), nullptr);
     EXPECT_EQ(offer()->GetOfferPropId(), 4);
+}
+
+// The rescue is taken while a second customer's bubble has just come up and
+// its order is not filled yet: that customer still orders and is served, and
+// no second offer follows.
+TEST_F(LevelEndTest, ARescueTakenAsACustomerSitsDownLeavesThatCustomerItsOrder) {
+    GameScene* scene = startQuietLevel(5);
+    ASSERT_NE(scene, nullptr);
+    GameScaneData.FailureKind = 1;
+    GameScaneData.WinConKind = 3;
+    GameScaneData.BoolPropNeedOpen = true;
+    ASSERT_NE(seat(scene, 1, 2, 3), nullptr);
+    ASSERT_EQ(bubble(scene, 1)->NeedFoodNode, nullptr) << "the order is not filled yet";
+    EXPECT_TRUE(scene->TouchOffOverGamePropBool(0, 0));  // a customer ran out of patience
+    h.advance(3.1);
+    ASSERT_NE(offer(), nullptr);
+    offer()->TrueUsePropButton();
+    h.advance(0.8);
+    GamePeopleNeedFood* order = bubble(scene, 1);
+    ASSERT_NE(order, nullptr);
+    ASSERT_NE(order->NeedFoodNode, nullptr);
+    EXPECT_EQ(order->NeedFoodNode->NeedFoodNum, 1);
+    EXPECT_NE(scene->PostPeopleShortTimeFood(kDish), (engine::Vec2{0, 0}));
+    h.advance(1.3);
+    EXPECT_EQ(bubble(scene, 1), nullptr) << "served and gone";
+    h.advance(3);  // the bill's flight
+    EXPECT_EQ(GameScaneData.TargetNowNum, kDishPrice + 7);
+    h.advance(20);
+    EXPECT_EQ(offer(), nullptr) << "no second offer";
 }
 
 TEST_F(LevelEndTest, ADeclinedSecondChanceSendsTheCustomerAwayAndLosesTheLevel) {
