@@ -15,7 +15,8 @@ constexpr int kHouseCapRow = 7;
 
 void DataStaticGlobal::InitSettingData() {
     CSVFile table(std::cin, ",");
-    table.openFile(kSettingTable);
+    table.openFor(kSettingTable, kHouseCapRow,
+                  "the switches it lacks are off and a missing house cap is 0");
     DataStaticSttingStruct& s = GameApplication::DataStaticStting;
     bool* const switches[] = {&s.BoolDeveloper,      &s.BoolDeveloperUI, &s.BoolTestLevelPlate,
                               &s.BoolAllLevelsClear, &s.BoolStopAtHome,  &s.BoolHideMapOption};
