@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/DataHouseGoodsInfo.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/src/level/CustomerFixture.h"
@@ -105,6 +106,53 @@ TEST_F(CustomerFlowTest, PatienceAndTipOfEveryLookFollowTheHouseOrTheParty) {
             EXPECT_EQ(PeopleSaveLook.GameAddMoney[look], c.tip) << look;
         }
         EXPECT_EQ(getInt("Game_Party_Challenge_Num"), c.challengesAfter);
+    }
+}
+
+TEST_F(CustomerFlowTest, EveryHouseAddsItsOwnExtraPatience) {
+    const int extra[9] = {25, 22, 22, 22, 22, 20, 20, 20, 15};
+    for (int house = 0; house < 9; ++house) {
+        SCOPED_TRACE(house);
+        LoadingStaticData.HouseId = house;
+        for (int look = 0; look < 8; ++look) PeopleSaveLook.HeroWaitTime[0][look] = 30;
+        ASSERT_NE(startLevel(), nullptr);
+        for (int look = 0; look < 8; ++look) {
+            EXPECT_FLOAT_EQ(PeopleSaveLook.GameWaitTime[look], 30 + extra[house]) << look;
+        }
+    }
+}
+
+// Each party stage takes its own cut off the patience; only stages 6 and 7
+// take a challenge attempt.
+TEST_F(CustomerFlowTest, EveryPartyStageCutsItsPatienceAndOnlyItsChallengeStagesTakeAnAttempt) {
+    const struct {
+        int stage;
+        int award;
+        int level;
+        int cut;
+        bool challenge;
+    } cases[] = {{0, 0, 1, 0, false},  {1, 0, 20, 4, false}, {2, 4, 2, 6, false},
+                 {3, 4, 20, 9, false}, {4, 4, 0, 4, false},  {4, -1, 0, 4, false},
+                 {5, -1, 2, 9, false}, {6, 4, 1, 6, true},   {6, -1, 1, 6, true},
+                 {7, -1, 3, 12, true}};
+    useTestVenue(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "stage " << c.stage << ", award " << c.award);
+        LoadingStaticData.BoolParty = true;
+        LoadingStaticData.HouseId = 0;
+        LoadingStaticData.LevelId = c.level;
+        GameInfoStateData.PartyAwardLevel[0] = c.award;
+        ASSERT_EQ(DataHouseGoodsInfo::PartyLevelStage(), c.stage);
+        setInt("Game_Party_Challenge_Num", 5);
+        for (int look = 0; look < 8; ++look) {
+            PeopleSaveLook.PublicWaitTime[0][look] = 20;
+            PeopleSaveLook.BoolClothSpecial[0][look] = false;
+        }
+        ASSERT_NE(startLevel(), nullptr);
+        for (int look = 0; look < 8; ++look) {
+            EXPECT_FLOAT_EQ(PeopleSaveLook.GameWaitTime[look], 20 + 20 - c.cut) << look;
+        }
+        EXPECT_EQ(getInt("Game_Party_Challenge_Num"), c.challenge ? 4 : 5);
     }
 }
 
