@@ -232,6 +232,27 @@ TEST_F(CustomerFlowTest, NoCustomerComesOnceTheLevelsCustomersAreUsedUp) {
     EXPECT_EQ(scene->PeopleWaitCreateNum, 2);
 }
 
+// A served customer turning to go moves a running tutorial on by one
+// (unforced) step; without a tutorial nothing is asked of the restaurant.
+TEST_F(CustomerFlowTest, ACustomerGoingMovesTheTutorialOn) {
+    for (const bool teach : {true, false}) {
+        SCOPED_TRACE(teach ? "tutorial" : "no tutorial");
+        TestRestaurant::runsTeach = teach;
+        GameScene* scene = startQuietLevel(20);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->BoolTeach, teach);
+        ASSERT_NE(seatOpen(scene, 0, 1, 2), nullptr);
+        h.advance(0.1);  // the bubble's own step, forced, comes 0.83 s after it is up
+        TestRestaurant::record.teachSteps.clear();
+        EXPECT_NE(scene->PostPeopleShortTimeFood(kDish), (engine::Vec2{0, 0}));
+        h.advance(1.3);
+        ASSERT_EQ(bubble(scene, 0), nullptr) << "served";
+        h.advance(3);
+        EXPECT_EQ(TestRestaurant::record.teachSteps,
+                  teach ? std::vector<bool>{false} : std::vector<bool>{});
+    }
+}
+
 TEST_F(CustomerFlowTest, ATutorialBringsItsCustomerToItsSeatOnly) {
     TestRestaurant::runsTeach = true;
     GameScene* scene = startLevel();

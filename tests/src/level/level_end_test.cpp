@@ -162,6 +162,31 @@ TEST_F(LevelEndTest, ADeclinedSecondChanceSendsTheCustomerAwayAndLosesTheLevel) 
     EXPECT_FALSE(levelEnd()->IsWin());
 }
 
+// Declining the rescue of a customer's patience sends away only the
+// customers whose patience is used up; those still waiting stay seated.
+TEST_F(LevelEndTest, ADeclinedPatienceRescueSendsAwayOnlyTheCustomersOutOfPatience) {
+    GameScene* scene = startQuietLevel(20);
+    ASSERT_NE(scene, nullptr);
+    GameScaneData.FailureKind = 1;
+    GamePeopleNeedFood* late = seatOpen(scene, 0, 1, 2);
+    GamePeopleNeedFood* waiting = seatOpen(scene, 1, 2, 3);
+    ASSERT_NE(late, nullptr);
+    ASSERT_NE(waiting, nullptr);
+    late->WaitTimeNow = 1;
+    waiting->WaitTimeNow = 10;
+    h.advance(1.1);
+    ASSERT_LE(late->WaitTimeNow, 0.f);
+    ASSERT_GT(waiting->WaitTimeNow, 0.f);
+    h.advance(3.1);
+    ASSERT_NE(offer(), nullptr);
+    offer()->ClearUsePropButton();
+    EXPECT_EQ(bubble(scene, 0), nullptr);
+    EXPECT_EQ(scene->PeopleNode[0]->PeopleMoodId, GamePeople::MoodIdLeaveAngry);
+    EXPECT_EQ(bubble(scene, 1), waiting) << "still waiting, so it stays";
+    EXPECT_NE(scene->PeopleNode[1]->PeopleMoodId, GamePeople::MoodIdLeaveAngry);
+    EXPECT_TRUE(scene->BoolGameLost);
+}
+
 TEST_F(LevelEndTest, TheEndCheckWaitsFourSecondsThenWinsWhenTheTargetIsMet) {
     setInt("Game_Vit_Now_Num", 3);
     GameScene* scene = startQuietLevel();
