@@ -4,9 +4,9 @@
 
 #include "data/DataReadGame.h"
 #include "data/DataTable.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
-#include "level/GameScaneData.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 
 namespace {
 

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApplication.h"
 #include "data/CSVFile.h"
 #include "data/DataReadGame.h"
 #include "data/DataStaticGlobal.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
-#include "level/GameScaneData.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {
@@ -196,7 +195,7 @@ const TableReader kTableReaders[] = {
     {"settings", "DataCsv/GameSetting.csv", true,
      [] {
          DataStaticGlobal::InitSettingData();
-         return GameApplication::DataStaticStting.UnlockHouseMaxNum;
+         return DataStaticGlobal::Setting.UnlockHouseMaxNum;
      }},
     {"outfits", "DataCsv/GameData/Clothing_Info_Data.csv", true,
      [] {
