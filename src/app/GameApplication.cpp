@@ -40,8 +40,9 @@ engine::ResolutionPolicy policyOf(int mode) {
 }
 
 // The restaurant rows register themselves as the program starts; naming
-// them here links them into every program that has the application.
-[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
+// them here links them into every program that has the application. Kept
+// even where the optimiser would drop an unread constant (the asan build).
+[[maybe_unused, gnu::used]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
 
 }  // namespace
 
