@@ -39,11 +39,6 @@ engine::ResolutionPolicy policyOf(int mode) {
     }
 }
 
-// The restaurant rows register themselves as the program starts; naming
-// them here links them into every program that has the application. Kept
-// even where the optimiser would drop an unread constant (the asan build).
-[[maybe_unused, gnu::used]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
-
 }  // namespace
 
 int resolutionPolicy = kFixedHeightPolicy;
@@ -74,6 +69,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
     Utils::initRandomSeed();
+    // In place since the program started (RestaurantRows.cpp); the call also
+    // links the rows into every program that has the application.
+    RestaurantRows::Register();
     director.runWithScene(SceneLoading::scene());
     return true;
 }
