@@ -13,6 +13,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {
@@ -161,9 +162,10 @@ TEST(CsvCellTest, ConversionsReadTheLeadingNumber) {
 }
 
 // Every table reader over its shipped table, then over the table damaged:
-// cut inside its header, cut after its first row, emptied and garbled. An
-// intact table logs nothing; a damaged one logs exactly one line naming the
-// file, and what the reader gives is defined: the cells it lacks read as 0.
+// cut inside its header, cut after its first row, emptied, garbled and
+// removed. An intact table logs nothing; a damaged one logs exactly one line
+// naming the file, and what the reader gives is defined: the cells it lacks
+// read as 0.
 class DamagedTableTest : public GameStateFixture {
 protected:
     void SetUp() override {
@@ -281,10 +283,14 @@ TEST_F(DamagedTableTest, ADamagedTableGivesOneLineNamingItAndItsReadersDefinedRe
             {"cut after its first row", intact.substr(0, firstRowEnd + 1), r.needsLaterRows, false},
             {"emptied", "", true, true},
             {"garbled", "\x89\xff\xfe\x07\x1b[0m garbage \x80\x81", true, true},
+            {"removed", "", true, true},
         };
         for (const auto& d : damages) {
             SCOPED_TRACE(d.what);
             writeAsset(r.file, d.text);
+            if (std::string(d.what) == "removed") {
+                std::filesystem::remove(engine::FileUtils::instance().fullPathForFilename(r.file));
+            }
             sbtest::ResetGameRecords();
             engine::LogCapture log;
             const int value = r.read();
