@@ -32,15 +32,33 @@ void setInt(const char* key, int value) {
     GC::SetIntDataInfoValue(key, value, kNo, kNo, kNo);
 }
 
+// Seconds since the stamp under `key`. A stamp ahead of the clock (the clock
+// was moved back) counts as `length` seconds ago: the lock-out or window it
+// starts is over.
+int secondsSince(const char* key, int length) {
+    const int elapsed = GC::GetSaveNameTimeDiffTime(key);
+    return elapsed < 0 ? length : elapsed;
+}
+
+// Adds one to a saved counter and returns the new count. The host may report
+// an ad before the loading scene has read the records, so the count starts
+// from the saved value, never from the records in memory.
+int countOneMore(const char* key) {
+    const int count = SaturatingAdd(GC::GetIntDataInfoValue(key, 0, kNo, kNo, kNo), 1);
+    setInt(key, count);
+    return count;
+}
+
 }  // namespace
 
 // The day cap is tested first, so a player who has used up the day sees only
 // the daily-limit hint.
 void AdAndAnalysis::PlayAdsVideo(ADSVIDEO_TYPE_ENUM awardId) {
     setInt(kVideoAwardId, awardId);
-    const int sinceLockOut = GC::GetSaveNameTimeDiffTime(kVideoWaitTime);
-    if (GC::GetSaveNameTimeDiffTime(kVideoWindowTime) >= kVideoWindowSeconds) {
+    const int sinceLockOut = secondsSince(kVideoWaitTime, kLockOutSeconds);
+    if (secondsSince(kVideoWindowTime, kVideoWindowSeconds) >= kVideoWindowSeconds) {
         GameComData.VideoWindowNum = 0;
+        setInt(saved_keys::kVideoWindowNum, 0);
     }
     if (GameComData.VideoDayNum >= kVideosPerDay) {
         GC::AdsVedioUpperLimitDay();
@@ -75,16 +93,14 @@ void AdAndAnalysis::FailAdsVideoAward(int flag) {
 
 // A window starts with its first video.
 void AdAndAnalysis::VideoPlayNumStting() {
-    if (GameComData.VideoWindowNum == 0) GC::TimeGetNowTimeDiffTimeSec(kVideoWindowTime);
-    GameComData.VideoWindowNum = SaturatingAdd(GameComData.VideoWindowNum, 1);
-    GameComData.VideoDayNum = SaturatingAdd(GameComData.VideoDayNum, 1);
-    setInt(saved_keys::kVideoWindowNum, GameComData.VideoWindowNum);
-    setInt(saved_keys::kVideoDayNum, GameComData.VideoDayNum);
+    GameComData.VideoWindowNum = countOneMore(saved_keys::kVideoWindowNum);
+    GameComData.VideoDayNum = countOneMore(saved_keys::kVideoDayNum);
+    if (GameComData.VideoWindowNum == 1) GC::TimeGetNowTimeDiffTimeSec(kVideoWindowTime);
 }
 
 void AdAndAnalysis::PlayAdsInsert() {
     if (!LanguageAdaptiveClass::BoolPlayInsert()) return;
-    if (GC::GetSaveNameTimeDiffTime(kInsertTime) >= kInsertWindowSeconds) {
+    if (secondsSince(kInsertTime, kInsertWindowSeconds) >= kInsertWindowSeconds) {
         GameComData.InsertWindowNum = 0;
     } else if (GameComData.InsertWindowNum >= 1) {
         return;
@@ -97,8 +113,7 @@ void AdAndAnalysis::PlayAdsInsert() {
 
 void AdAndAnalysis::InsertPlayNumSetting() {
     GameComData.InsertWindowNum = SaturatingAdd(GameComData.InsertWindowNum, 1);
-    GameComData.InsertDayNum = SaturatingAdd(GameComData.InsertDayNum, 1);
-    setInt(saved_keys::kInsertDayNum, GameComData.InsertDayNum);
+    GameComData.InsertDayNum = countOneMore(saved_keys::kInsertDayNum);
     GC::TimeGetNowTimeDiffTimeSec(kInsertTime);
 }
 

@@ -28,6 +28,7 @@ public:
     // Saves the award id, then asks the host for a video unless today's 20
     // are used (daily-limit hint), or the 10 s lock-out runs or 5 played in
     // the current 30 minutes (wait hint). The wait shield goes up with it.
+    // A lock-out or window stamped ahead of the clock (moved back) is over.
     static void PlayAdsVideo(ADSVIDEO_TYPE_ENUM awardId);
     // Host: the video was watched. The shield goes 0.65 s later; 0.2 s
     // later the award is handed to its popup, once: the saved id is cleared

@@ -3,7 +3,6 @@
 #include "app/GameApplication.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
-#include "data/SavedKeys.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -23,7 +22,7 @@ void StartupRecords::LoadSoundSwitches() {
 }
 
 void StartupRecords::LoadMapId() {
-    DataStaticMap.MapId = GameControl::GetIntDataInfoValue(saved_keys::kMapId, 0, -1, -1, -1);
+    GlobalDataSave::ReadMapInfoId();
 }
 
 void StartupRecords::LoadLoadingRecords() {

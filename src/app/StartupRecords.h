@@ -9,8 +9,8 @@ public:
     static void LoadLanguage();
     // The music and sound-effect switches of GameApplication.
     static void LoadSoundSwitches();
-    // DataStaticMap.MapId from "Game_Map_Select_Goto_Id" (0 when absent), as
-    // saved: a map without atlases or records gets none.
+    // DataStaticMap.MapId from "Game_Map_Select_Goto_Id" (0 when absent); a
+    // saved map that does not exist gives the nearest one, with a log line.
     static void LoadMapId();
     // The map counters, ad counters and trash taps, then the current map.
     static void LoadLoadingRecords();

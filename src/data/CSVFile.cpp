@@ -10,13 +10,34 @@ CSVFile::CSVFile(std::istream& /*stream*/, std::string separator)
     : separator_(std::move(separator)) {}
 
 bool CSVFile::openFile(const char* path) {
+    if (read(path)) return true;
+    engine::log("CSVFile: cannot read %s", path ? path : "(null)");
+    return false;
+}
+
+bool CSVFile::openFor(const char* path, int lastRow, const char* result) {
+    const char* name = path ? path : "(null)";
+    const int before = rowCount();
+    if (!read(path)) {
+        engine::log("CSVFile: cannot read %s; %s", name, result);
+        return false;
+    }
+    const int rows = rowCount() - before;
+    if (rows > lastRow && rows > 0) return true;
+    if (rows == 0) {
+        engine::log("CSVFile: %s has no header; %s", name, result);
+    } else {
+        engine::log("CSVFile: %s has %d rows after its header, %d needed; %s", name, rows - 1,
+                    lastRow, result);
+    }
+    return false;
+}
+
+bool CSVFile::read(const char* path) {
     engine::FileUtils& files = engine::FileUtils::instance();
     const std::string full = files.fullPathForFilename(path ? path : "");
     std::string bytes;
-    if (full.empty() || !files.readAbsolute(full, bytes)) {
-        engine::log("CSVFile: cannot read %s", path ? path : "(null)");
-        return false;
-    }
+    if (full.empty() || !files.readAbsolute(full, bytes)) return false;
     if (const size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
     std::vector<std::string> lines;
     StringSplit(bytes, lines, '\n');

@@ -20,6 +20,12 @@ public:
     // Appends the rows of the asset at `path` (text up to its first NUL
     // byte). False, with the table unchanged, when the file cannot be read.
     bool openFile(const char* path);
+    // Appends the rows of the asset at `path` for a reader that needs its
+    // header and rows 1 to `lastRow`. When the file cannot be read or lacks
+    // them (emptied, cut short, garbled), one line is logged naming the file
+    // and `result`, what the reader gives instead, and false is returned; the
+    // rows that were read stay readable.
+    bool openFor(const char* path, int lastRow, const char* result);
     // The cell's text, or "" when row or col lies outside the table or that
     // row. Valid while the table lives.
     const char* getData(int row, int col) const;
@@ -37,6 +43,7 @@ public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
 
 private:
+    bool read(const char* path);
     size_t fieldEnd(const std::string& line, size_t from) const;
 
     std::vector<std::vector<std::string>> rows_;

@@ -22,6 +22,7 @@ constexpr int kFirstNamedColumn = 1;
 constexpr int kLastNamedColumn = 8;
 constexpr int kDisplayOrderColumn = 10;
 constexpr int kTopLevel = DataReadGame::kGoodsLevels - 1;
+constexpr const char* kMissingItemsResult = "the items it lacks read as 0";
 
 // Where one kind of goods lives: its tables and its saved upgrade levels.
 struct GoodsKind {
@@ -85,7 +86,8 @@ int savedLevel(const GoodsKind& kind, int id, int item, bool party) {
 void readLevelBlocks(const GoodsKind& kind, int id, LevelBlocks& out) {
     std::fill_n(&out[0][0][0], sizeof(LevelBlocks) / sizeof(int), 0);
     const int count = itemCount(kind, id);
-    const DataTable table(tablePath(kind, id, LoadingStaticData.BoolParty));
+    const DataTable table(tablePath(kind, id, LoadingStaticData.BoolParty), 3 * count,
+                          kMissingItemsResult);
     for (int j = kFirstNamedColumn; j <= kLastNamedColumn; ++j) {
         const int slot = slotOf(table.header(j));
         if (slot < 0) continue;
@@ -103,7 +105,7 @@ void readCurrentLevels(const GoodsKind& kind, int id, bool party, int count, Ite
                        bool (&clear)[DataReadGame::kGoodsMax]) {
     const bool* flags = unlockFlags(kind, id, party);
     if (!flags) return;
-    const DataTable table(tablePath(kind, id, party));
+    const DataTable table(tablePath(kind, id, party), 3 * count, kMissingItemsResult);
     int slots[kLastNamedColumn + 1];
     for (int j = kFirstNamedColumn; j <= kLastNamedColumn; ++j) {
         const int slot = slotOf(table.header(j));

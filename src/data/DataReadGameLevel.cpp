@@ -3,6 +3,7 @@
 // deductions that make its target, its forbidden event and its target kind.
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataReadGame.h"
@@ -43,6 +44,7 @@ enum TargetKind : int { kHearts = 1, kDishes = 2, kCoins = 3 };
 constexpr int kCounted = 1;
 constexpr int kTimed = 2;
 constexpr double kTimedLeadSeconds = 11;  // before the first customer comes
+constexpr const char* kMissingRowResult = "its cells read as 0";
 
 // Target kinds of a special level by order id and index id.
 constexpr int kOrderIds = 6;
@@ -235,8 +237,9 @@ void DataReadGame::ReadLevelTargetInfoData(int house, int level, int variant) {
         return;
     }
     const VariantRule& rule = kVariants[validIndex("level variant", variant, 4)];
-    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix));
     const int own = SaturatingAdd(level, 1);
+    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix), own,
+                          kMissingRowResult);
     GameScaneData.WinConKind = table.integer(own, rule.targetColumn);
     LevelRow row = ordinaryRow(table, own);
     const int rates = rateRow(table, playedLevels(house), level, row.type);
@@ -254,21 +257,25 @@ void DataReadGame::ReadLevelTargetInfoDataPink(int house) {
         SV::GetIntDataInfoValue(saved_keys::kHousePinkIndex, 0, house, -1, -1),
         SV::GetIntDataInfoValue(saved_keys::kHousePinkFailure, 1, house, -1, -1)};
     const int time = validIndex("special people time", setup.peopleTime, 5);
-    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix));
-    countSpecialRow(table, kSpecialRowBase + kSpecialRowOffset[time], setup, *this);
+    const int row = kSpecialRowBase + kSpecialRowOffset[time];
+    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix), row,
+                          kMissingRowResult);
+    countSpecialRow(table, row, setup, *this);
 }
 
 void DataReadGame::ReadLevelTargetInfoDataParty(int party, int level, int variant) {
     LevelTargetNum = 0;
     LevelPeopleTime = 0;
     LevelNeedSum = 0;
-    const DataTable table(NumberedTable(kPartyLevelTable, party, kLevelTableSuffix));
+    const std::string path = NumberedTable(kPartyLevelTable, party, kLevelTableSuffix);
     if (variant >= 5 && variant <= 8) {
         const SpecialSetup setup = partySlotSetup(party, variant);
         const int time =
             variant == 8 ? 0 : validIndex("slot people time", setup.peopleTime, kSlotTimes);
+        const int row = kPartySlotRows[variant - 5] + time;
+        const DataTable table(path, row, kMissingRowResult);
         GameScaneData.LevelCsvRow = kLatePayRow;
-        countSpecialRow(table, kPartySlotRows[variant - 5] + time, setup, *this);
+        countSpecialRow(table, row, setup, *this);
         return;
     }
     if (variant != 0 && variant != 3) {
@@ -278,6 +285,7 @@ void DataReadGame::ReadLevelTargetInfoDataParty(int party, int level, int varian
                           ? GameInfoStateData.PartyAwardLevel[party]
                           : 0;
     const int row = SaturatingAdd(level, award > 3 ? kSecondCycleRowOffset : 1);
+    const DataTable table(path, row, kMissingRowResult);
     const int stage = DataHouseGoodsInfo::PartyLevelStage();
     GameScaneData.LevelCsvRow = stage == 0 || stage == 1 ? SaturatingAdd(level, 1) : kLatePayRow;
     GameScaneData.WinConKind = table.integer(row, kFirstTargetKind);

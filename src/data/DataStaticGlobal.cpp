@@ -16,7 +16,8 @@ DataStaticSttingStruct DataStaticGlobal::Setting{};
 
 void DataStaticGlobal::InitSettingData() {
     CSVFile table(std::cin, ",");
-    table.openFile(kSettingTable);
+    table.openFor(kSettingTable, kHouseCapRow,
+                  "the switches it lacks are off and a missing house cap is 0");
     DataStaticSttingStruct& s = DataStaticGlobal::Setting;
     bool* const switches[] = {&s.BoolDeveloper,      &s.BoolDeveloperUI, &s.BoolTestLevelPlate,
                               &s.BoolAllLevelsClear, &s.BoolStopAtHome,  &s.BoolHideMapOption};

@@ -34,6 +34,14 @@ public:
     explicit DataTable(const std::string& path) : csv_(std::cin, ",") {
         csv_.openFile(path.c_str());
     }
+    // A table whose reader needs its header and rows 1 to `lastRow`; one log
+    // line with `result` when it cannot be read or lacks them.
+    DataTable(const std::string& path, int lastRow, const char* result) : csv_(std::cin, ",") {
+        complete_ = csv_.openFor(path.c_str(), lastRow, result);
+    }
+
+    // The table was read with every row its reader needs.
+    bool complete() const { return complete_; }
 
     int integer(int row, int col) const { return CsvCellToInt(csv_.getData(row, col)); }
     double real(int row, int col) const { return std::strtod(csv_.getData(row, col), nullptr); }
@@ -46,4 +54,5 @@ public:
 
 private:
     CSVFile csv_;
+    bool complete_ = false;
 };

@@ -1,7 +1,8 @@
 // The device clock as the game's timers use it: whole seconds since the
-// epoch, saved as 32-bit stamps. Differences are taken in 64 bits, so a
-// hostile or stale stamp cannot overflow them; results meant for an int are
-// held at the int range.
+// epoch, saved as 32-bit stamps. Differences between a stamp and now are
+// taken in the same wrapping 32-bit domain, so they stay right when the clock
+// passes 2038-01-19, and any saved bits give a defined difference within
+// about 68 years either way.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +23,12 @@ inline int DeviceClockStamp(int64_t seconds) {
     return static_cast<int>(static_cast<int32_t>(seconds));
 }
 
-// Seconds from `stamp` to `now`; negative when the clock went back.
+// Seconds from `stamp` to `now`; negative when the clock went back. Unsigned
+// arithmetic wraps by definition.
 inline int64_t SecondsSinceStamp(int stamp, int64_t now) {
-    return now - int64_t{stamp};
+    const uint32_t since =
+        static_cast<uint32_t>(DeviceClockStamp(now)) - static_cast<uint32_t>(stamp);
+    return static_cast<int32_t>(since);
 }
 
 // The device's local time now.

@@ -49,7 +49,8 @@ void loadHero(int map, int hero) {
 
 void readClothTable() {
     CSVFile table(std::cin, ",");
-    table.openFile(kClothTableFile);
+    table.openFor(kClothTableFile, kHeroLevelCount,
+                  "the hero levels it lacks give patience and tip 0");
     for (int level = 0; level < kHeroLevelCount; ++level) {
         for (int k = 0; k < kClothColumns; ++k) {
             PeopleSaveLook.ClothTable[k][level] = CsvCellToInt(table.getData(level + 1, k + 1));

@@ -1,5 +1,5 @@
 // Int arithmetic that cannot overflow: done in 64 bits, then held at the
-// int range.
+// int range; conversions to int held at the int range as well.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,16 @@ inline constexpr int SaturateToInt(int64_t value) {
     constexpr int64_t kMin = std::numeric_limits<int>::min();
     constexpr int64_t kMax = std::numeric_limits<int>::max();
     return static_cast<int>(value < kMin ? kMin : value > kMax ? kMax : value);
+}
+
+// A float or double held at the int range, fractions dropped; NaN gives 0.
+inline constexpr int SaturateDoubleToInt(double value) {
+    constexpr double kMin = std::numeric_limits<int>::min();
+    constexpr double kMax = std::numeric_limits<int>::max();
+    if (!(value == value)) return 0;
+    return value <= kMin   ? std::numeric_limits<int>::min()
+           : value >= kMax ? std::numeric_limits<int>::max()
+                           : static_cast<int>(value);
 }
 
 inline constexpr bool FitsInInt(int64_t value) {

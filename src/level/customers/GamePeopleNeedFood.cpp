@@ -108,7 +108,9 @@ void GamePeopleNeedFood::CreateNeedFood(int seat, int dishes) {
         BoolHeartShow = false;
         SetHeartState(true, 0.5f);
     }
-    ProBarNode->runAction(
+    // The fill runs on the bubble, not on the bar: refills and pauses stop
+    // the bar's actions and must not cancel a pending order.
+    runAction(
         engine::Sequence::create(engine::DelayTime::create(kFillDelay),
                                  engine::CallFunc::create([this, dishes] { fillOrder(dishes); })));
     runAction(engine::Sequence::create(engine::DelayTime::create(kCountdownDelay),

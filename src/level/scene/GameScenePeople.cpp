@@ -6,6 +6,7 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -64,13 +65,13 @@ void GameScene::InitPeopleLookInfo() {
         stage >= 0 && stage < static_cast<int>(std::size(kStageCut)) ? kStageCut[stage] : 0;
     for (int look = 0; look < kHeroCount; ++look) {
         const bool hero = !party || PeopleSaveLook.BoolClothSpecial[m][look];
-        float wait =
+        const double wait =
             hero ? PeopleSaveLook.HeroWaitTime[m][look] : PeopleSaveLook.PublicWaitTime[m][look];
         const int tip =
             hero ? PeopleSaveLook.HeroAddMoney[m][look] : PeopleSaveLook.PublicAddMoney[m][look];
-        wait += static_cast<float>(extra - (party ? cut : 0));
+        const double patience = wait + extra - (party ? cut : 0);
         GlobalDataSave::ConstSetClothGameInfo(PeopleData::ClothWaitTime, look,
-                                              static_cast<int>(wait));
+                                              SaturateDoubleToInt(patience));
         GlobalDataSave::ConstSetClothGameInfo(PeopleData::ClothAddMoney, look, tip);
     }
     if (!party || std::find(std::begin(kChallengeStages), std::end(kChallengeStages), stage) ==

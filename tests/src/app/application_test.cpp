@@ -150,6 +150,33 @@ TEST_F(LifecycleTest, AReturnReloadsOnlyTheMapAfterSixMinutesAwayWithoutAnAd) {
     }
 }
 
+// The background stamp keeps 32 bits: six minutes away still reload the
+// map when the clock passes 2038-01-19 or runs in 2039.
+TEST_F(LifecycleTest, SixMinutesAwayReloadTheMapAcrossThe2038Wrap) {
+    constexpr int64_t kWrap = int64_t{1} << 31;
+    const struct {
+        int64_t leftAt;
+        int away;
+        bool reload;
+    } cases[] = {{kWrap - 100, 360, true},
+                 {kWrap - 100, 359, false},
+                 {kWrap + 30000000, 360, true},
+                 {kWrap + 30000000, 359, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.leftAt) + " + " + std::to_string(c.away));
+        h.director().replaceScene(engine::Scene::create());
+        h.step();
+        h.scene()->addChild(SceneLevelMap::create());
+        setInt("Game_Now_Scene_Id", 0);
+        clock.setSeconds(c.leftAt);
+        GameApplication app;
+        app.enterBackground();
+        clock.advance(c.away);
+        app.enterForeground();
+        EXPECT_EQ(reloadLayer() != nullptr, c.reload);
+    }
+}
+
 TEST_F(LifecycleTest, SoundPausesAwayAndResumesOnReturnWhateverTheSwitches) {
     auto& audio = engine::AudioEngine::instance();
     audio.playMusic("sfx/BGM/Bgm_Map.mp3");

@@ -159,14 +159,18 @@ TEST_F(DataLoadingTest, EveryAtlasCompletesAndTheEffectsComeOnceAtEightyPercent)
 
 TEST_F(DataLoadingTest, OtherMapsLoadTheirOwnAtlasesOrOnlyTheSharedOnes) {
     const struct {
-        int map;
+        int saved;
+        int map;  // a saved map that does not exist loads the nearest one
         int total;
         int effectsAt;  // 1-based completion
         const char* first;
-    } cases[] = {{1, 28, 23, "3%"}, {2, 19, 16, "5%"}, {-4, 19, 16, "5%"}};
+    } cases[] = {{1, 1, 28, 23, "3%"},
+                 {2, 2, 19, 16, "5%"},
+                 {-4, 0, 32, 26, "3%"},
+                 {2184, 2, 19, 16, "5%"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.map);
-        setInt("Game_Map_Select_Goto_Id", c.map);
+        SCOPED_TRACE(c.saved);
+        setInt("Game_Map_Select_Goto_Id", c.saved);
         SceneLoadingData* layer = startLoading();
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->AtlasTotal, c.total);

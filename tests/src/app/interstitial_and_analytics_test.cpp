@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/AdAndAnalysis.h"
+#include "data/GlobalDataSave.h"
 #include "engine/base/Log.h"
 #include "tests/src/app/VideoFixture.h"
 
@@ -40,6 +41,31 @@ TEST_F(InterstitialTest, OneIn180SecondsAndTenADay) {
     clock.advance(3600);
     EXPECT_FALSE(askAndShow());    // the eleventh of the day
     EXPECT_TRUE(hints().empty());  // refused silently
+}
+
+// Two shown, a restart, and one reported before the loading scene has read
+// the records: the day count is 3, so a restart does not undo the cap.
+TEST_F(InterstitialTest, AnInterstitialCountedBeforeTheRecordsAreReadAddsToTheSavedCount) {
+    EXPECT_TRUE(askAndShow());
+    clock.advance(180);
+    EXPECT_TRUE(askAndShow());
+    sbtest::ResetGameRecords();  // a restart: the records are not read yet
+    ASSERT_TRUE(host.fire("AddInsertNumJava"));
+    h.step();
+    EXPECT_EQ(getInt("Ads_Insert_Day_Num"), 3);
+    GlobalDataSave::InitGameData();
+    EXPECT_EQ(GameComData.InsertDayNum, 3);
+}
+
+// The clock moved back an hour after an interstitial: the window's stamp
+// lies ahead, so the window counts as over and is stamped afresh.
+TEST_F(InterstitialTest, AWindowStampedAheadOfTheClockIsOverAndStampedAfresh) {
+    EXPECT_TRUE(askAndShow());
+    clock.advance(-3600);
+    EXPECT_TRUE(askAndShow());
+    EXPECT_EQ(getInt("Time_Value_Play_Insert"), stampNow());
+    clock.advance(179);
+    EXPECT_FALSE(askAndShow());  // the fresh window holds as usual
 }
 
 // The background handler skips its time stamp while an ad is on screen; an

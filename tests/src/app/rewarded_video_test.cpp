@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AdAndAnalysis.h"
+#include "data/GlobalDataSave.h"
 #include "engine/base/Log.h"
 #include "tests/src/app/VideoFixture.h"
 #include "toolkit/PayShieldLayer.h"
@@ -87,6 +88,8 @@ const Refusal kRefusals[] = {
     {"five in the window", 60, 5, 1799, 0, "Wait -50 s"},
     {"the window is over after 1800 s", 60, 5, 1800, 0, nullptr},
     {"four in the window", 60, 4, 100, 0, nullptr},
+    {"the lock-out stamp an hour ahead", -3600, 0, 0, 0, nullptr},
+    {"a full window stamped an hour ahead", 60, 5, -3600, 0, nullptr},
 };
 
 TEST_F(RewardedVideoTest, CapsRefuseWithTheirHint) {
@@ -145,6 +148,37 @@ TEST_F(RewardedVideoTest, FiveVideosFillTheHalfHourWindow) {
     ASSERT_TRUE(host.fire("AddVideoNumJava"));
     h.step();
     EXPECT_EQ(getInt("Time_Value_Play_Video"), stampNow());  // a new window
+}
+
+// The host may report a video before the loading scene has read the
+// records (a fresh start): the count adds to the saved one, and the running
+// window keeps its start.
+TEST_F(RewardedVideoTest, AVideoCountedBeforeTheRecordsAreReadAddsToTheSavedCounts) {
+    setInt("Ads_Video_Minute_Num", 2);
+    setInt("Ads_Video_Day_Num", 2);
+    setInt("Time_Value_Play_Video", stampNow() - 100);
+    ASSERT_TRUE(host.fire("AddVideoNumJava"));
+    h.step();
+    EXPECT_EQ(getInt("Ads_Video_Minute_Num"), 3);
+    EXPECT_EQ(getInt("Ads_Video_Day_Num"), 3);
+    EXPECT_EQ(getInt("Time_Value_Play_Video"), stampNow() - 100);
+    GlobalDataSave::InitGameData();
+    EXPECT_EQ(GameComData.VideoWindowNum, 3);
+    EXPECT_EQ(GameComData.VideoDayNum, 3);
+}
+
+// The clock moved back: the window whose stamp lies ahead is over and the
+// next video starts a window stamped now.
+TEST_F(RewardedVideoTest, AWindowStampedAheadOfTheClockIsOverAndStampedAfresh) {
+    setInt("Time_Value_Play_Video", stampNow() + 7200);
+    setInt("Ads_Video_Minute_Num", 5);
+    GameComData.VideoWindowNum = 5;
+    AdAndAnalysis::PlayAdsVideo(AdsVideoMapVit);
+    EXPECT_EQ(host.callCount("PlayPelkVideoMsg"), 1u);
+    ASSERT_TRUE(host.fire("AddVideoNumJava"));
+    h.step();
+    EXPECT_EQ(GameComData.VideoWindowNum, 1);
+    EXPECT_EQ(getInt("Time_Value_Play_Video"), stampNow());
 }
 
 TEST_F(RewardedVideoTest, AFailureRemovesTheShieldAndANonzeroFlagLocksOut) {

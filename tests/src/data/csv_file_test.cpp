@@ -1,10 +1,19 @@
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "data/CSVFile.h"
+#include "data/DataReadGame.h"
+#include "data/DataStaticGlobal.h"
+#include "data/GameScaneData.h"
+#include "data/GlobalDataSave.h"
+#include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {
@@ -150,6 +159,153 @@ TEST(CsvCellTest, ConversionsReadTheLeadingNumber) {
     }
     EXPECT_FLOAT_EQ(CsvCellToFloat("2.5s"), 2.5f);
     EXPECT_FLOAT_EQ(CsvCellToFloat("\r"), 0.f);
+}
+
+// Every table reader over its shipped table, then over the table damaged:
+// cut inside its header, cut after its first row, emptied, garbled and
+// removed. An intact table logs nothing; a damaged one logs exactly one line
+// naming the file, and what the reader gives is defined: the cells it lacks
+// read as 0.
+class DamagedTableTest : public GameStateFixture {
+protected:
+    void SetUp() override {
+        GameStateFixture::SetUp();
+        const std::filesystem::path shipped = std::filesystem::path(SB_ASSET_DIR) / "DataCsv";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            writeAsset("DataCsv/" + std::filesystem::relative(entry.path(), shipped).string(),
+                       text);
+        }
+    }
+
+    static std::string shipped(const std::string& name) {
+        std::ifstream in(std::filesystem::path(SB_ASSET_DIR) / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+};
+
+struct TableReader {
+    const char* name;
+    const char* file;
+    bool needsLaterRows;  // the reader needs more than the first row
+    int (*read)();        // runs the reader; a value it gave, 0 when its cells read as 0
+};
+
+const TableReader kTableReaders[] = {
+    {"settings", "DataCsv/GameSetting.csv", true,
+     [] {
+         DataStaticGlobal::InitSettingData();
+         return DataStaticGlobal::Setting.UnlockHouseMaxNum;
+     }},
+    {"outfits", "DataCsv/GameData/Clothing_Info_Data.csv", true,
+     [] {
+         GlobalDataSave::InitPeopleLookSaveId();
+         return PeopleSaveLook.ClothTable[0][10];
+     }},
+    {"hero levels", "DataCsv/GameData/Player_Data.csv", true,
+     [] {
+         DataReadGame d;
+         d.ReadPlayerLevelInfoData();
+         return d.PlayerLevelExp[99];
+     }},
+    {"prop prices", "DataCsv/ShopInfo/ShopPropInfo.csv", true,
+     [] {
+         DataReadGame d;
+         d.ReadPropPriceDataInfo();
+         return d.PropPrice[9] + d.PropBuyNum[9];
+     }},
+    {"house props", "DataCsv/SceneInfo/House_Porp_Info.csv", true,
+     [] {
+         DataReadGame d;
+         d.ReadPropSceneKind(8);
+         return d.HousePropKind[0];
+     }},
+    {"key variants", "DataCsv/LevelInfo/Scene_0_Level_Key.csv", false,
+     [] {
+         DataReadGame d;
+         d.ReadKeyLevelPostData(0);
+         return d.KeyLevelPost[0] + d.KeyLevelPost[14];
+     }},
+    {"one key variant", "DataCsv/LevelInfo/Scene_0_Level_Key.csv", true,
+     [] { return DataReadGame().ReadKeySceneLevelPostData(0, 14); }},
+    {"house pay", "DataCsv/LevelInfo/Scene_0_Level_Key.csv", true,
+     [] {
+         GameScaneData.LevelCsvRow = 5;
+         return DataReadGame().ReadHeartNeedAddMoney(0, 1);
+     }},
+    {"party pay", "DataCsv/LevelInfo/Party/Party_0_Level_Key.csv", true,
+     [] {
+         LoadingStaticData.BoolParty = true;
+         GameScaneData.LevelCsvRow = 5;
+         return DataReadGame().ReadHeartNeedAddMoney(0, 1);
+     }},
+    {"house level", "DataCsv/LevelInfo/Scene_0_Level.csv", true,
+     [] {
+         DataReadGame().ReadLevelTargetInfoData(0, 4, 0);
+         return GameScaneData.TimeNumKind;
+     }},
+    {"party level", "DataCsv/LevelInfo/Party/Party_0_Level.csv", true,
+     [] {
+         LoadingStaticData.BoolParty = true;
+         DataReadGame().ReadLevelTargetInfoDataParty(0, 3, 0);
+         return GameScaneData.TimeNumKind;
+     }},
+    {"foods", "DataCsv/FoodData/Food_Scene_0.csv", true,
+     [] {
+         DataReadGame d;
+         d.ReadFoodData(0);
+         return d.FoodLevelInfo[5][2][DataReadGame::SlotGamePrice];
+     }},
+    {"kitchens", "DataCsv/KitchenData/Kitchen_Scene_0.csv", true,
+     [] {
+         DataReadGame d;
+         d.ReadKitchenData(0);
+         return d.KitchenLevelInfo[2][2][DataReadGame::SlotNum];
+     }},
+};
+
+TEST_F(DamagedTableTest, ADamagedTableGivesOneLineNamingItAndItsReadersDefinedResult) {
+    for (const TableReader& r : kTableReaders) {
+        SCOPED_TRACE(r.name);
+        const std::string intact = shipped(r.file);
+        const size_t headerEnd = intact.find('\n');
+        const size_t firstRowEnd = intact.find('\n', headerEnd + 1);
+        const struct {
+            const char* what;
+            std::string text;
+            bool logged;
+            bool zero;
+        } damages[] = {
+            {"intact", intact, false, false},
+            {"cut inside its header", intact.substr(0, headerEnd / 2), true, true},
+            {"cut after its first row", intact.substr(0, firstRowEnd + 1), r.needsLaterRows, false},
+            {"emptied", "", true, true},
+            {"garbled", "\x89\xff\xfe\x07\x1b[0m garbage \x80\x81", true, true},
+            {"removed", "", true, true},
+        };
+        for (const auto& d : damages) {
+            SCOPED_TRACE(d.what);
+            writeAsset(r.file, d.text);
+            if (std::string(d.what) == "removed") {
+                std::filesystem::remove(engine::FileUtils::instance().fullPathForFilename(r.file));
+            }
+            sbtest::ResetGameRecords();
+            engine::LogCapture log;
+            const int value = r.read();
+            EXPECT_EQ(log.count(), d.logged ? 1u : 0u);
+            if (d.logged) {
+                EXPECT_TRUE(log.contains(r.file));
+            }
+            if (d.zero) {
+                EXPECT_EQ(value, 0);
+            } else if (d.text == intact) {
+                EXPECT_NE(value, 0) << "the intact table gives a value";
+            }
+        }
+        writeAsset(r.file, intact);
+    }
 }
 
 }  // namespace

@@ -30,12 +30,40 @@ TEST_F(DeviceClockTest, StampsGiveTheSecondsSinceTheLastStamp) {
     EXPECT_EQ(getInt("Time_Map_2"), stampNow());
 }
 
-TEST_F(DeviceClockTest, DifferencesAreTakenIn64BitsAndHeldAtTheIntRange) {
-    setInt("Time_Old", INT_MIN);
-    EXPECT_EQ(GameControl::GetSaveNameTimeDiffTime("Time_Old"), INT_MAX);
-    setInt("Time_Future", INT_MAX);
-    clock.setSeconds(-2000000000LL);
-    EXPECT_EQ(GameControl::GetSaveNameTimeDiffTime("Time_Future"), INT_MIN);
+// Stamps keep 32 bits, so every difference is taken in 32 bits as well: a
+// stamp stands for the nearest moment with its bits, at most 68 years either
+// way, and differences stay right when the clock passes 2038-01-19 03:14:08.
+TEST_F(DeviceClockTest, DifferencesStayRightAcrossThe2038Wrap) {
+    constexpr int64_t kWrap = int64_t{1} << 31;
+    constexpr int64_t kYear = 365 * 86400;
+    const struct {
+        const char* what;
+        int64_t stampedAt;
+        int64_t readAt;
+        int elapsed;
+    } cases[] = {
+        {"across the wrap", kWrap - 100, kWrap + 100, 200},
+        {"back across the wrap", kWrap + 30, kWrap - 30, -60},
+        {"both after the wrap", kWrap + 3 * kYear, kWrap + 3 * kYear + 75, 75},
+        {"a year either side", kWrap - kYear, kWrap + kYear, static_cast<int>(2 * kYear)},
+        {"a 2038 stamp read in 2026", kWrap, kNoon, static_cast<int>(kNoon - kWrap)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.setSeconds(c.stampedAt);
+        GameControl::TimeGetNowTimeDiffTimeSec("Time_A");
+        clock.setSeconds(c.readAt);
+        EXPECT_EQ(GameControl::GetSaveNameTimeDiffTime("Time_A"), c.elapsed);
+        EXPECT_EQ(GameControl::TimeGetNowTimeDiffTimeSec("Time_A"), c.elapsed);
+        EXPECT_EQ(GameControl::GetSaveNameTimeDiffTime("Time_A"), 0);  // restamped
+    }
+    // Any saved bits give a defined difference.
+    clock.setSeconds(kNoon);
+    setInt("Time_Old", INT_MIN);  // 2038-01-19 03:14:08, 11 years ahead
+    EXPECT_EQ(GameControl::GetSaveNameTimeDiffTime("Time_Old"), static_cast<int>(kNoon - kWrap));
+    setInt("Time_Old", INT_MAX);
+    EXPECT_EQ(GameControl::GetSaveNameTimeDiffTime("Time_Old"),
+              static_cast<int>(kNoon - (kWrap - 1)));
 }
 
 struct RefusedKey {

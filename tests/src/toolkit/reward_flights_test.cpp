@@ -171,6 +171,57 @@ TEST_F(RewardFlightTest, GemsLandInFiveSharesEachWithTheSound) {
     EXPECT_EQ(gems(), 52);
 }
 
+// Gems and candies hold still for a fixed 0.6 s after their launch, however
+// few their icons (the coins' wait, 0.2 s more than the launches, would be
+// 0.3 s for two gems and 0.4 s for three candies).
+TEST_F(RewardFlightTest, GemsAndCandiesWaitAFixedSixTenthsOfASecondBeforeFlying) {
+    for (const bool candies : {false, true}) {
+        SCOPED_TRACE(candies ? "three candies" : "two gems");
+        engine::ScriptedRandom random{50};  // no scatter
+        if (candies) {
+            GameControl::RunMoveCandiesLogoAct(map, kStart, {300, 200}, 3);
+        } else {
+            GameControl::RunMoveGemsLogoAct(map, kStart, 2);
+        }
+        h.step(0);
+        engine::Node* first = nullptr;
+        for (engine::Node* child : candies ? map->getChildren() : map->EffectLayer->getChildren()) {
+            if (child->getLocalZOrder() == 100 && child != map->EffectLayer) first = child;
+        }
+        ASSERT_NE(first, nullptr);
+        const engine::Ptr<engine::Node> kept(first);
+        h.advance(0.58);
+        expectAt(kept.get(), kStart);
+        h.advance(0.05);
+        EXPECT_GT(std::hypot(kept->getPositionX() - kStart.x, kept->getPositionY() - kStart.y),
+                  1.f)
+            << "flying from 0.6 s";
+        h.advance(2);
+    }
+}
+
+// An icon scatters by -50 to 49 on each axis, whatever the random source
+// gives, negative draws included.
+TEST_F(RewardFlightTest, IconsScatterByMinusFiftyToFortyNine) {
+    const struct {
+        int draw;
+        float offset;
+    } cases[] = {{0, -50},  {99, 49},  {100, -50},     {150, 0},
+                 {-1, 49},  {-100, -50}, {INT_MAX, -3}, {INT_MIN, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        engine::ScriptedRandom random{c.draw};
+        GameControl::RunMoveGemsLogoAct(map, kStart, 1);  // one icon, still until 0.6 s
+        h.step(0);
+        ASSERT_EQ(icons(), 1u);
+        const engine::Ptr<engine::Node> icon(map->EffectLayer->getChildren()[0]);
+        h.advance(0.45);
+        expectAt(icon.get(), {kStart.x + c.offset, kStart.y + c.offset});
+        h.advance(2);
+        ASSERT_EQ(icons(), 0u);
+    }
+}
+
 TEST_F(RewardFlightTest, ExperienceDrivesOnlyTheBarInFiveOrTenIcons) {
     store().setInt("Game_Hero_NowExp_Value", 7);  // the caller saved it
     struct Case {

@@ -39,7 +39,7 @@ const VitCase kVitCases[] = {
     {"clock 100 s back restarts the half hour", 3, 400, -100, false, 3, 1800},
     {"spending the last point", 1, 1800, 0, true, 0, 1800},
     {"spending at 0 stays 0", 0, 1800, 0, true, 0, 1800},
-    {"a stamp from the far past fills up", 0, 1800, INT_MAX, false, 5, 0},
+    {"a stamp from 40 years ago fills up", 0, 1800, 40 * 365 * 86400, false, 5, 0},
 };
 
 TEST_F(StaminaTest, UpdatesFollowTheHalfHourRule) {
@@ -51,8 +51,7 @@ TEST_F(StaminaTest, UpdatesFollowTheHalfHourRule) {
         if (c.count >= 0) {
             setInt("Game_Vit_Now_Num", c.count);
             setInt("Game_Vit_Surplus_Time_Value", c.secondsToNext);
-            // INT_MAX stands for "the oldest stamp there is".
-            setInt("Game_Vit_Time_Value", c.ago == INT_MAX ? INT_MIN : stampNow() - c.ago);
+            setInt("Game_Vit_Time_Value", stampNow() - c.ago);
         }
         EXPECT_EQ(GameControl::GetGameVitNum(c.consume), c.expectCount);
         EXPECT_EQ(getInt("Game_Vit_Now_Num", -99), c.expectCount);

@@ -2,8 +2,10 @@
 // seating, order counts, the tutorial seat and the time-up departures.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 
+#include "data/DataHouseGoodsInfo.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/TempDir.h"
@@ -101,6 +103,72 @@ TEST_F(CustomerFlowTest, PatienceAndTipOfEveryLookFollowTheHouseOrTheParty) {
     }
 }
 
+TEST_F(CustomerFlowTest, EveryHouseAddsItsOwnExtraPatience) {
+    const int extra[9] = {25, 22, 22, 22, 22, 20, 20, 20, 15};
+    for (int house = 0; house < 9; ++house) {
+        SCOPED_TRACE(house);
+        LoadingStaticData.HouseId = house;
+        for (int look = 0; look < 8; ++look) PeopleSaveLook.HeroWaitTime[0][look] = 30;
+        ASSERT_NE(startLevel(), nullptr);
+        for (int look = 0; look < 8; ++look) {
+            EXPECT_FLOAT_EQ(PeopleSaveLook.GameWaitTime[look], 30 + extra[house]) << look;
+        }
+    }
+}
+
+// Each party stage takes its own cut off the patience; only stages 6 and 7
+// take a challenge attempt.
+TEST_F(CustomerFlowTest, EveryPartyStageCutsItsPatienceAndOnlyItsChallengeStagesTakeAnAttempt) {
+    const struct {
+        int stage;
+        int award;
+        int level;
+        int cut;
+        bool challenge;
+    } cases[] = {{0, 0, 1, 0, false},  {1, 0, 20, 4, false}, {2, 4, 2, 6, false},
+                 {3, 4, 20, 9, false}, {4, 4, 0, 4, false},  {4, -1, 0, 4, false},
+                 {5, -1, 2, 9, false}, {6, 4, 1, 6, true},   {6, -1, 1, 6, true},
+                 {7, -1, 3, 12, true}};
+    useTestVenue(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "stage " << c.stage << ", award " << c.award);
+        LoadingStaticData.BoolParty = true;
+        LoadingStaticData.HouseId = 0;
+        LoadingStaticData.LevelId = c.level;
+        GameInfoStateData.PartyAwardLevel[0] = c.award;
+        ASSERT_EQ(DataHouseGoodsInfo::PartyLevelStage(), c.stage);
+        setInt("Game_Party_Challenge_Num", 5);
+        for (int look = 0; look < 8; ++look) {
+            PeopleSaveLook.PublicWaitTime[0][look] = 20;
+            PeopleSaveLook.BoolClothSpecial[0][look] = false;
+        }
+        ASSERT_NE(startLevel(), nullptr);
+        for (int look = 0; look < 8; ++look) {
+            EXPECT_FLOAT_EQ(PeopleSaveLook.GameWaitTime[look], 20 + 20 - c.cut) << look;
+        }
+        EXPECT_EQ(getInt("Game_Party_Challenge_Num"), c.challenge ? 4 : 5);
+    }
+}
+
+// An outfit table cell at the int range's end gives a patience held there,
+// never one that wraps to the other end.
+TEST_F(CustomerFlowTest, APatienceBeyondTheIntRangeIsHeldAtItsEnd) {
+    const struct {
+        float wait;
+        float patience;
+    } cases[] = {{static_cast<float>(INT_MAX), static_cast<float>(INT_MAX)},
+                 {-3e9f, static_cast<float>(INT_MIN)},
+                 {1e30f, static_cast<float>(INT_MAX)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        for (int look = 0; look < 8; ++look) PeopleSaveLook.HeroWaitTime[0][look] = c.wait;
+        ASSERT_NE(startLevel(), nullptr);  // the first house adds 25
+        for (int look = 0; look < 8; ++look) {
+            EXPECT_FLOAT_EQ(PeopleSaveLook.GameWaitTime[look], c.patience) << look;
+        }
+    }
+}
+
 TEST_F(CustomerFlowTest, CustomersComeOnTheSpawnTimerOneAtATime) {
     GameScene* scene = startLevel();  // Level_2 of the first house: one customer per 8.3 s
     ASSERT_NE(scene, nullptr);
@@ -156,6 +224,27 @@ TEST_F(CustomerFlowTest, NoCustomerComesOnceTheLevelsCustomersAreUsedUp) {
     scene->CreatePeopleFunc();
     EXPECT_EQ(slotsInUse(scene), 1) << "refused";
     EXPECT_EQ(scene->PeopleWaitCreateNum, 2);
+}
+
+// A served customer turning to go moves a running tutorial on by one
+// (unforced) step; without a tutorial nothing is asked of the restaurant.
+TEST_F(CustomerFlowTest, ACustomerGoingMovesTheTutorialOn) {
+    for (const bool teach : {true, false}) {
+        SCOPED_TRACE(teach ? "tutorial" : "no tutorial");
+        TestRestaurant::runsTeach = teach;
+        GameScene* scene = startQuietLevel(20);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->BoolTeach, teach);
+        ASSERT_NE(seatOpen(scene, 0, 1, 2), nullptr);
+        h.advance(0.1);  // the bubble's own step, forced, comes 0.83 s after it is up
+        TestRestaurant::record.teachSteps.clear();
+        EXPECT_NE(scene->PostPeopleShortTimeFood(kDish), (engine::Vec2{0, 0}));
+        h.advance(1.3);
+        ASSERT_EQ(bubble(scene, 0), nullptr) << "served";
+        h.advance(3);
+        EXPECT_EQ(TestRestaurant::record.teachSteps,
+                  teach ? std::vector<bool>{false} : std::vector<bool>{});
+    }
 }
 
 TEST_F(CustomerFlowTest, ATutorialBringsItsCustomerToItsSeatOnly) {

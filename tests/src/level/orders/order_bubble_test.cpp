@@ -206,6 +206,38 @@ TEST_F(OrderBubbleTest, ABubbleIsServedOnlyOnceItsDishesHavePoppedIn) {
     EXPECT_TRUE(scene->BoolPeopleNeedFood(kDish));
 }
 
+// A refill or a bar restart in the bubble's first 0.23 s, before the order
+// is filled, still leaves the customer its order to be served.
+TEST_F(OrderBubbleTest, ARefillAsTheBubbleComesUpKeepsItsOrder) {
+    const struct {
+        const char* what;
+        void (*refill)(GamePeopleNeedFood*);
+    } cases[] = {
+        {"a candy", [](GamePeopleNeedFood* b) { b->AddPeopleWaitTimeMax(); }},
+        {"the all-candies freeze", [](GamePeopleNeedFood* b) { b->AddWaitMaxStopLabel(); }},
+        {"a rescue", [](GamePeopleNeedFood* b) { b->OverUsePropIdPeople(0); }},
+        {"a pause", [](GamePeopleNeedFood* b) { b->SetPeopleAutoTimeWait(false); }},
+        {"a speed change", [](GamePeopleNeedFood* b) { b->PetSetSpeedTimeFunc(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameScene* scene = startQuietLevel(20);
+        ASSERT_NE(scene, nullptr);
+        GameScaneData.WinConKind = 3;
+        ASSERT_NE(seat(scene, 0, 1, 2), nullptr);
+        ASSERT_EQ(bubble(scene, 0)->NeedFoodNode, nullptr) << "not filled yet";
+        c.refill(bubble(scene, 0));
+        h.advance(0.8);
+        ASSERT_NE(bubble(scene, 0)->NeedFoodNode, nullptr);
+        EXPECT_EQ(bubble(scene, 0)->NeedFoodNode->NeedFoodNum, 1);
+        EXPECT_NE(scene->PostPeopleShortTimeFood(kDish), (engine::Vec2{0, 0}));
+        h.advance(1.3);
+        EXPECT_EQ(bubble(scene, 0), nullptr) << "served and gone";
+        h.advance(3);  // the bill's flight
+        EXPECT_EQ(GameScaneData.TargetNowNum, kDishPrice + 7);
+    }
+}
+
 TEST_F(OrderBubbleTest, ACustomerWhoCanOrderNothingIsSentAwayUnpaid) {
     GameInfoStateData.FoodBoolClear[0][0] = false;  // no dish on the menu
     GameScene* scene = startQuietLevel(20);

@@ -12,6 +12,7 @@ namespace {
 
 using sbtest::CustomerTest;
 using sbtest::kDish;
+using sbtest::kDishPrice;
 using sbtest::TestRestaurant;
 
 class LevelEndTest : public CustomerTest {
@@ -111,6 +112,35 @@ TEST_F(LevelEndTest, AForbiddenEventFreezesTheLevelShowsItsTutorialThenOffersThe
     EXPECT_EQ(offer()->GetOfferPropId(), 4);
 }
 
+// The rescue is taken while a second customer's bubble has just come up and
+// its order is not filled yet: that customer still orders and is served, and
+// no second offer follows.
+TEST_F(LevelEndTest, ARescueTakenAsACustomerSitsDownLeavesThatCustomerItsOrder) {
+    GameScene* scene = startQuietLevel(5);
+    ASSERT_NE(scene, nullptr);
+    GameScaneData.FailureKind = 1;
+    GameScaneData.WinConKind = 3;
+    GameScaneData.BoolPropNeedOpen = true;
+    ASSERT_NE(seat(scene, 1, 2, 3), nullptr);
+    ASSERT_EQ(bubble(scene, 1)->NeedFoodNode, nullptr) << "the order is not filled yet";
+    EXPECT_TRUE(scene->TouchOffOverGamePropBool(0, 0));  // a customer ran out of patience
+    h.advance(3.1);
+    ASSERT_NE(offer(), nullptr);
+    offer()->TrueUsePropButton();
+    h.advance(0.8);
+    GamePeopleNeedFood* order = bubble(scene, 1);
+    ASSERT_NE(order, nullptr);
+    ASSERT_NE(order->NeedFoodNode, nullptr);
+    EXPECT_EQ(order->NeedFoodNode->NeedFoodNum, 1);
+    EXPECT_NE(scene->PostPeopleShortTimeFood(kDish), (engine::Vec2{0, 0}));
+    h.advance(1.3);
+    EXPECT_EQ(bubble(scene, 1), nullptr) << "served and gone";
+    h.advance(3);  // the bill's flight
+    EXPECT_EQ(GameScaneData.TargetNowNum, kDishPrice + 7);
+    h.advance(20);
+    EXPECT_EQ(offer(), nullptr) << "no second offer";
+}
+
 TEST_F(LevelEndTest, ADeclinedSecondChanceSendsTheCustomerAwayAndLosesTheLevel) {
     GameScene* scene = startQuietLevel(5);
     ASSERT_NE(scene, nullptr);
@@ -130,6 +160,31 @@ TEST_F(LevelEndTest, ADeclinedSecondChanceSendsTheCustomerAwayAndLosesTheLevel) 
     h.advance(0.2);
     ASSERT_NE(levelEnd(), nullptr) << "1 s later";
     EXPECT_FALSE(levelEnd()->IsWin());
+}
+
+// Declining the rescue of a customer's patience sends away only the
+// customers whose patience is used up; those still waiting stay seated.
+TEST_F(LevelEndTest, ADeclinedPatienceRescueSendsAwayOnlyTheCustomersOutOfPatience) {
+    GameScene* scene = startQuietLevel(20);
+    ASSERT_NE(scene, nullptr);
+    GameScaneData.FailureKind = 1;
+    GamePeopleNeedFood* late = seatOpen(scene, 0, 1, 2);
+    GamePeopleNeedFood* waiting = seatOpen(scene, 1, 2, 3);
+    ASSERT_NE(late, nullptr);
+    ASSERT_NE(waiting, nullptr);
+    late->WaitTimeNow = 1;
+    waiting->WaitTimeNow = 10;
+    h.advance(1.1);
+    ASSERT_LE(late->WaitTimeNow, 0.f);
+    ASSERT_GT(waiting->WaitTimeNow, 0.f);
+    h.advance(3.1);
+    ASSERT_NE(offer(), nullptr);
+    offer()->ClearUsePropButton();
+    EXPECT_EQ(bubble(scene, 0), nullptr);
+    EXPECT_EQ(scene->PeopleNode[0]->PeopleMoodId, GamePeople::MoodIdLeaveAngry);
+    EXPECT_EQ(bubble(scene, 1), waiting) << "still waiting, so it stays";
+    EXPECT_NE(scene->PeopleNode[1]->PeopleMoodId, GamePeople::MoodIdLeaveAngry);
+    EXPECT_TRUE(scene->BoolGameLost);
 }
 
 TEST_F(LevelEndTest, TheEndCheckWaitsFourSecondsThenWinsWhenTheTargetIsMet) {

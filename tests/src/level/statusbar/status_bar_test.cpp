@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/GameScaneData.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
@@ -136,6 +144,26 @@ TEST_F(StatusBarTest, TheMoneyFlightCountsTheBillWhenItArrives) {
     EXPECT_EQ(effectPlays("MoneyGet"), 1) << "a bill of 0 flies nothing";
 }
 
+// The bill's "+" label shows what the flight will count: twice the bill
+// under double money.
+TEST_F(StatusBarTest, TheBillsLabelShowsTheDoubledAmountUnderDoubleMoney) {
+    for (const bool doubled : {true, false}) {
+        SCOPED_TRACE(doubled ? "double money" : "plain");
+        GameStatusBar* bar = startBar();
+        GameScaneData.WinConKind = 3;
+        GameInfoStateData.PropBoolUse[6] = doubled;
+        bar->AddMoneyProBar(30, {400, 500});
+        h.advance(1.0);
+        std::vector<std::string> labels;
+        for (engine::Node* child : bar->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) {
+                if (label->getString().rfind("+", 0) == 0) labels.push_back(label->getString());
+            }
+        }
+        EXPECT_EQ(labels, std::vector<std::string>{doubled ? "+60" : "+30"});
+    }
+}
+
 TEST_F(StatusBarTest, CombosPayAtThreeFourAndFiveAndAgainAtEightNineAndTen) {
     GameStatusBar* bar = startBar();
     GameScaneData.WinConKind = 1;
@@ -180,7 +208,10 @@ TEST_F(StatusBarTest, AFullComboShowsItsDisplayForTwoAndAHalfSeconds) {
     for (int dish = 0; dish < 5; ++dish) bar->ComboFoodProBar();
     EXPECT_TRUE(bar->ComboMaxSprite->isVisible());
     EXPECT_FALSE(bar->ComboProBar->isVisible());
-    h.advance(2.55);
+    h.advance(2.45);
+    EXPECT_TRUE(bar->ComboMaxSprite->isVisible()) << "still shown just before 2.5 s";
+    EXPECT_FALSE(bar->ComboProBar->isVisible());
+    h.advance(0.1);
     EXPECT_FALSE(bar->ComboMaxSprite->isVisible());
     EXPECT_TRUE(bar->ComboProBar->isVisible());
     bar->ComboFoodProBar();
@@ -202,6 +233,46 @@ TEST_F(StatusBarTest, TimedCustomerCountsFollowTheRate) {
         EXPECT_EQ(bar->ReturnPeopleSum(), c.customers) << c.seconds << " s at " << c.rate;
     }
     EXPECT_EQ(bar->LevelPeopleRate, 1.0) << "a rate of 0 is stored back as 1";
+}
+
+// The forbidden event's icon: none for a level without one, else the
+// event's own icon.
+TEST_F(StatusBarTest, TheForbiddenEventsIconShowsOnlyForALevelWithOne) {
+    std::string dir = (std::filesystem::temp_directory_path() / "sb_bar_XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    engine::FileUtils::instance().addSearchPath(dir, true);
+    const std::string name = "DataCsv/LevelInfo/Scene_0_Level.csv";
+    std::ifstream in(std::filesystem::path(SB_ASSET_DIR) / name, std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    for (int kind = 0; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        // Every level row of house 0 with the event in column 11.
+        std::istringstream rows(shipped);
+        std::string table;
+        std::string line;
+        for (int row = 0; std::getline(rows, line); ++row) {
+            std::vector<std::string> cells;
+            std::istringstream fields(line);
+            for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+            if (row > 0 && cells.size() > 11) cells[11] = std::to_string(kind);
+            for (size_t c = 0; c < cells.size(); ++c) table += (c ? "," : "") + cells[c];
+            table += "\n";
+        }
+        std::filesystem::create_directories(std::filesystem::path(dir) / "DataCsv/LevelInfo");
+        std::ofstream(std::filesystem::path(dir) / name, std::ios::binary) << table;
+        GameStatusBar* bar = startBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(GameScaneData.FailureKind, kind);
+        engine::Sprite* icon = bar->TagLogoSprite[2];
+        if (kind == 0) {
+            EXPECT_EQ(icon, nullptr);
+            continue;
+        }
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->describe(),
+                  "GameUI/GameOthersUI/TagLogo/ID_2_T_" + std::to_string(kind) + ".png");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(StatusBarTest, TheDoubleMoneySparkleFollowsTheProp) {
