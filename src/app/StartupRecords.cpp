@@ -3,12 +3,8 @@
 #include "app/GameApplication.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "toolkit/GameControl.h"
-
-namespace {
-
-
-}  // namespace
 
 void StartupRecords::LoadLanguage() {
     GlobalDataSave::ReadLanguageId();
