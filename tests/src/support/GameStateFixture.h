@@ -15,6 +15,7 @@
 #include "data/GlobalRecords.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "level/GameScaneData.h"
 
@@ -74,11 +75,13 @@ protected:
 
     engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
 
-    // Writes an asset below the temporary root, byte for byte.
+    // Writes an asset below the temporary root, byte for byte, and empties
+    // the asset caches so that the next use reads the new bytes.
     void writeAsset(const std::string& name, std::string_view bytes) {
         const std::filesystem::path path = assetRoot_ / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
+        engine::clearAssetCaches();
     }
 
     // Uses the game's own sample tables as the asset root.
