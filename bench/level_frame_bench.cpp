@@ -16,9 +16,13 @@
 //
 // A build without the caches (the tree before them) runs the uncached mode
 // alone, which is then simply "today".
+//
+// `level_frame_bench --soak H` plays levels back to back for H hours of game
+// time and prints the resident memory every ten hours.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,7 +72,46 @@ public:
         return out;
     }
 
+    // Plays level after level for `hours` of game time with the audio record
+    // off (a tree before the switch keeps its record growing), printing the resident memory every
+    // ten hours.
+    void soak(double hours) {
+        SetUp();
+#ifdef SB_HAVE_ASSET_CACHES
+        engine::AudioEngine::instance().setRecording(false);
+#endif
+        LoadingStaticData.LevelStar = 1;
+        setInt("Game_Candies_Now_Save_Num", 3);
+        const int levels = static_cast<int>(hours * 30);  // 120 s each
+        std::printf("soak: %d levels of 120 s\n", levels);
+        for (int i = 0; i <= levels; ++i) {
+            if (i % 300 == 0) {
+                std::printf("%6.1f h  rss %6ld kB  audio record %zu lines\n", i / 30.0,
+                            residentKb(), engine::AudioEngine::instance().calls().size());
+                std::fflush(stdout);
+            }
+            if (i < levels) play(nullptr);
+            // The fixture's own recorders (the desktop host's call list, the
+            // test restaurant's hooks) are test doubles, not the game.
+            host.clearCalls();
+            sbtest::TestRestaurant::record = {};
+        }
+        TearDown();
+    }
+
 private:
+    static long residentKb() {
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        if (f == nullptr) return -1;
+        char line[256];
+        long kb = -1;
+        while (std::fgets(line, sizeof line, f) != nullptr) {
+            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+        }
+        std::fclose(f);
+        return kb;
+    }
+
     static void setCaching(bool on) {
 #ifdef SB_HAVE_ASSET_CACHES
         engine::EditorLoader::descriptionCache().setByteLimit(on ? engine::EditorLoader::kCacheBytes
@@ -151,8 +194,12 @@ void report(const char* mode, const Samples& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     engine::setLogSink([](engine::LogLevel, const std::string&) {});  // missing sample art
+    if (argc > 2 && std::string(argv[1]) == "--soak") {
+        LevelRun().soak(std::atof(argv[2]));
+        return 0;
+    }
+    int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     Samples cached, uncached;
     for (int r = 0; r < rounds; ++r) {
         const auto append = [](Samples& into, const Samples& s) {
