@@ -1,8 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
+#include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
@@ -12,6 +12,8 @@
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
+#include "toolkit/McAudio.h"
 
 namespace {
 
@@ -42,9 +44,9 @@ engine::ResolutionPolicy policyOf(int mode) {
 int resolutionPolicy = kFixedHeightPolicy;
 
 engine::Size GameApplication::M_VisibleSize{0, 0};
-DataStaticSttingStruct GameApplication::DataStaticStting{};
-bool GameApplication::enableBGM = true;
-bool GameApplication::enableSoundEffectt = true;
+DataStaticSttingStruct& GameApplication::DataStaticStting = DataStaticGlobal::Setting;
+bool& GameApplication::enableBGM = McAudio::enableBGM;
+bool& GameApplication::enableSoundEffectt = McAudio::enableSoundEffectt;
 
 GameApplication::~GameApplication() {
     engine::AudioEngine::instance().end();
@@ -67,6 +69,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
     Utils::initRandomSeed();
+    // In place since the program started (RestaurantRows.cpp); the call also
+    // links the rows into every program that has the application.
+    RestaurantRows::Register();
     director.runWithScene(SceneLoading::scene());
     return true;
 }

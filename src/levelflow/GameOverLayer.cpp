@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
-#include "level/GameScaneData.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 

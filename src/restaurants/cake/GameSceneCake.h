@@ -2,10 +2,10 @@
 // its creator gives null, so a level of it goes back to the map.
 #pragma once
 
+#include "data/CakeData.h"
 #include "engine/base/Types.h"
-#include "level/GameSceneCommon.h"
-#include "level/GameSceneTeachCom.h"
-#include "restaurants/cake/CakeData.h"
+#include "level/stations/GameSceneCommon.h"
+#include "level/tutorials/GameSceneTeachCom.h"
 
 class GameScene;
 

@@ -9,16 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "engine/editor/EditorTimeline.h"
 #include "engine/platform/Random.h"
-#include "level/GamePeople.h"
-#include "level/GamePeopleMove.h"
-#include "level/GamePeopleNeedFood.h"
-#include "level/GameScaneData.h"
-#include "level/GameScene.h"
-#include "level/GameStatusBar.h"
-#include "level/NeedFoodBiscuits.h"
-#include "level/PeopleSpawnKey.h"
+#include "level/customers/GamePeople.h"
+#include "level/customers/GamePeopleMove.h"
+#include "level/customers/GamePeopleNeedFood.h"
+#include "level/customers/PeopleSpawnKey.h"
+#include "level/orders/NeedFoodBiscuits.h"
+#include "level/scene/GameScene.h"
+#include "level/statusbar/GameStatusBar.h"
 #include "tests/src/level/LevelFixture.h"
 
 namespace sbtest {
