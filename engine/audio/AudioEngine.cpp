@@ -44,12 +44,20 @@ void AudioEngine::ensureClock() {
     clockHook_ = director.addFrameEndHook([this] { advance(Director::instance().getDeltaTime()); });
 }
 
+void AudioEngine::record(std::string line) {
+    if (!recording_) return;
+    if (calls_.size() >= kRecordLimit) {
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<long>(kRecordLimit / 2));
+    }
+    calls_.push_back(std::move(line));
+}
+
 void AudioEngine::recordFile(const char* op, const std::string& file) {
-    record(format("%s %s", op, file.c_str()));
+    if (recording_) record(format("%s %s", op, file.c_str()));
 }
 
 void AudioEngine::recordId(const char* op, Id id) {
-    record(format("%s %u", op, id));
+    if (recording_) record(format("%s %u", op, id));
 }
 
 // ---- effects ----------------------------------------------------------------
@@ -64,9 +72,10 @@ AudioEngine::Id AudioEngine::playEffect(const std::string& file, bool loop, floa
         effects_.emplace(id, std::move(e));
         ensureClock();
     }
-    record(format("playEffect %s loop=%d pitch=%g pan=%g gain=%g -> %u", file.c_str(), loop ? 1 : 0,
-                  static_cast<double>(pitch), static_cast<double>(pan), static_cast<double>(gain),
-                  id));
+    if (recording_)
+        record(format("playEffect %s loop=%d pitch=%g pan=%g gain=%g -> %u", file.c_str(),
+                      loop ? 1 : 0, static_cast<double>(pitch), static_cast<double>(pan),
+                      static_cast<double>(gain), id));
     return id;
 }
 
@@ -135,7 +144,7 @@ std::vector<AudioEngine::Id> AudioEngine::activeEffects() const {
 // ---- music ------------------------------------------------------------------
 
 void AudioEngine::playMusic(const std::string& file, bool loop) {
-    record(format("playMusic %s loop=%d", file.c_str(), loop ? 1 : 0));
+    if (recording_) record(format("playMusic %s loop=%d", file.c_str(), loop ? 1 : 0));
     if (!probe(file, "music")) return;
     music_ = file;
     musicLoop_ = loop;
@@ -167,7 +176,7 @@ void AudioEngine::resumeMusic() {
 
 void AudioEngine::setMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.f, 1.f);
-    record(format("setMusicVolume %g", static_cast<double>(musicVolume_)));
+    if (recording_) record(format("setMusicVolume %g", static_cast<double>(musicVolume_)));
 }
 
 // ---- time, lengths, files ---------------------------------------------------
@@ -212,6 +221,7 @@ void AudioEngine::end() {
 void AudioEngine::reset() {
     end();
     calls_.clear();
+    recording_ = false;
     lengths_.clear();
     musicVolume_ = 1.f;
     nextId_ = 1;

@@ -2,7 +2,9 @@
 //
 // Headless: there is no device. The engine keeps the state a device would
 // have (which effect ids sound, which are paused or looped, which music plays
-// and at what volume) and writes every call into a record that tests read.
+// and at what volume). A test that asks for it (`setRecording`) gets a record
+// of every call; outside tests nothing is recorded, so a long run keeps no
+// history.
 //
 // Time: an effect or a music track that is not looped ends once its length
 // has passed, counted in the director's frames (a frame-end hook), so "is
@@ -99,12 +101,17 @@ public:
     void end();
 
     // ---- record -------------------------------------------------------------
-    // One line per call, for example
-    // "playEffect sfx/a.ogg loop=0 pitch=1 pan=0 gain=1 -> 3".
+    // One line per call while recording, for example
+    // "playEffect sfx/a.ogg loop=0 pitch=1 pan=0 gain=1 -> 3". Off until a
+    // test turns it on; bounded: past kRecordLimit lines the older half goes.
+    static constexpr size_t kRecordLimit = 20000;
+    void setRecording(bool on) { recording_ = on; }
+    bool isRecording() const { return recording_; }
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
-    // Back to a fresh engine: state, record, lengths and probe. For tests.
+    // Back to a fresh engine: state, record (emptied and off), lengths and
+    // probe. For tests.
     void reset();
 
     // Advances every sound by `seconds`; the frame hook calls it.
@@ -119,7 +126,7 @@ private:
 
     bool probe(const std::string& file, const char* what);
     void ensureClock();
-    void record(std::string line) { calls_.push_back(std::move(line)); }
+    void record(std::string line);
     void recordFile(const char* op, const std::string& file);
     void recordId(const char* op, Id id);
 
@@ -137,6 +144,7 @@ private:
     FileProbe probe_;
     uint64_t clockHook_ = 0;
     std::vector<std::string> calls_;
+    bool recording_ = false;
 };
 
 }  // namespace engine

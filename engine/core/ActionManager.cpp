@@ -8,15 +8,18 @@
 namespace engine {
 
 struct ActionManager::Element {
-    Node* target = nullptr;  // retained while the element lives
+    Node* target = nullptr;        // retained while the element lives
     std::vector<Action*> actions;  // retained; null once removed
     bool paused = false;
-    bool dead = false;  // every action gone; freed by compact()
+    bool dead = false;    // every action gone; a tombstone until swept
+    bool queued = false;  // in dirty_
 };
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
@@ -40,9 +43,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-static void dropAction(Action*& slot) {
+void ActionManager::markDirty(Element* e) {
+    if (e->queued) return;
+    e->queued = true;
+    dirty_.push_back(e);
+}
+
+void ActionManager::dropAction(Element* e, Action*& slot) {
     Action* a = slot;
     slot = nullptr;
+    markDirty(e);
     a->stop();
     a->release();
 }
@@ -54,7 +64,7 @@ void ActionManager::removeAction(Action* action) {
     if (!e) return;
     for (Action*& slot : e->actions) {
         if (slot == action) {
-            dropAction(slot);
+            dropAction(e, slot);
             break;
         }
     }
@@ -65,7 +75,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     for (Action*& slot : e->actions) {
-        if (slot) dropAction(slot);
+        if (slot) dropAction(e, slot);
     }
     compact();
 }
@@ -75,7 +85,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!e) return;
     for (Action*& slot : e->actions) {
         if (slot && slot->getTag() == tag) {
-            dropAction(slot);
+            dropAction(e, slot);
             break;
         }
     }
@@ -86,7 +96,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Element* e = find(target);
     if (!e) return;
     for (Action*& slot : e->actions) {
-        if (slot && slot->getTag() == tag) dropAction(slot);
+        if (slot && slot->getTag() == tag) dropAction(e, slot);
     }
     compact();
 }
@@ -127,7 +137,7 @@ void ActionManager::update(double dt) {
             if (!a) continue;
             a->retain();  // a callback inside may stop it
             a->step(dt);
-            if (e->actions[k] == a && a->isDone()) dropAction(e->actions[k]);
+            if (e->actions[k] == a && a->isDone()) dropAction(e, e->actions[k]);
             a->release();
         }
     }
@@ -140,16 +150,25 @@ void ActionManager::compact() {
     // Releasing a target may free it, and its destructor may come back here:
     // collect first, release after the containers are consistent.
     std::vector<Node*> released;
-    for (auto& e : elements_) {
+    std::vector<Element*> dirty;
+    dirty.swap(dirty_);
+    for (Element* e : dirty) {
+        e->queued = false;
         std::erase(e->actions, nullptr);
         if (e->actions.empty() && !e->dead) {
             e->dead = true;
+            ++deadCount_;
             auto it = index_.find(e->target);
-            if (it != index_.end() && it->second == e.get()) index_.erase(it);
+            if (it != index_.end() && it->second == e) index_.erase(it);
             released.push_back(e->target);
         }
     }
-    std::erase_if(elements_, [](const auto& e) { return e->dead; });
+    // Tombstones are swept in one pass once they are half the order, so each
+    // costs a constant share of the sweep.
+    if (deadCount_ > 0 && deadCount_ * 2 >= elements_.size()) {
+        std::erase_if(elements_, [](const auto& e) { return e->dead; });
+        deadCount_ = 0;
+    }
     for (Node* n : released) n->release();
 }
 

@@ -4,6 +4,11 @@
 // target's actions in the order they were started; several actions may run
 // on one node at once. A target is retained while it has actions. An action
 // started while the manager is stepping first runs in the next frame.
+//
+// Bookkeeping is by target: stopping a node's actions or dropping a target
+// costs what that target has, not what runs elsewhere. A target whose last
+// action ended leaves a tombstone in the step order, swept once the
+// tombstones are as many as the live targets.
 #pragma once
 
 #include <cstddef>
@@ -38,10 +43,16 @@ public:
 private:
     struct Element;
     Element* find(const Node* target) const;
+    // Queues an element whose action slots were cleared for compact().
+    void markDirty(Element* e);
+    void dropAction(Element* e, Action*& slot);
+    // Tidies the queued elements and releases the targets left without actions.
     void compact();
 
-    std::vector<std::unique_ptr<Element>> elements_;
-    std::unordered_map<const Node*, Element*> index_;
+    std::vector<std::unique_ptr<Element>> elements_;   // step order, tombstones included
+    std::unordered_map<const Node*, Element*> index_;  // live elements only
+    std::vector<Element*> dirty_;
+    size_t deadCount_ = 0;
     bool updating_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/Action.h"
 
@@ -37,14 +38,28 @@ Scheduler::TargetState& Scheduler::targetState(const void* target, bool paused) 
     return it->second;
 }
 
-void Scheduler::dropTargetRef(const void* target) {
-    auto it = targets_.find(target);
-    if (it != targets_.end() && --it->second.refs <= 0) targets_.erase(it);
+void Scheduler::forgetIfEmpty(Targets::iterator it) {
+    if (it->second.timers.empty() && !it->second.update) targets_.erase(it);
+}
+
+Scheduler::Callback Scheduler::cancel(Timer& t) {
+    t.cancelled = true;
+    dirty_ = true;
+    --liveTimers_;
+    return std::exchange(t.callback, nullptr);
+}
+
+Scheduler::Callback Scheduler::cancel(UpdateEntry& u) {
+    u.cancelled = true;
+    dirty_ = true;
+    return std::exchange(u.callback, nullptr);
 }
 
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
-    for (const auto& t : timers_) {
-        if (!t->cancelled && t->target == target && t->key == key) return t.get();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (Timer* t : it->second.timers) {
+        if (t->key == key) return t;
     }
     return nullptr;
 }
@@ -52,16 +67,18 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 void Scheduler::schedule(Callback cb, const void* target, double interval, unsigned repeat,
                          double delay, bool paused, const std::string& key) {
     Timer* t = findTimer(key, target);
+    Callback replaced;
     if (!t) {
         timers_.push_back(std::make_unique<Timer>());
         t = timers_.back().get();
         t->target = target;
         t->key = key;
         t->seq = nextSeq_;
-        targetState(target, paused).refs++;
+        targetState(target, paused).timers.push_back(t);
+        ++liveTimers_;
     }
     t->generation++;
-    t->callback = std::move(cb);
+    replaced = std::exchange(t->callback, std::move(cb));
     t->interval = std::max(0.0, interval);
     t->repeat = repeat;
     t->delay = std::max(0.0, delay);
@@ -70,24 +87,29 @@ void Scheduler::schedule(Callback cb, const void* target, double interval, unsig
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
-    if (Timer* t = findTimer(key, target)) {
-        t->cancelled = true;
-        t->callback = nullptr;
-        dirty_ = true;
-        dropTargetRef(target);
-    }
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    std::vector<Timer*>& timers = it->second.timers;
+    auto pos = std::find_if(timers.begin(), timers.end(),
+                            [&key](const Timer* t) { return t->key == key; });
+    if (pos == timers.end()) return;
+    Timer* t = *pos;
+    *pos = timers.back();
+    timers.pop_back();
+    forgetIfEmpty(it);
+    const Callback dropped = cancel(*t);
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    for (auto& t : timers_) {
-        if (!t->cancelled && t->target == target) {
-            t->cancelled = true;
-            t->callback = nullptr;
-            dirty_ = true;
-            dropTargetRef(target);
-        }
-    }
-    unscheduleUpdate(target);
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    const std::vector<Timer*> timers = std::move(it->second.timers);
+    UpdateEntry* update = it->second.update;
+    targets_.erase(it);
+    std::vector<Callback> dropped;
+    dropped.reserve(timers.size() + 1);
+    for (Timer* t : timers) dropped.push_back(cancel(*t));
+    if (update) dropped.push_back(cancel(*update));
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -95,40 +117,36 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::scheduleUpdate(Callback cb, const void* target, int priority, bool paused) {
-    for (auto& u : updates_) {
-        if (!u->cancelled && u->target == target) {
-            // Already scheduled: only the callback changes, the priority stays.
-            u->callback = std::move(cb);
-            return;
-        }
+    auto found = targets_.find(target);
+    if (found != targets_.end() && found->second.update) {
+        // Already scheduled: only the callback changes, the priority stays.
+        const Callback replaced = std::exchange(found->second.update->callback, std::move(cb));
+        return;
     }
     auto entry = std::make_unique<UpdateEntry>();
     entry->callback = std::move(cb);
     entry->target = target;
     entry->priority = priority;
     entry->seq = nextSeq_;
-    targetState(target, paused).refs++;
-    // Keep sorted by priority, stable for equal ones.
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                [](int p, const auto& e) { return p < e->priority; });
+    targetState(target, paused).update = entry.get();
     if (updating_) {
         // Inserting would shift the entries being walked: append and sort later.
         updates_.push_back(std::move(entry));
-        dirty_ = true;
+        resort_ = true;
     } else {
+        // Keep sorted by priority, stable for equal ones.
+        auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                    [](int p, const auto& e) { return p < e->priority; });
         updates_.insert(pos, std::move(entry));
     }
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    for (auto& u : updates_) {
-        if (!u->cancelled && u->target == target) {
-            u->cancelled = true;
-            u->callback = nullptr;
-            dirty_ = true;
-            dropTargetRef(target);
-        }
-    }
+    auto it = targets_.find(target);
+    if (it == targets_.end() || !it->second.update) return;
+    UpdateEntry* u = std::exchange(it->second.update, nullptr);
+    forgetIfEmpty(it);
+    const Callback dropped = cancel(*u);
 }
 
 void Scheduler::pauseTarget(const void* target) {
@@ -205,32 +223,44 @@ void Scheduler::update(double dt) {
 }
 
 void Scheduler::compact() {
-    if (!dirty_) return;
-    dirty_ = false;
-    std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
-    std::erase_if(updates_, [](const auto& u) { return u->cancelled; });
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    if (dirty_) {
+        dirty_ = false;
+        std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
+        std::erase_if(updates_, [](const auto& u) { return u->cancelled; });
+    }
+    if (resort_) {
+        resort_ = false;
+        std::stable_sort(updates_.begin(), updates_.end(),
+                         [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    }
 }
 
 void Scheduler::unscheduleAll() {
+    // The closures go last: their destructors may come back here.
+    std::vector<Callback> dropped;
     if (updating_) {
         // Entries may be running: cancel now, free them after the walk.
-        for (auto& t : timers_) { t->cancelled = true; t->callback = nullptr; }
-        for (auto& u : updates_) { u->cancelled = true; u->callback = nullptr; }
+        for (auto& t : timers_) {
+            if (!t->cancelled) dropped.push_back(cancel(*t));
+        }
+        for (auto& u : updates_) {
+            if (!u->cancelled) dropped.push_back(cancel(*u));
+        }
         targets_.clear();
-        dirty_ = true;
         return;
     }
+    std::vector<std::unique_ptr<Timer>> timers = std::move(timers_);
+    std::vector<std::unique_ptr<UpdateEntry>> updates = std::move(updates_);
     timers_.clear();
     updates_.clear();
     targets_.clear();
+    liveTimers_ = 0;
     dirty_ = false;
+    resort_ = false;
 }
 
 size_t Scheduler::timerCount() const {
-    return static_cast<size_t>(
-        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->cancelled; }));
+    return liveTimers_;
 }
 
 }  // namespace engine

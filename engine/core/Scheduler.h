@@ -4,6 +4,9 @@
 // then in the order scheduled; then interval and once callbacks in the order
 // scheduled. A callback scheduled during a frame first runs in the next one.
 // Targets are not retained: their owners unschedule them before they go.
+//
+// Timers and updates are indexed by target, so finding, unscheduling and
+// dropping a target cost what that target has scheduled.
 #pragma once
 
 #include <cstdint>
@@ -52,25 +55,35 @@ public:
 private:
     struct Timer;
     struct UpdateEntry;
+    // What one target has scheduled; gone once it has nothing.
     struct TargetState {
         bool paused = false;
-        int refs = 0;
+        std::vector<Timer*> timers;  // live ones, in no order
+        UpdateEntry* update = nullptr;
     };
+    using Targets = std::unordered_map<const void*, TargetState>;
 
     Timer* findTimer(const std::string& key, const void* target) const;
     void runTimer(Timer& t, double dt);
     bool fire(Timer& t, double span);
     void compact();
     TargetState& targetState(const void* target, bool paused);
-    void dropTargetRef(const void* target);
+    void forgetIfEmpty(Targets::iterator it);
+    // Marks an entry cancelled, handing back its callback so that the caller
+    // destroys it once the index is consistent (a closure may own objects
+    // whose destructors come back here).
+    Callback cancel(Timer& t);
+    Callback cancel(UpdateEntry& u);
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    std::unordered_map<const void*, TargetState> targets_;
+    Targets targets_;
     Callback preUpdate_;
     uint64_t nextSeq_ = 0;
+    size_t liveTimers_ = 0;
     bool updating_ = false;
-    bool dirty_ = false;
+    bool dirty_ = false;   // cancelled entries wait to be freed
+    bool resort_ = false;  // updates appended during a frame wait to be sorted
 };
 
 }  // namespace engine

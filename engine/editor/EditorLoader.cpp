@@ -60,12 +60,19 @@ Node* buildTree(const EditorNodeDesc& d) {
 
 std::shared_ptr<const EditorDescription> EditorLoader::loadDescription(const std::string& csbFile) {
     const std::string path = editorDescriptionPath(csbFile);
-    std::string text;
-    if (!FileUtils::instance().getContents(path, text)) {
-        log("EditorNode: no description %s", path.c_str());
-        return nullptr;
-    }
-    return parseEditorDescription(text, path);
+    return descriptionCache().fetch(path, [&path]() -> FileCache<EditorDescription>::Loaded {
+        std::string text;
+        if (!FileUtils::instance().getContents(path, text)) {
+            log("EditorNode: no description %s", path.c_str());
+            return {};
+        }
+        return {parseEditorDescription(text, path), text.size()};
+    });
+}
+
+FileCache<EditorDescription>& EditorLoader::descriptionCache() {
+    static FileCache<EditorDescription> descriptions(kCacheBytes);
+    return descriptions;
 }
 
 Node* EditorLoader::createNode(const std::string& csbFile) {

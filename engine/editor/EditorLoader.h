@@ -2,6 +2,9 @@
 // FingerNode.csb"), read from their descriptions (see EditorDescription.h)
 // through FileUtils.
 //
+// Each description is read and parsed once per run and then kept in
+// `descriptionCache()` by its resolved path (see FileCache.h).
+//
 // A missing or malformed description gives an empty node (a plain node
 // without children) or an empty timeline (no frames, no animations, no
 // tracks), with a log line each time it is read. A sprite whose frame or
@@ -15,6 +18,7 @@
 
 #include "engine/editor/EditorDescription.h"
 #include "engine/editor/EditorTimeline.h"
+#include "engine/resources/FileCache.h"
 
 namespace engine {
 
@@ -23,8 +27,11 @@ class Node;
 class EditorLoader {
 public:
     // The parsed description of an editor file; null (one log line) when it
-    // is missing or malformed.
+    // is missing or malformed, and then read again on the next call.
     static std::shared_ptr<const EditorDescription> loadDescription(const std::string& csbFile);
+    // The parsed descriptions, bounded by their file sizes.
+    static FileCache<EditorDescription>& descriptionCache();
+    static constexpr size_t kCacheBytes = 8u << 20;
 
     // The file's node tree, autoreleased and not added anywhere; never null.
     static Node* createNode(const std::string& csbFile);

@@ -32,15 +32,20 @@ ParticleSystem* makeSystem(const ParticleConfig& config, const std::string& file
     return system;
 }
 
-// The settings of a particle file; false when it is missing or malformed
+// The settings of a particle file; null when it is missing or malformed
 // (logged by the property-list reader or here).
-bool loadConfig(const std::string& file, ParticleConfig& config) {
+FileCache<ParticleConfig>::Loaded loadConfig(const std::string& file) {
     const PlistValue list = loadPropertyList(file);
-    if (list.isNull()) return false;
+    if (list.isNull()) return {};
+    auto config = std::make_shared<ParticleConfig>();
     std::string error;
-    if (readParticleConfig(list, file, config, error)) return true;
+    if (readParticleConfig(list, file, *config, error)) {
+        const size_t bytes = sizeof(ParticleConfig) + config->textureFileName.size() +
+                             config->texturePath.size() + file.size();
+        return {std::move(config), bytes};
+    }
     log("ParticleSystem: %s: %s", file.c_str(), error.c_str());
-    return false;
+    return {};
 }
 
 }  // namespace
@@ -48,15 +53,20 @@ bool loadConfig(const std::string& file, ParticleConfig& config) {
 ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    ParticleConfig config;
-    if (loadConfig(plistFile, config)) {
-        ParticleSystem* system = makeSystem(config, plistFile);
+    const auto config = configCache().fetch(plistFile, [&plistFile] { return loadConfig(plistFile); });
+    if (config) {
+        ParticleSystem* system = makeSystem(*config, plistFile);
         system->loaded_ = true;
         return system;
     }
     ParticleConfig empty;
     empty.duration = 0.f;
     return makeSystem(empty, plistFile);
+}
+
+FileCache<ParticleConfig>& ParticleSystem::configCache() {
+    static FileCache<ParticleConfig> configs(kCacheBytes);
+    return configs;
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {

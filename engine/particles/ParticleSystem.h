@@ -26,6 +26,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/particles/ParticleConfig.h"
+#include "engine/resources/FileCache.h"
 
 namespace engine {
 
@@ -37,6 +38,11 @@ public:
     // malformed file gives an empty system, which emits nothing and finishes
     // at its first frame, and one log line.
     static ParticleSystem* create(const std::string& plistFile);
+    // The settings of each particle file, read once per run and kept by the
+    // file's resolved path (charged their size in memory); a broken file is
+    // read again on the next create.
+    static FileCache<ParticleConfig>& configCache();
+    static constexpr size_t kCacheBytes = 1u << 20;
     static ParticleSystem* createWithConfig(const ParticleConfig& config);
     bool initWithConfig(const ParticleConfig& config, const std::string& file);
 

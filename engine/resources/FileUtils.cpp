@@ -111,7 +111,9 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
 bool FileUtils::getContents(std::string_view name, std::string& out) const {
     out.clear();
     const std::string path = fullPathForFilename(name);
-    if (path.empty() || !readWhole(path, out)) return false;
+    if (path.empty()) return false;
+    ++reads_;
+    if (!readWhole(path, out)) return false;
     kvt::applyIfEnciphered(name, out);
     return true;
 }
@@ -123,6 +125,7 @@ std::string FileUtils::getStringFromFile(std::string_view name) const {
 }
 
 bool FileUtils::readAbsolute(const std::string& path, std::string& out) const {
+    ++reads_;
     if (!readWhole(path, out)) return false;
     kvt::applyIfEnciphered(path, out);
     return true;

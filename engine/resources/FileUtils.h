@@ -61,12 +61,17 @@ public:
     // Back to the defaults (tests).
     void reset();
 
+    // Whole-file reads so far (getContents of a found file, readAbsolute):
+    // lets tests and benchmarks see whether a use touched a file.
+    size_t readCount() const { return reads_; }
+
 private:
     FileUtils();
     static std::string withSlash(const std::string& path);
 
     std::vector<std::string> searchPaths_;
     mutable std::string writablePath_;
+    mutable size_t reads_ = 0;
 };
 
 }  // namespace engine

@@ -167,4 +167,25 @@ TextDictionary TextDictionary::load(std::string_view assetName) {
     return parse(bytes, assetName);
 }
 
+std::shared_ptr<const TextDictionary> TextDictionary::shared(std::string_view assetName) {
+    return cache().fetch(assetName, [assetName] {
+        std::string bytes;
+        if (!FileUtils::instance().getContents(assetName, bytes)) {
+            logAt(LogLevel::Warn, "text dictionary: %.*s: file not found",
+                  static_cast<int>(assetName.size()), assetName.data());
+            return FileCache<TextDictionary>::Loaded{std::make_shared<const TextDictionary>(), 0,
+                                                     false};
+        }
+        auto dictionary = std::make_shared<const TextDictionary>(parse(bytes, assetName));
+        // An empty result (a malformed or empty file) is not kept.
+        const bool keep = !dictionary->empty();
+        return FileCache<TextDictionary>::Loaded{std::move(dictionary), bytes.size(), keep};
+    });
+}
+
+FileCache<TextDictionary>& TextDictionary::cache() {
+    static FileCache<TextDictionary> dictionaries(kCacheBytes);
+    return dictionaries;
+}
+
 }  // namespace engine

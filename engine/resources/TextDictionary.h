@@ -4,9 +4,10 @@
 // malformed file gives an empty dictionary and one log line; a missing key
 // gives "".
 //
-// Built for being read anew at every lookup: the texts of one parse live in
-// a single buffer, indexed by an open-addressing hash table, so a parse costs
-// little more than the XML parse itself.
+// The texts of one parse live in a single buffer, indexed by an
+// open-addressing hash table, so a parse costs little more than the XML parse
+// itself. `shared` keeps each parsed dictionary for the run (FileCache.h), so
+// a lookup after the first costs a name resolution and a hash probe.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/resources/FileCache.h"
 
 namespace engine {
 
@@ -35,6 +38,14 @@ public:
     static TextDictionary parse(std::string_view bytes, std::string_view sourceName = "(memory)");
     // Reads the asset anew on every call (no cache).
     static TextDictionary load(std::string_view assetName);
+    // The asset's dictionary, read once and then kept in `cache()` by its
+    // resolved path; never null. Its views stay valid while it is cached and
+    // while the caller holds the pointer. A missing file or one without
+    // entries gives an empty dictionary (logged) and is read again next time.
+    static std::shared_ptr<const TextDictionary> shared(std::string_view assetName);
+    // The dictionaries kept by `shared`, bounded by their file sizes.
+    static FileCache<TextDictionary>& cache();
+    static constexpr size_t kCacheBytes = 8u << 20;
 
     // The text under `key`; "" when absent. Valid while the dictionary lives.
     std::string_view get(std::string_view key) const;

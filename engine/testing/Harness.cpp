@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "engine/core/TreeDump.h"
+#include "engine/resources/AssetCaches.h"
 
 namespace engine::testing {
 
 Harness::Harness(Size frame, bool runScene) {
     Director::instance().reset();
+    clearAssetCaches();  // each test reads its files afresh
     Director::instance().setFrameSize(frame);
     if (runScene) Director::instance().runWithScene(Scene::create());
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/resources/AssetCaches.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
@@ -122,4 +123,7 @@ void AtlasTables::FreeAtlases(std::span<const char* const> atlases) {
         engine::TextureCache::instance().removeTextureForKey(ImageFile(base));
         engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(FrameList(base));
     }
+    // The screens drawn from these atlases go too: their editor descriptions,
+    // dictionaries and particle settings are read again when next used.
+    engine::clearAssetCaches();
 }

@@ -18,6 +18,8 @@ public:
 
     static std::string ImageFile(const char* base) { return std::string(base) + ".kvt"; }
     static std::string FrameList(const char* base) { return std::string(base) + ".plist"; }
-    // Removes the image's texture and the frame list's frames of each atlas.
+    // Removes the image's texture and the frame list's frames of each atlas, and
+    // empties the engine's asset caches (editor descriptions, dictionaries,
+    // particle settings) of the screens that drew from them.
     static void FreeAtlases(std::span<const char* const> atlases);
 };

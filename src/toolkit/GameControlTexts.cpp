@@ -73,8 +73,8 @@ std::string DictionaryText(const char* dictionary, std::string_view key) {
     std::string file = "GameFonts/";
     file.append(dictionary ? dictionary : "");
     file.append(".xml");
-    const engine::TextDictionary texts = engine::TextDictionary::load(file);
-    return std::string(texts.get(key));
+    const auto texts = engine::TextDictionary::shared(file);
+    return std::string(texts->get(key));
 }
 
 engine::Label* MakeLabel(const std::string& text, const std::string& fontFile, int size) {

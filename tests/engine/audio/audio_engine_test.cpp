@@ -23,6 +23,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         audio.reset();
+        audio.setRecording(true);
         audio.setFileProbe([this](const std::string& f) { return files.count(f) != 0; });
     }
     void TearDown() override { audio.reset(); }
@@ -178,6 +179,23 @@ TEST_F(AudioTest, EndStopsEverythingAndTheEngineStaysUsable) {
     EXPECT_NE(again, looped);
     h.advance(1);
     EXPECT_FALSE(audio.isEffectActive(again));
+}
+
+TEST_F(AudioTest, TheRecordIsKeptOnlyWhenAskedForAndStaysBounded) {
+    audio.reset();
+    EXPECT_FALSE(audio.isRecording());
+    audio.setFileProbe([this](const std::string& f) { return files.count(f) != 0; });
+    const auto id = audio.playEffect("a.ogg");
+    audio.stopEffect(id);
+    audio.playMusic("m1.mp3");
+    EXPECT_TRUE(audio.calls().empty());
+    EXPECT_TRUE(audio.isMusicPlaying()) << "the state is kept all the same";
+    audio.setRecording(true);
+    for (size_t i = 0; i < AudioEngine::kRecordLimit + 10; ++i) audio.stopEffect(1);
+    audio.stopMusic();
+    EXPECT_LE(audio.calls().size(), AudioEngine::kRecordLimit);
+    EXPECT_GE(audio.calls().size(), AudioEngine::kRecordLimit / 2);
+    EXPECT_EQ(audio.calls().back(), "stopMusic") << "the newest calls stay";
 }
 
 TEST(AudioFiles, AssetNamesResolveThroughTheSearchPaths) {

@@ -116,3 +116,76 @@ TEST(ActionManagerTest, ZeroDurationCompletesInItsFirstStep) {
     EXPECT_EQ(fired, 4);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
+
+namespace {
+
+// Nodes in the scene, each running a repeated callback that appends its letter.
+struct Lettered {
+    Harness h;
+    std::string order;
+    std::vector<Node*> nodes;
+
+    explicit Lettered(int count) {
+        for (int i = 0; i < count; ++i) {
+            nodes.push_back(Node::create());
+            h.scene()->addChild(nodes.back());
+            start(i);
+        }
+    }
+    void start(int i) {
+        const char letter = static_cast<char>('a' + i);
+        nodes[static_cast<size_t>(i)]->runAction(RepeatForever::create(Sequence::create(
+            CallFunc::create([this, letter] { order += letter; }), DelayTime::create(0))));
+    }
+    std::string frame() {
+        order.clear();
+        h.step();
+        return order;
+    }
+};
+
+}  // namespace
+
+TEST(ActionManagerTest, StoppingOtherTargetsMidStepSkipsThemAndKeepsTheOrder) {
+    Lettered t(4);
+    EXPECT_EQ(t.frame(), "abcd");
+    // b stops a (already stepped) and c (not yet stepped in this frame).
+    t.nodes[1]->runAction(CallFunc::create([&t] {
+        t.nodes[0]->stopAllActions();
+        t.nodes[2]->stopAllActions();
+    }));
+    EXPECT_EQ(t.frame(), "abd");
+    EXPECT_EQ(t.frame(), "bd");
+    EXPECT_EQ(t.nodes[0]->getNumberOfRunningActions(), 0u);
+    // Targets that get actions again step after those that kept theirs.
+    t.start(2);
+    t.start(0);
+    EXPECT_EQ(t.frame(), "bdca");
+}
+
+TEST(ActionManagerTest, ATargetRestartingItselfMidStepKeepsItsPlace) {
+    Lettered t(3);
+    t.frame();
+    t.nodes[1]->runAction(CallFunc::create([&t] {
+        t.order += 'B';
+        t.nodes[1]->stopAllActions();
+        t.start(1);  // runs from the next frame
+    }));
+    EXPECT_EQ(t.frame(), "abBc");
+    EXPECT_EQ(t.frame(), "abc");
+    EXPECT_EQ(t.nodes[1]->getNumberOfRunningActions(), 1u);
+}
+
+TEST(ActionManagerTest, SweepingEndedTargetsKeepsTheRestRunningInOrder) {
+    Lettered t(10);
+    // Half the targets lose their actions, which sweeps the step order.
+    for (int i = 0; i < 10; i += 2) t.nodes[static_cast<size_t>(i)]->stopAllActions();
+    EXPECT_EQ(t.frame(), "bdfhj");
+    t.nodes[9]->removeFromParent();  // the last reference besides the action manager's
+    EXPECT_EQ(t.frame(), "bdfh");
+    t.start(0);
+    t.start(4);
+    EXPECT_EQ(t.frame(), "bdfhae");
+    for (int i : {0, 1, 3, 4, 5, 7})
+        EXPECT_EQ(t.nodes[static_cast<size_t>(i)]->getNumberOfRunningActions(), 1u) << i;
+}

@@ -125,3 +125,89 @@ TEST_F(SchedulerTest, RemovedNodeTakesItsCallbacksAlong) {
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(h.director().getScheduler().timerCount(), 0u);
 }
+
+namespace {
+
+// Nodes in the scene, each with a once-a-frame timer "k" that appends its letter.
+struct SchedulerTargetTest : ::testing::Test {
+    Harness h;
+    std::string order;
+    std::vector<Node*> nodes;
+
+    void make(int count, bool started = true) {
+        for (int i = 0; i < count; ++i) {
+            nodes.push_back(Node::create());
+            h.scene()->addChild(nodes.back());
+            if (started) start(i);
+        }
+    }
+    void start(int i, const std::string& key = "k") {
+        const char letter = static_cast<char>('a' + i);
+        nodes[static_cast<size_t>(i)]->schedule([this, letter](float) { order += letter; }, key);
+    }
+    std::string frame() {
+        order.clear();
+        h.step();
+        return order;
+    }
+    Scheduler& scheduler() { return h.director().getScheduler(); }
+};
+
+}  // namespace
+
+TEST_F(SchedulerTargetTest, UnschedulingOtherTargetsMidStepSkipsThemAndKeepsTheOrder) {
+    make(4, false);
+    start(0);
+    start(1);
+    nodes[1]->schedule(
+        [this](float) {
+            nodes[0]->unscheduleAllCallbacks();  // already fired in this frame
+            nodes[2]->unscheduleAllCallbacks();  // not yet
+        },
+        "stop");
+    start(2);
+    start(3);
+    EXPECT_EQ(frame(), "abd");
+    EXPECT_EQ(frame(), "bd");
+    EXPECT_EQ(scheduler().timerCount(), 3u);
+    // Re-added targets fire after those that kept their timers.
+    nodes[1]->unschedule("stop");
+    start(2);
+    start(0);
+    EXPECT_EQ(frame(), "bdca");
+}
+
+TEST_F(SchedulerTargetTest, ATargetDroppingAndReschedulingItselfMidStep) {
+    make(3);
+    EXPECT_EQ(frame(), "abc");
+    nodes[1]->schedule(
+        [this](float) {
+            order += 'B';
+            nodes[1]->unscheduleAllCallbacks();
+            start(1, "k");
+            start(1, "again");  // a key it did not have before
+        },
+        "reset");
+    EXPECT_EQ(frame(), "abcB");  // what it scheduled waits for the next frame
+    EXPECT_FALSE(nodes[1]->isScheduled("reset"));
+    EXPECT_EQ(frame(), "acbb");
+    EXPECT_EQ(scheduler().timerCount(), 4u);
+}
+
+TEST_F(SchedulerTargetTest, UpdatesDroppedAndRescheduledMidStepKeepTheirPriority) {
+    make(2);
+    std::string updates;
+    scheduler().scheduleUpdate([&](float) { updates += "low"; }, nodes[1], 5, false);
+    scheduler().scheduleUpdate(
+        [&](float) {
+            updates += "drop";
+            scheduler().unscheduleAllForTarget(nodes[0]);
+            scheduler().scheduleUpdate([&](float) { updates += "new"; }, nodes[0], 9, false);
+        },
+        nodes[0], 1, false);
+    EXPECT_EQ(frame(), "b");  // a's timer went with its target
+    EXPECT_EQ(updates, "droplow");
+    updates.clear();
+    EXPECT_EQ(frame(), "b");
+    EXPECT_EQ(updates, "lownew");
+}

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/engine/editor/EditorTestSupport.h"
+#include "tests/engine/resources/TempDir.h"
 
 namespace engine {
 namespace {
@@ -109,6 +110,35 @@ TEST_F(EditorLoaderTest, RunningOnANullNodeLogsAndGivesNull) {
     LogCapture logs;
     EXPECT_EQ(EditorLoader::runTimeline("editor/figure.csb", nullptr), nullptr);
     EXPECT_EQ(logs.count(), 1u);
+}
+
+TEST_F(EditorLoaderTest, EachDescriptionIsReadOnceForNodesAndTimelines) {
+    EditorLoader::createNode("editor/figure.csb");  // reads its particle file too
+    const auto first = EditorLoader::loadDescription("editor/figure.csb");
+    ASSERT_NE(first, nullptr);
+    const size_t reads = FileUtils::instance().readCount();
+    EXPECT_EQ(EditorLoader::loadDescription("editor/figure.csb"), first);
+    EXPECT_EQ(EditorLoader::createNode("editor/figure.csb")->getChildrenCount(), 5u);
+    EditorLoader::createTimeline("editor/figure.csb");
+    EXPECT_EQ(FileUtils::instance().readCount(), reads);
+    EditorLoader::descriptionCache().clear();
+    EditorLoader::loadDescription("editor/figure.csb");
+    EXPECT_EQ(FileUtils::instance().readCount(), reads + 1);
+}
+
+TEST_F(EditorLoaderTest, MissingAndMalformedDescriptionsAreReadAgain) {
+    sbtest::TempDir dir;
+    FileUtils::instance().addSearchPath(dir.path(), true);
+    const std::string good = sbtest::readFile(SB_TEST_DATA_DIR "/editor/figure.csb.xml");
+    const std::string bad = sbtest::readFile(SB_TEST_DATA_DIR "/editor/truncated.csb.xml");
+    LogCapture logs;
+    EXPECT_EQ(EditorLoader::createNode("late.csb")->getChildrenCount(), 0u);
+    dir.write("late.csb.xml", bad);
+    EXPECT_EQ(EditorLoader::createNode("late.csb")->getChildrenCount(), 0u);
+    EXPECT_EQ(logs.count(), 2u) << "each failed read logs";
+    dir.write("late.csb.xml", good);
+    EXPECT_EQ(EditorLoader::createNode("late.csb")->getChildrenCount(), 5u);
+    EXPECT_EQ(EditorLoader::descriptionCache().size(), 1u);
 }
 
 }  // namespace

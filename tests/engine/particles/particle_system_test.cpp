@@ -10,6 +10,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/resources/TempDir.h"
 
 namespace engine {
 namespace {
@@ -266,6 +267,26 @@ TEST_F(ParticleSystemTest, MissingOrMalformedFileGivesAnEmptySystem) {
         EXPECT_EQ(system->getParticleCount(), 0u);
         EXPECT_EQ(system->getParent(), nullptr);
     }
+}
+
+TEST_F(ParticleSystemTest, EachFileIsReadOnceAndABrokenOneAgain) {
+    Ptr<ParticleSystem> first = ParticleSystem::create(kOneSecond);
+    const size_t reads = FileUtils::instance().readCount();
+    Ptr<ParticleSystem> second = ParticleSystem::create(kOneSecond);
+    EXPECT_EQ(FileUtils::instance().readCount(), reads);
+    EXPECT_TRUE(second->isLoaded());
+    EXPECT_EQ(second->getConfig().maxParticles, first->getConfig().maxParticles);
+
+    sbtest::TempDir dir;
+    FileUtils::instance().addSearchPath(dir.path(), true);
+    LogCapture logs;
+    EXPECT_FALSE(ParticleSystem::create("late.plist")->isLoaded());
+    dir.write("late.plist", sbtest::readFile(SB_TEST_DATA_DIR "/particles/truncated.plist"));
+    EXPECT_FALSE(ParticleSystem::create("late.plist")->isLoaded());
+    EXPECT_EQ(logs.count(), 2u);
+    dir.write("late.plist", sbtest::readFile(SB_TEST_DATA_DIR "/particles/one_second.plist"));
+    EXPECT_TRUE(ParticleSystem::create("late.plist")->isLoaded());
+    EXPECT_EQ(ParticleSystem::configCache().size(), 2u);
 }
 
 }  // namespace

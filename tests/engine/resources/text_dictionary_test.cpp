@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
+#include "tests/engine/resources/TempDir.h"
 
 namespace {
 
@@ -96,6 +97,73 @@ TEST(TextDictionaryParseTest, ManyKeysAllResolve) {
     for (int i = 0; i < 3000; i += 97)
         EXPECT_EQ(d.get("Key_" + std::to_string(i)), "Text " + std::to_string(i * 7));
     EXPECT_EQ(d.get("Key_3000"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Dictionaries of a temporary asset root, through the cache.
+class SharedDictionaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::instance().setAssetRoot(dir.path());
+        engine::TextDictionary::cache().clear();
+    }
+    void TearDown() override {
+        engine::TextDictionary::cache().clear();
+        engine::FileUtils::instance().reset();
+    }
+    void write(const std::string& text) {
+        dir.write("d.xml", "<plist><dict><key>k</key><string>" + text + "</string></dict></plist>");
+    }
+    size_t reads() const { return engine::FileUtils::instance().readCount(); }
+
+    sbtest::TempDir dir;
+};
+
+TEST_F(SharedDictionaryTest, IsReadOnceAndItsViewsOutliveTheCache) {
+    write("first");
+    const auto d = engine::TextDictionary::shared("d.xml");
+    const std::string_view view = d->get("k");
+    EXPECT_EQ(view, "first");
+    const size_t before = reads();
+    write("second");
+    EXPECT_EQ(engine::TextDictionary::shared("d.xml"), d);
+    EXPECT_EQ(engine::TextDictionary::shared("d.xml")->get("k"), "first");
+    EXPECT_EQ(reads(), before) << "a second use does not touch the file";
+    engine::TextDictionary::cache().clear();
+    EXPECT_EQ(view, "first") << "the holder keeps its views";
+    EXPECT_EQ(engine::TextDictionary::shared("d.xml")->get("k"), "second");
+    EXPECT_EQ(reads(), before + 1);
+}
+
+TEST_F(SharedDictionaryTest, MissingOrBrokenFilesAreReadAgain) {
+    for (const char* broken : {"", "<plist><dict><key>k</key>", "<plist><dict/></plist>"}) {
+        SCOPED_TRACE(broken);
+        engine::TextDictionary::cache().clear();
+        std::filesystem::remove(dir.file("d.xml"));
+        engine::LogCapture log;
+        EXPECT_TRUE(engine::TextDictionary::shared("d.xml")->empty());
+        EXPECT_EQ(log.count(), 1u);
+        dir.write("d.xml", broken);
+        EXPECT_TRUE(engine::TextDictionary::shared("d.xml")->empty());
+        write("fixed");
+        EXPECT_EQ(engine::TextDictionary::shared("d.xml")->get("k"), "fixed");
+        EXPECT_EQ(engine::TextDictionary::cache().size(), 1u);
+    }
+}
+
+TEST_F(SharedDictionaryTest, TheBoundEvictsOldDictionariesButNotTheirHoldersViews) {
+    write("kept");
+    const auto d = engine::TextDictionary::shared("d.xml");
+    engine::TextDictionary::cache().setByteLimit(150);
+    dir.write("big.xml", "<plist><dict><key>b</key><string>" + std::string(80, 'x') +
+                             "</string></dict></plist>");
+    EXPECT_EQ(engine::TextDictionary::shared("big.xml")->get("b").size(), 80u);
+    EXPECT_FALSE(engine::TextDictionary::cache().contains(dir.file("d.xml")));
+    EXPECT_EQ(d->get("k"), "kept");
+    engine::TextDictionary::cache().setByteLimit(engine::TextDictionary::kCacheBytes);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ protected:
         engine::TextureCache::instance().reset();
         engine::SpriteFrameCache::instance().removeSpriteFrames();
         engine::AudioEngine::instance().reset();
+        engine::AudioEngine::instance().setRecording(true);  // the tests read the record
     }
     void TearDown() override {
         engine::TextureCache::instance().reset();

@@ -9,10 +9,12 @@
 #include "app/LoadingBeforeBlank.h"
 #include "app/LoadingMap.h"
 #include "engine/base/Log.h"
+#include "engine/editor/EditorLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Kvt.h"
+#include "engine/resources/TextDictionary.h"
 #include "engine/testing/TempDir.h"
 #include "engine/text/Label.h"
 #include "map/SceneLevelMap.h"
@@ -275,6 +277,15 @@ TEST_F(LoadingTest, TheBlankLayerFadesToBlackAndSwallowsTouches) {
     EXPECT_NEAR(black->getOpacity(), 127, 5);
     h.advance(0.25);
     EXPECT_NE(loadingScreen(), nullptr) << "the loading screen replaces the scene after 0.4 s";
+}
+
+TEST_F(LoadingTest, FreeingAtlasesAlsoEmptiesTheAssetCaches) {
+    ASSERT_NE(engine::EditorLoader::loadDescription("GameAction/LoadingAction/ProBarHead.csb"),
+              nullptr);
+    ASSERT_FALSE(engine::TextDictionary::shared("GameFonts/LoadingHintText.xml")->empty());
+    AtlasTables::FreeAtlases(AtlasTables::RestaurantAtlases(false, 4));
+    EXPECT_EQ(engine::EditorLoader::descriptionCache().size(), 0u);
+    EXPECT_EQ(engine::TextDictionary::cache().size(), 0u);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ protected:
         TimedGameFixture::SetUp();
         useShippedAssets();
         engine::AudioEngine::instance().reset();
+        engine::AudioEngine::instance().setRecording(true);  // the tests read the record
         LoadingStaticData = {};
         LoadingStaticData.LoadKind = 2;
         story = GameWelcomeCg::create();

@@ -63,6 +63,7 @@ protected:
     void SetUp() override {
         TimedGameFixture::SetUp();
         engine::AudioEngine::instance().reset();
+        engine::AudioEngine::instance().setRecording(true);  // the tests read the record
         GameApplication::enableBGM = true;
         GameApplication::enableSoundEffectt = true;
         GameComData.LanguageId = 2;

@@ -16,6 +16,7 @@
 #include "data/GlobalRecords.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/TempDir.h"
 
@@ -76,9 +77,11 @@ protected:
 
     engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
 
-    // Writes an asset below the temporary root, byte for byte.
+    // Writes an asset below the temporary root, byte for byte, and empties
+    // the asset caches so that the next use reads the new bytes.
     void writeAsset(const std::string& name, std::string_view bytes) {
         assetRoot_.write(name, std::string(bytes));
+        engine::clearAssetCaches();
     }
 
     // Uses the game's own sample tables as the asset root.

@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         GameStateFixture::SetUp();
         engine::AudioEngine::instance().reset();
+        engine::AudioEngine::instance().setRecording(true);  // the tests read the record
         GameApplication::enableBGM = true;
         GameApplication::enableSoundEffectt = true;
         GameComData.LanguageId = kEnglish;

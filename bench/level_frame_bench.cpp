@@ -1,0 +1,235 @@
+// Frames of a whole level of the test restaurant (the game tests' level
+// fixture): customers come on the spawn timer, order, are served, pay and
+// leave, with the bubbles, patience gauges and the status bar running.
+//
+// Each mode plays the level twice in one booted game (the first pass meets
+// every file once), then times every frame of the second pass:
+//   busy frame:    a frame with four customers seated and waiting (median, p99)
+//   arrival frame: a frame in which a customer walks in or sits down and its
+//                  bubble comes up (median, max)
+//
+// Modes, in one run:
+//   cached:   the asset caches as the game runs them
+//   uncached: every cache bound at 0, so each editor description, dictionary
+//             and particle file is read and parsed at each use, as before the
+//             caches existed
+//
+// A build without the caches (the tree before them) runs the uncached mode
+// alone, which is then simply "today".
+//
+// `level_frame_bench --soak H` plays levels back to back for H hours of game
+// time and prints the resident memory every ten hours.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#if __has_include("engine/resources/AssetCaches.h")
+#include "engine/editor/EditorLoader.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resources/AssetCaches.h"
+#include "engine/resources/TextDictionary.h"
+#define SB_HAVE_ASSET_CACHES 1
+#endif
+#include "engine/base/Log.h"
+#include "engine/resources/FileUtils.h"
+#include "tests/src/level/CustomerFixture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Samples {
+    std::vector<double> busy;     // us
+    std::vector<double> arrival;  // us
+    double levelMs = 0;           // CPU of the whole measured pass
+    size_t reads = 0;             // file reads in the measured pass
+};
+
+double quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
+    return v[i];
+}
+
+class LevelRun : public sbtest::CustomerTest {
+public:
+    void TestBody() override {}
+
+    Samples run(bool cached) {
+        SetUp();
+        setCaching(cached);
+        LoadingStaticData.LevelStar = 1;
+        setInt("Game_Candies_Now_Save_Num", 3);
+        Samples out;
+        play(nullptr);  // meets every file once
+        play(&out);
+        setCaching(true);
+        TearDown();
+        return out;
+    }
+
+    // Plays level after level for `hours` of game time with the audio record
+    // off (a tree before the switch keeps its record growing), printing the resident memory every
+    // ten hours.
+    void soak(double hours) {
+        SetUp();
+#ifdef SB_HAVE_ASSET_CACHES
+        engine::AudioEngine::instance().setRecording(false);
+#endif
+        LoadingStaticData.LevelStar = 1;
+        setInt("Game_Candies_Now_Save_Num", 3);
+        const int levels = static_cast<int>(hours * 30);  // 120 s each
+        std::printf("soak: %d levels of 120 s\n", levels);
+        for (int i = 0; i <= levels; ++i) {
+            if (i % 300 == 0) {
+                std::printf("%6.1f h  rss %6ld kB  audio record %zu lines\n", i / 30.0,
+                            residentKb(), engine::AudioEngine::instance().calls().size());
+                std::fflush(stdout);
+            }
+            if (i < levels) play(nullptr);
+            // The fixture's own recorders (the desktop host's call list, the
+            // test restaurant's hooks) are test doubles, not the game.
+            host.clearCalls();
+            sbtest::TestRestaurant::record = {};
+        }
+        TearDown();
+    }
+
+private:
+    static long residentKb() {
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        if (f == nullptr) return -1;
+        char line[256];
+        long kb = -1;
+        while (std::fgets(line, sizeof line, f) != nullptr) {
+            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+        }
+        std::fclose(f);
+        return kb;
+    }
+
+    static void setCaching(bool on) {
+#ifdef SB_HAVE_ASSET_CACHES
+        engine::EditorLoader::descriptionCache().setByteLimit(on ? engine::EditorLoader::kCacheBytes
+                                                                 : 0);
+        engine::TextDictionary::cache().setByteLimit(on ? engine::TextDictionary::kCacheBytes : 0);
+        engine::ParticleSystem::configCache().setByteLimit(on ? engine::ParticleSystem::kCacheBytes
+                                                              : 0);
+#else
+        (void)on;
+#endif
+    }
+
+    static size_t readCount() {
+#ifdef SB_HAVE_ASSET_CACHES
+        return engine::FileUtils::instance().readCount();
+#else
+        return 0;
+#endif
+    }
+
+    // One 120 s level: patient customers, served a little after they sit so
+    // that four wait at once for a while.
+    void play(Samples* out) {
+        GameScene* scene = startLevel();
+        if (scene == nullptr) return;
+        for (int look = 0; look < PeopleData::kLookCount; ++look) {
+            PeopleSaveLook.GameWaitTime[look] = 40;
+            PeopleSaveLook.GameAddMoney[look] = 5;
+        }
+        GameScaneData.FoodPrice[sbtest::kDish] = sbtest::kDishPrice;
+        GamePeopleNeedFood* seen[GameScene::kPeopleSlots] = {};
+        bool free[GameScene::kPeopleSlots];
+        for (int k = 0; k < GameScene::kPeopleSlots; ++k)
+            free[k] = scene->PeopleNode[k]->BoolPeopleFree;
+        const size_t reads = readCount();
+        const auto levelStart = Clock::now();
+        for (int f = 0; f < 120 * 60; ++f) {
+            const auto t0 = Clock::now();
+            h.step();
+            const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+            int seated = 0;
+            bool arrival = false;
+            for (int k = 0; k < GameScene::kPeopleSlots; ++k) {
+                GamePeopleNeedFood* b = bubble(scene, k);
+                if (b != nullptr && b != seen[k]) arrival = true;
+                if (b != nullptr) ++seated;
+                seen[k] = b;
+                const bool nowFree = scene->PeopleNode[k]->BoolPeopleFree;
+                if (free[k] && !nowFree) arrival = true;
+                free[k] = nowFree;
+            }
+            if (out != nullptr) {
+                if (arrival)
+                    out->arrival.push_back(us);
+                else if (seated == GameScene::kPeopleSlots)
+                    out->busy.push_back(us);
+            }
+            // Serve only once all four seats are taken, so that full frames come often.
+            if (f % 240 == 0 && seated == GameScene::kPeopleSlots) {
+                while (scene->BoolPeopleNeedFood(sbtest::kDish))
+                    scene->PostPeopleShortTimeFood(sbtest::kDish);
+            }
+        }
+        if (out != nullptr) {
+            out->levelMs =
+                std::chrono::duration<double, std::milli>(Clock::now() - levelStart).count();
+            out->reads = readCount() - reads;
+        }
+    }
+};
+
+void report(const char* mode, const Samples& s) {
+    std::printf(
+        "%-9s busy frames %5zu: median %7.2f us, p99 %7.2f us | arrival frames %3zu: median "
+        "%7.2f us, max %7.2f us | level %6.2f ms, %zu file reads\n",
+        mode, s.busy.size(), quantile(s.busy, 0.5), quantile(s.busy, 0.99), s.arrival.size(),
+        quantile(s.arrival, 0.5), quantile(s.arrival, 1.0), s.levelMs, s.reads);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});  // missing sample art
+    if (argc > 2 && std::string(argv[1]) == "--soak") {
+        LevelRun().soak(std::atof(argv[2]));
+        return 0;
+    }
+    int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    Samples cached, uncached;
+    for (int r = 0; r < rounds; ++r) {
+        const auto append = [](Samples& into, const Samples& s) {
+            into.busy.insert(into.busy.end(), s.busy.begin(), s.busy.end());
+            into.arrival.insert(into.arrival.end(), s.arrival.begin(), s.arrival.end());
+            into.levelMs += s.levelMs;
+            into.reads += s.reads;
+        };
+#ifdef SB_HAVE_ASSET_CACHES
+        append(cached, LevelRun().run(true));
+#endif
+        append(uncached, LevelRun().run(false));
+    }
+    for (Samples* s : {&cached, &uncached}) {
+        s->levelMs /= rounds;
+        s->reads /= static_cast<size_t>(rounds);
+    }
+#ifdef SB_HAVE_ASSET_CACHES
+    report("cached", cached);
+#endif
+    report("uncached", uncached);
+#ifdef SB_HAVE_ASSET_CACHES
+    const double arrivalOld = quantile(uncached.arrival, 0.5);
+    const double arrivalNew = quantile(cached.arrival, 0.5);
+    std::printf("arrival frame median: %.1fx cheaper; busy frame median %.2fx; level %.2fx\n",
+                arrivalNew > 0 ? arrivalOld / arrivalNew : 0,
+                quantile(cached.busy, 0.5) > 0
+                    ? quantile(uncached.busy, 0.5) / quantile(cached.busy, 0.5)
+                    : 0,
+                cached.levelMs > 0 ? uncached.levelMs / cached.levelMs : 0);
+#endif
+    return 0;
+}
