@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/engine/editor/EditorTestSupport.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {
@@ -127,10 +127,10 @@ TEST_F(EditorLoaderTest, EachDescriptionIsReadOnceForNodesAndTimelines) {
 }
 
 TEST_F(EditorLoaderTest, MissingAndMalformedDescriptionsAreReadAgain) {
-    sbtest::TempDir dir;
+    engine::testing::TempDir dir;
     FileUtils::instance().addSearchPath(dir.path(), true);
-    const std::string good = sbtest::readFile(SB_TEST_DATA_DIR "/editor/figure.csb.xml");
-    const std::string bad = sbtest::readFile(SB_TEST_DATA_DIR "/editor/truncated.csb.xml");
+    const std::string good = engine::testing::readWholeFile(SB_TEST_DATA_DIR "/editor/figure.csb.xml");
+    const std::string bad = engine::testing::readWholeFile(SB_TEST_DATA_DIR "/editor/truncated.csb.xml");
     LogCapture logs;
     EXPECT_EQ(EditorLoader::createNode("late.csb")->getChildrenCount(), 0u);
     dir.write("late.csb.xml", bad);

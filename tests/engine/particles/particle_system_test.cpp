@@ -10,7 +10,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {
@@ -277,14 +277,14 @@ TEST_F(ParticleSystemTest, EachFileIsReadOnceAndABrokenOneAgain) {
     EXPECT_TRUE(second->isLoaded());
     EXPECT_EQ(second->getConfig().maxParticles, first->getConfig().maxParticles);
 
-    sbtest::TempDir dir;
+    engine::testing::TempDir dir;
     FileUtils::instance().addSearchPath(dir.path(), true);
     LogCapture logs;
     EXPECT_FALSE(ParticleSystem::create("late.plist")->isLoaded());
-    dir.write("late.plist", sbtest::readFile(SB_TEST_DATA_DIR "/particles/truncated.plist"));
+    dir.write("late.plist", engine::testing::readWholeFile(SB_TEST_DATA_DIR "/particles/truncated.plist"));
     EXPECT_FALSE(ParticleSystem::create("late.plist")->isLoaded());
     EXPECT_EQ(logs.count(), 2u);
-    dir.write("late.plist", sbtest::readFile(SB_TEST_DATA_DIR "/particles/one_second.plist"));
+    dir.write("late.plist", engine::testing::readWholeFile(SB_TEST_DATA_DIR "/particles/one_second.plist"));
     EXPECT_TRUE(ParticleSystem::create("late.plist")->isLoaded());
     EXPECT_EQ(ParticleSystem::configCache().size(), 2u);
 }

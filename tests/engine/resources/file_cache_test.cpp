@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/resources/FileUtils.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         });
     }
 
-    sbtest::TempDir dir;
+    engine::testing::TempDir dir;
     Cache cache{100};
     int loads = 0;
 };

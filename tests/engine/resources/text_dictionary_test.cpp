@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
-#include "tests/engine/resources/TempDir.h"
+#include "engine/testing/TempDir.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ protected:
     }
     size_t reads() const { return engine::FileUtils::instance().readCount(); }
 
-    sbtest::TempDir dir;
+    engine::testing::TempDir dir;
 };
 
 TEST_F(SharedDictionaryTest, IsReadOnceAndItsViewsOutliveTheCache) {
