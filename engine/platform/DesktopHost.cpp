@@ -39,6 +39,11 @@ bool DesktopHost::record(Call call) {
         pending_.push_back({script->second, std::max(1, script->second.afterFrames),
                             Director::instance().getFrameCount()});
     }
+    ++callCounts_[call.method];
+    if (calls_.size() >= kKeptCalls) {
+        // Drops the older half at once, so keeping the newest costs O(1) a call.
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kKeptCalls / 2));
+    }
     calls_.push_back(std::move(call));
     return true;
 }
@@ -64,8 +69,8 @@ void DesktopHost::setMissing(const std::string& method, bool missing) {
 }
 
 size_t DesktopHost::callCount(const std::string& method) const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(),
-                                             [&](const Call& c) { return c.method == method; }));
+    const auto found = callCounts_.find(method);
+    return found == callCounts_.end() ? 0 : found->second;
 }
 
 bool DesktopHost::fire(const std::string& native) {

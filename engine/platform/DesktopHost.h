@@ -1,5 +1,6 @@
 // A host bridge without Java, for the desktop runner and tests: it records
-// every outgoing call, answers calls as scripted (say, "video watched" three
+// the outgoing calls (the newest kKeptCalls of them, and a count of every
+// call by method, so a long run does not grow), answers calls as scripted (say, "video watched" three
 // frames after the request to play one), and lets a test fire any incoming
 // native method the way the host would.
 #pragma once
@@ -54,9 +55,16 @@ public:
     void script(const std::string& method, Reply reply) { scripts_[method] = std::move(reply); }
     void clearScript(const std::string& method) { scripts_.erase(method); }
 
+    // At most this many of the newest calls are kept in calls().
+    static constexpr size_t kKeptCalls = 10000;
+
     const std::vector<Call>& calls() const { return calls_; }
+    // Every call of `method` since the start or clearCalls(), kept or not.
     size_t callCount(const std::string& method) const;
-    void clearCalls() { calls_.clear(); }
+    void clearCalls() {
+        calls_.clear();
+        callCounts_.clear();
+    }
 
     // Fires a registered native method as the host would, from any thread:
     // it runs on the main thread at the start of the next frame. False when
@@ -83,6 +91,7 @@ private:
     void runDueReplies();
 
     std::vector<Call> calls_;
+    std::map<std::string, size_t> callCounts_;
     std::set<std::string> missing_;
     std::map<std::string, Reply> scripts_;
     std::map<std::string, NativeMethod> natives_;

@@ -46,6 +46,22 @@ TEST_F(DesktopHostTest, RecordsOutgoingCallsThatFitTheirSignature) {
     EXPECT_EQ(host.callCount("showRewardedVideo"), 1u);
 }
 
+TEST_F(DesktopHostTest, ALongRunKeepsTheNewestCallsAndCountsThemAll) {
+    const size_t total = DesktopHost::kKeptCalls * 3 + 7;
+    for (size_t i = 0; i < total; ++i) {
+        host.callStaticVoid(kHost, "reportExit", "(I)V", static_cast<int32_t>(i));
+    }
+    host.callStaticVoid(kHost, "showRewardedVideo", "()V");
+    EXPECT_LE(host.calls().size(), DesktopHost::kKeptCalls);
+    EXPECT_GE(host.calls().size(), DesktopHost::kKeptCalls / 2);
+    EXPECT_EQ(host.calls().back().method, "showRewardedVideo");
+    EXPECT_EQ(host.calls()[host.calls().size() - 2].intArg, static_cast<int32_t>(total - 1));
+    EXPECT_EQ(host.callCount("reportExit"), total);
+    host.clearCalls();
+    EXPECT_EQ(host.callCount("reportExit"), 0u);
+    EXPECT_TRUE(host.calls().empty());
+}
+
 TEST_F(DesktopHostTest, AScriptedReplyComesThatManyFramesAfterTheCall) {
     host.script("showRewardedVideo", {"videoWatched", 0, "", 3});
     host.script("showInterstitial", {"videoFailed", 1, "", 0});  // 0 counts as 1
