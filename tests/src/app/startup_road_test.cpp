@@ -86,15 +86,14 @@ TEST_F(StartupRoadTest, AFreshSaveGoesThroughTheStoryToTheFirstLevel) {
                                            "GameWelcomeCg",
                                            "LoadingMap",
                                            "TransitionFade to GameScene",
-                                           "LoadingMap",
-                                           "TransitionFade to SceneLevelMap",
-                                           "SceneLevelMap"};
+                                           "GameScene"};
+    // The first house's level is built and stays.
     EXPECT_EQ(scenes(lines), want) << ::testing::PrintToString(lines);
     EXPECT_EQ(lines.at(0), "0.000 scene SceneLoading");
     EXPECT_EQ(store().getInt("Save_Int_Up_Versions_Number_Zero", 0), 3);
     EXPECT_FALSE(store().getBool("Game_Teach_Id_29_Sign", true));
     EXPECT_TRUE(store().getBool("Cooking_Save_Data", false));
-    EXPECT_EQ(store().getInt("Game_Now_Scene_Id", -1), 0);
+    EXPECT_EQ(store().getInt("Game_Now_Scene_Id", -1), 2);
 }
 
 TEST_F(StartupRoadTest, WithBothTutorialsDoneTheMapOpensAndSixMinutesAwayReloadIt) {
