@@ -190,12 +190,12 @@ TEST_F(KitchenFrameTest, DuringATutorialRipeFoodSignalsTheLessonAndNeverBurns) {
 
 TEST_F(KitchenFrameTest, TrashTapsMustFollowEachOtherWithinTheResetTime) {
     struct Case {
-        int taps;              // GameComData.TrashClickNum
+        int taps;                  // GameComData.TrashClickNum
         std::vector<double> gaps;  // seconds before each further tap
         bool thrown;
     };
     const Case cases[] = {
-        {2, {0.2}, true},        {2, {0.3}, false},       {3, {0.15, 0.2}, true},
+        {2, {0.2}, true},        {2, {0.3}, false},      {3, {0.15, 0.2}, true},
         {3, {0.2, 0.25}, false}, {3, {0.5, 0.5}, false},
     };
     for (const Case& c : cases) {
@@ -230,8 +230,8 @@ TEST_F(KitchenFrameTest, TheFirstStationThatActsEndsTheWholeEvent) {
         bool s1(engine::Vec2 p) { return station(1, p); }
         bool s2(engine::Vec2 p) { return station(2, p); }
     };
-    const KitchenFrame::RouteRow<Router> rows[] = {{-1, &Router::s0}, {5, &Router::s1},
-                                                  {-1, &Router::s2}};
+    const KitchenFrame::RouteRow<Router> rows[] = {
+        {-1, &Router::s0}, {5, &Router::s1}, {-1, &Router::s2}};
     auto open = [](int, engine::Vec2) { return true; };
     // The first touch acts at station 1: the second touch is never tried.
     Router first;
@@ -264,7 +264,8 @@ TEST_F(KitchenFrameTest, CountsOutsideTheirArraysAreClamped) {
     struct Case {
         int num, limit, want;
     };
-    for (const Case& c : {Case{0, 4, 0}, Case{4, 4, 4}, Case{9, 4, 4}, Case{-2, 3, 0}, Case{3, 3, 3}})
+    for (const Case& c :
+         {Case{0, 4, 0}, Case{4, 4, 4}, Case{9, 4, 4}, Case{-2, 3, 0}, Case{3, 3, 3}})
         EXPECT_EQ(KitchenFrame::ClampCount("test", c.num, c.limit), c.want) << c.num;
 }
 
