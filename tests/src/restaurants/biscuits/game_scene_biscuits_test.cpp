@@ -366,3 +366,158 @@ TEST_F(BiscuitsTest, ACountOutsideItsArrayIsClampedAndOnlyCoversWithAPositionAre
 }
 
 }  // namespace
+
+namespace {
+
+// A player that taps the kitchen's hit sprites at their world centres: it
+// serves what is wanted, dresses plates towards wanted dishes, moves ripe
+// biscuits onto free plates, keeps the oven fed and throws away what burnt
+// or what nobody wants.
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneBiscuits* k)
+        : h_(h), scene_(scene), k_(k) {}
+
+    void play() {
+        if (burntAway() || serve() || dress() || plate() || feed()) return;
+    }
+    int served = 0;
+    int thrown = 0;
+
+private:
+    void tap(engine::Node* n) {
+        const engine::Vec2 p = n->getParent()->convertToWorldSpace(n->getPosition());
+        h_.tap(p);
+    }
+    void doubleTap(engine::Node* n) {
+        tap(n);
+        h_.step();
+        tap(n);
+        ++thrown;
+    }
+    bool wants(int dish) const { return scene_->BoolPeopleNeedFood(dish); }
+    bool burntAway() {
+        for (int s = 0; s < k_->OvenNum; ++s)
+            if (k_->Oven[s].state == SlotBurnt) {
+                doubleTap(k_->OvenHit[s]);
+                return true;
+            }
+        return false;
+    }
+    bool serve() {
+        for (int m = 0; m < k_->MachineNum; ++m)
+            if (k_->DrinksState[m] == SlotRipe && wants(kDishDrink)) {
+                tap(k_->DrinksHit[m]);
+                ++served;
+                return true;
+            }
+        for (int p = 0; p < k_->PlateNum; ++p)
+            if (k_->ClickGetPlateId(p) >= 0 && wants(k_->ClickGetPlateId(p))) {
+                tap(k_->PlateHit[p]);
+                ++served;
+                return true;
+            }
+        return false;
+    }
+    // A topping towards a wanted dish, or the plate thrown away when no
+    // wanted dish can still be made on it.
+    bool dress() {
+        for (int p = 0; p < k_->PlateNum; ++p) {
+            const int dish = k_->ClickGetPlateId(p);
+            if (dish < 0) continue;
+            if (dish == 1 && (wants(2) || wants(3))) return topping(1);
+            if (dish == 1 && (wants(4) || wants(5))) return topping(3);
+            if (dish == 2 && wants(3)) return topping(2);
+            if (dish == 4 && wants(5)) return topping(4);
+            if (dish == 1 && !anyPlateWanted()) continue;  // a plain one waits
+            doubleTap(k_->PlateHit[p]);
+            return true;
+        }
+        return false;
+    }
+    bool anyPlateWanted() const {
+        for (int d = 1; d <= 5; ++d)
+            if (wants(d)) return true;
+        return false;
+    }
+    bool topping(int pile) {
+        tap(k_->PileHit[pile]);
+        return true;
+    }
+    bool plate() {
+        bool freePlate = false;
+        for (int p = 0; p < k_->PlateNum; ++p) freePlate = freePlate || k_->ClickGetPlateId(p) < 0;
+        if (!freePlate) return false;
+        for (int s = 0; s < k_->OvenNum; ++s)
+            if (k_->Oven[s].state == SlotRipe) {
+                tap(k_->OvenHit[s]);
+                return true;
+            }
+        return false;
+    }
+    bool feed() {
+        int inWork = 0;
+        bool emptySlot = false;
+        for (int s = 0; s < k_->OvenNum; ++s) {
+            if (k_->Oven[s].state == SlotEmpty) emptySlot = true;
+            if (k_->Oven[s].state == SlotCooking || k_->Oven[s].state == SlotRipe) ++inWork;
+        }
+        for (int p = 0; p < k_->PlateNum; ++p) inWork += k_->ClickGetPlateId(p) >= 0 ? 1 : 0;
+        if (!emptySlot || inWork >= k_->PlateNum + 1 || !anyPlateWanted()) return false;
+        tap(k_->PileHit[0]);
+        return true;
+    }
+
+    engine::testing::Harness& h_;
+    GameScene* scene_;
+    GameSceneBiscuits* k_;
+};
+
+TEST_F(BiscuitsTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
+    GameScene* level = startLevel();
+    ASSERT_NE(level, nullptr);
+    GameSceneBiscuits* kitchen = level->GameBiscuits;
+    ASSERT_NE(kitchen, nullptr);
+    for (int look = 0; look < PeopleData::kLookCount; ++look) {
+        PeopleSaveLook.GameWaitTime[look] = 90;
+        PeopleSaveLook.GameAddMoney[look] = 5;
+    }
+    const int customers = level->PeopleSumNum;
+    ASSERT_GT(customers, 0);
+    int dishes = 0;
+    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
+    GameScaneData.TargetSumNum = 1;
+    ScriptedPlayer player(h, level, kitchen);
+    const int coins = GameScaneData.TargetNowNum;
+    // The first biscuit is left to burn; then the player plays, and midway
+    // both rescue hooks run and props 5 and 7 are switched on.
+    const int burnt = static_cast<int>(
+        (kitchen->OvenRule.makeTime + 0.18 + kitchen->OvenRule.badTime + 0.2) * 60);
+    const int props = burnt + 20 * 60;
+    h.tap(
+        kitchen->PileHit[0]->getParent()->convertToWorldSpace(kitchen->PileHit[0]->getPosition()));
+    bool sawBurnt = false;
+    for (int f = 0; f < 400 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
+        h.step();
+        if (f == burnt) sawBurnt = kitchen->Oven[0].state == SlotBurnt;
+        if (f == props) {
+            level->UseOverPropIdFunc(1);
+            level->UseOverPropIdFunc(2);
+            GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
+            GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = true;
+            level->PauseSetPropUpdataInfo();
+            EXPECT_NE(kitchen->FryerElfNode[0], nullptr);
+        }
+        if (f > burnt && f % 6 == 0) player.play();
+    }
+    EXPECT_TRUE(sawBurnt);
+    EXPECT_GE(player.thrown, 1);
+    EXPECT_EQ(player.served, dishes);
+    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
+    EXPECT_GT(GameScaneData.TargetNowNum, coins);
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
+}
+
+}  // namespace
