@@ -3,6 +3,7 @@
 // the count clamp and a whole level played by scripted taps.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/GameScaneData.h"
@@ -31,6 +32,11 @@ protected:
         }
         GameComData.TrashClickNum = 2;
         LoadingStaticData.LevelId = 2;  // no lesson of its own
+        // The house's atlas, as the loading screen leaves it.
+        for (const char* atlas : {"SceneGoodsPlist", "Scene_Table_0_Plist", "Scene_Table_1_Plist",
+                                  "Scene_Table_2_Plist"})
+            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
+                std::string("GameScene/Scene_0_level/") + atlas + ".plist");
     }
 
     GameSceneBiscuits* start() {
