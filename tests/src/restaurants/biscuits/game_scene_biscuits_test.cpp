@@ -198,29 +198,33 @@ TEST_F(BiscuitsTest, ToppingTwoWithOnlyAPlainBiscuitBouncesPileOne) {
 
 TEST_F(BiscuitsTest, ServingAPlateCountsTheAchievementAndADrinkDoesNot) {
     ASSERT_NE(start(), nullptr);
-    ASSERT_NE(seatOpen(scene, 0, 0, 0, 2), nullptr);
     h.advance(k->DrinksMakeTime + 1.2);
-    ASSERT_EQ(k->DrinksState[0], SlotRipe);
-    int served = 0;
-    for (int round = 0; round < 2; ++round) {
-        const int dish = wanted();
-        ASSERT_GE(dish, 0);
-        const int plan = AchievementData.HouseAchiPlan[0][6];
-        if (dish == kDishDrink) {
-            tap(k->DrinksHit[0]);
-            EXPECT_EQ(k->DrinksState[0], SlotEmpty);
-            EXPECT_EQ(AchievementData.HouseAchiPlan[0][6], plan);
-        } else {
-            makeDish(dish);
-            ASSERT_EQ(k->ClickGetPlateId(0), dish);
-            tap(k->PlateHit[0]);
-            EXPECT_EQ(k->ClickGetPlateId(0), -1);
-            EXPECT_EQ(AchievementData.HouseAchiPlan[0][6], plan + 1);
+    bool drink = false, plate = false;
+    // Customers one after another, each served all it wants, until both
+    // kinds of dish were served.
+    for (int slot = 0; slot < GameScene::kPeopleSlots && !(drink && plate); ++slot) {
+        ASSERT_NE(seatOpen(scene, slot, slot, slot, 2), nullptr);
+        for (int dish = wanted(); dish >= 0; dish = wanted()) {
+            const int plan = AchievementData.HouseAchiPlan[0][6];
+            if (dish == kDishDrink) {
+                ASSERT_EQ(k->DrinksState[0], SlotRipe);
+                tap(k->DrinksHit[0]);
+                EXPECT_EQ(k->DrinksState[0], SlotEmpty);
+                EXPECT_EQ(AchievementData.HouseAchiPlan[0][6], plan);
+                drink = true;
+            } else {
+                makeDish(dish);
+                ASSERT_EQ(k->ClickGetPlateId(0), dish);
+                tap(k->PlateHit[0]);
+                EXPECT_EQ(k->ClickGetPlateId(0), -1);
+                EXPECT_EQ(AchievementData.HouseAchiPlan[0][6], plan + 1);
+                plate = true;
+            }
+            h.advance(k->DrinksMakeTime + 1.0);  // the cup refilled
         }
-        ++served;
-        h.advance(1.0);
     }
-    EXPECT_EQ(served, 2);
+    EXPECT_TRUE(drink);
+    EXPECT_TRUE(plate);
 }
 
 TEST_F(BiscuitsTest, AnUnwantedPlateFallsThroughToTheTrashTaps) {
