@@ -25,22 +25,13 @@ constexpr int kFixedHeightPolicy = 3;
 
 engine::ResolutionPolicy policyOf(int mode) {
     switch (mode) {
-        case 1:
-            return engine::ResolutionPolicy::NoBorder;
-        case 2:
-            return engine::ResolutionPolicy::ShowAll;
-        case kFixedHeightPolicy:
-            return engine::ResolutionPolicy::FixedHeight;
-        case 4:
-            return engine::ResolutionPolicy::FixedWidth;
-        default:
-            return engine::ResolutionPolicy::ExactFit;
+        case 1: return engine::ResolutionPolicy::NoBorder;
+        case 2: return engine::ResolutionPolicy::ShowAll;
+        case kFixedHeightPolicy: return engine::ResolutionPolicy::FixedHeight;
+        case 4: return engine::ResolutionPolicy::FixedWidth;
+        default: return engine::ResolutionPolicy::ExactFit;
     }
 }
-
-// The restaurant rows register themselves as the program starts; naming
-// them here links them into every program that has the application.
-[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
 
 }  // namespace
 
@@ -71,6 +62,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     const DesignResolution design = DesignResolutionFor(M_VisibleSize);
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
+    // The restaurant rows, put in place by a call (a mere reference to them
+    // is dropped by an optimising build, and with it the rows).
+    RestaurantRows::Register();
     Utils::initRandomSeed();
     director.runWithScene(SceneLoading::scene());
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RestaurantRows.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
@@ -23,6 +24,7 @@ using namespace biscuits;
 class BiscuitsTest : public sbtest::CustomerTest {
 protected:
     void SetUp() override {
+        RestaurantRows::Register();
         const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, 0);
         CustomerTest::SetUp();
         GameSceneRestaurants::Replace(false, 0, own);
