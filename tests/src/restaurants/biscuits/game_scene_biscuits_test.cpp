@@ -273,6 +273,21 @@ TEST_F(BiscuitsTest, DrinksFillAfterMakeTimeAndRefillAfterAServe) {
     EXPECT_EQ(k->DrinksState[0], SlotRipe);
 }
 
+TEST_F(BiscuitsTest, TheDrinksSoundIsArmedAgainOnlyAfterThreeAndAHalfSeconds) {
+    ASSERT_NE(start(), nullptr);
+    h.advance(5.0);  // the first fill (at 1 s) has its sound re-armed
+    const int before = effectPlays("DrinksMake");
+    k->DrinksPlaySoundBool();
+    k->DrinksPlaySoundBool();
+    EXPECT_EQ(effectPlays("DrinksMake"), before + 1);
+    h.advance(3.4);
+    k->DrinksPlaySoundBool();
+    EXPECT_EQ(effectPlays("DrinksMake"), before + 1);
+    h.advance(0.2);
+    k->DrinksPlaySoundBool();
+    EXPECT_EQ(effectPlays("DrinksMake"), before + 2);
+}
+
 TEST_F(BiscuitsTest, TwoFingersTheFirstActsTheSecondIsIgnoredAndEitherLiftReleasesAll) {
     ASSERT_NE(start(), nullptr);
     makeDish(1);
