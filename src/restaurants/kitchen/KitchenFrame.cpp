@@ -146,6 +146,9 @@ bool KitchenFrame::TrashTap(int& counter, int index) {
     ++counter;
     const bool thrown = counter >= GameComData.TrashClickNum;
     if (thrown) {
+        // Counting starts afresh, so food put there next is not thrown
+        // away by a single tap while the reset is pending.
+        counter = 0;
         ReportFailure(kFailureTrashed, index);
         PlayTrashAct();
     }

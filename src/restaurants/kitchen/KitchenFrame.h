@@ -89,7 +89,8 @@ public:
 
     // ---- trash taps ----------------------------------------------------------
     // One tap on a trashable element; true when this tap throws it away
-    // (failure kind 2 reported and the can animated: the caller empties it).
+    // (failure kind 2 reported, the can animated and the counter back to 0:
+    // the caller empties it).
     bool TrashTap(int& counter, int index);
     // Seconds after a counted tap at which the counter goes back to 0.
     static float TrashResetSeconds();

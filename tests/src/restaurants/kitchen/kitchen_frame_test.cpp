@@ -8,6 +8,7 @@
 
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "restaurants/kitchen/KitchenFrame.h"
@@ -218,6 +219,17 @@ TEST_F(KitchenFrameTest, TrashTapsMustFollowEachOtherWithinTheResetTime) {
     }
 }
 
+TEST_F(KitchenFrameTest, AfterAThrowTheNextFoodThereNeedsItsOwnTaps) {
+    GameComData.TrashClickNum = 2;
+    int counter = 0;
+    kitchen->TrashTap(counter, 4);
+    EXPECT_TRUE(kitchen->TrashTap(counter, 4));
+    h.advance(0.1);  // new food put there while the reset is pending
+    EXPECT_FALSE(kitchen->TrashTap(counter, 4));
+    EXPECT_EQ(kitchen->failures.size(), 1u);
+    h.advance(1);
+}
+
 TEST_F(KitchenFrameTest, TheFirstStationThatActsEndsTheWholeEvent) {
     struct Router {
         std::vector<std::pair<int, int>> tried;  // (station, touch x)
@@ -265,8 +277,11 @@ TEST_F(KitchenFrameTest, CountsOutsideTheirArraysAreClamped) {
         int num, limit, want;
     };
     for (const Case& c :
-         {Case{0, 4, 0}, Case{4, 4, 4}, Case{9, 4, 4}, Case{-2, 3, 0}, Case{3, 3, 3}})
-        EXPECT_EQ(KitchenFrame::ClampCount("test", c.num, c.limit), c.want) << c.num;
+         {Case{0, 4, 0}, Case{4, 4, 4}, Case{9, 4, 4}, Case{-2, 3, 0}, Case{3, 3, 3}}) {
+        engine::LogCapture logs;
+        EXPECT_EQ(KitchenFrame::ClampCount("oven", c.num, c.limit), c.want) << c.num;
+        EXPECT_EQ(logs.contains("oven count"), c.num != c.want) << c.num;
+    }
 }
 
 }  // namespace
