@@ -63,6 +63,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     const DesignResolution design = DesignResolutionFor(M_VisibleSize);
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
+    // The restaurant rows, put in place by a call (a mere reference to them
+    // is dropped by an optimising build, and with it the rows).
+    RestaurantRows::Register();
     Utils::initRandomSeed();
     // In place since the program started (RestaurantRows.cpp); the call also
     // links the rows into every program that has the application.

@@ -1,7 +1,8 @@
 // The start-up road, headless through the runner as the program runs it:
 // from launch on a fresh save to the welcome story and, with taps, through
-// the loading screen to the first level (whose restaurant comes later, so
-// it goes on to the map); with both tutorials done straight to the map;
+// the loading screen to the first level, which stays; with the story done
+// and the first house's lesson pending straight into that level, where
+// scripted taps serve a dish; with both tutorials done straight to the map;
 // and the map reloaded after six minutes away.
 #include <gtest/gtest.h>
 
@@ -44,13 +45,14 @@ protected:
     }
 
     // The scene lines of a run of `seconds` with the script.
-    std::vector<std::string> run(double seconds, const char* script) {
+    std::vector<std::string> run(double seconds, const char* script, bool dump = false) {
         std::vector<runner::ScriptEvent> events;
         std::string error;
         EXPECT_TRUE(runner::parseRunScript(script, events, error)) << error;
         runner::RunnerOptions options;
         options.seconds = seconds;
         options.printScenes = true;
+        options.dumpTree = dump;
         std::ostringstream out;
         {
             GameApplication app;
@@ -86,15 +88,39 @@ TEST_F(StartupRoadTest, AFreshSaveGoesThroughTheStoryToTheFirstLevel) {
                                            "GameWelcomeCg",
                                            "LoadingMap",
                                            "TransitionFade to GameScene",
-                                           "LoadingMap",
-                                           "TransitionFade to SceneLevelMap",
-                                           "SceneLevelMap"};
+                                           "GameScene"};
+    // The first house's level is built and stays.
     EXPECT_EQ(scenes(lines), want) << ::testing::PrintToString(lines);
     EXPECT_EQ(lines.at(0), "0.000 scene SceneLoading");
     EXPECT_EQ(store().getInt("Save_Int_Up_Versions_Number_Zero", 0), 3);
     EXPECT_FALSE(store().getBool("Game_Teach_Id_29_Sign", true));
     EXPECT_TRUE(store().getBool("Cooking_Save_Data", false));
-    EXPECT_EQ(store().getInt("Game_Now_Scene_Id", -1), 0);
+    EXPECT_EQ(store().getInt("Game_Now_Scene_Id", -1), 2);
+}
+
+TEST_F(StartupRoadTest, WithTheStoryDoneTheFirstLevelOpensAndTapsServeADish) {
+    store().setBool("Game_Teach_Id_29_Sign", false);  // the first house's lesson stays pending
+    // The flour pile, the ripe biscuit in oven slot 0 and plate 0 at their
+    // places on the 1280-wide frame; the customer seated by then wants the
+    // plain biscuit. Taps on the bubble are not a station of the kitchen.
+    const auto lines = run(60, "8 tap 1000 97\n16 tap 952 236\n30 tap 525 270\n", true);
+    const auto names = scenes(lines);
+    const std::vector<std::string> want = {
+        "SceneLoading", "TransitionFade to SceneLoadingData", "SceneLoadingData",
+        "LoadingMap",   "TransitionFade to GameScene",        "GameScene"};
+    EXPECT_EQ(names, want) << ::testing::PrintToString(lines);
+    // The status bar of the dump: the level's target of four dishes shows
+    // the one served.
+    auto dumped = [&](const std::string& text) {
+        for (const std::string& line : lines)
+            if (line.find("Label") != std::string::npos && line.size() >= text.size() &&
+                line.compare(line.size() - text.size(), text.size(), text) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(dumped(" 1/4"));
+    EXPECT_FALSE(dumped(" 0/4"));
+    EXPECT_EQ(store().getInt("Game_Now_Scene_Id", -1), 2);
 }
 
 TEST_F(StartupRoadTest, WithBothTutorialsDoneTheMapOpensAndSixMinutesAwayReloadIt) {
