@@ -31,8 +31,15 @@ public:
     bool syncDirectory(const std::string&) override { return true; }
     bool link(const std::string&, const std::string&) override { return true; }
     bool remove(const std::string&) override { return true; }
-    ReadResult readFile(const std::string&, std::string&) override { return ReadResult::Missing; }
+    ReadResult readFile(const std::string&, std::string&, size_t) override {
+        return ReadResult::Missing;
+    }
     bool exists(const std::string&) override { return false; }
+    LockResult lock(const std::string&, Handle& handle) override {
+        handle = 1;
+        return LockResult::Locked;
+    }
+    void unlock(Handle) override {}
 };
 
 GameSceneBiscuits* StartBiscuitsLevel(engine::testing::Harness& h) {
