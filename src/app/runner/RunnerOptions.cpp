@@ -39,6 +39,8 @@ size and the engine is stepped at 60 frames per second.
   --script FILE     feed touches, keys and host answers from FILE (see below)
   --dump            print the scene tree at the end
   --scenes          print a line whenever the running scene changes
+  --host-methods    list the host methods a script can call ("NAME", "NAME int",
+                    "NAME text") and exit
   --web-host H[:P]  the web host of the remote ad configuration (default: none,
                     so the request fails and the defaults apply; port 80)
   --save-server H[:P]
@@ -79,6 +81,8 @@ ParseOutcome parseRunnerOptions(const std::vector<std::string>& args, RunnerOpti
             out.dumpTree = true;
         } else if (a == "--scenes") {
             out.printScenes = true;
+        } else if (a == "--host-methods") {
+            out.listHostMethods = true;
         } else if (a == "--frame") {
             if (!value(v)) return ParseOutcome::Error;
             if (!parseFrame(v, out.frame)) {

@@ -17,6 +17,7 @@ struct RunnerOptions {
     std::string scriptFile;
     bool dumpTree = false;
     bool printScenes = false;
+    bool listHostMethods = false;  // print the scriptable host methods, run nothing
     // The game's servers, "HOST[:PORT]" or "http://HOST[:PORT]"; empty: not
     // set, so their requests fail at once.
     std::string webHost;

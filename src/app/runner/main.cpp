@@ -9,6 +9,7 @@
 #include "app/GameApplication.h"
 #include "app/HostCallbacks.h"
 #include "app/HttpRequestFunc.h"
+#include "app/runner/HostMethods.h"
 #include "app/runner/RunScript.h"
 #include "app/runner/Runner.h"
 #include "app/runner/RunnerOptions.h"
@@ -86,6 +87,17 @@ bool setServer(const char* name, const std::string& text, uint16_t defaultPort, 
     return true;
 }
 
+// Registers the callbacks on a host of its own and lists what a script can
+// call; no file or folder is touched.
+int listHostMethods() {
+    engine::DesktopHost host;
+    engine::setHostBridge(&host);
+    RegisterHostCallbacks();
+    for (const std::string& line : runner::scriptableHostMethods(host)) std::cout << line << "\n";
+    engine::setHostBridge(nullptr);
+    return 0;
+}
+
 int badUsage(const std::string& error) {
     std::cerr << "saucebridge: " << error << "\n(saucebridge --help explains the options)\n";
     return kBadUsage;
@@ -106,6 +118,7 @@ int main(int argc, char** argv) {
         case runner::ParseOutcome::Run:
             break;
     }
+    if (options.listHostMethods) return listHostMethods();
     std::vector<runner::ScriptEvent> script;
     std::string save;
     if (!readScript(options.scriptFile, script, error) ||

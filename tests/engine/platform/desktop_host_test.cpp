@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,17 @@ TEST_F(DesktopHostTest, AFiredCallbackRunsInTheNextFrameLikeOneFromJava) {
     h.step();
     EXPECT_EQ(log, (std::vector<std::string>{"save <map />", "failed 0"}));
     EXPECT_EQ(host.query("preferencesPath"), "/tmp/prefs.xml");
+}
+
+TEST_F(DesktopHostTest, ListsEveryRegisteredNativeWithItsSignature) {
+    const std::map<std::string, std::string> expected = {
+        {"backupArrived", "(Ljava/lang/String;)V"},
+        {"preferencesPath", "()Ljava/lang/String;"},
+        {"videoFailed", "(I)V"},
+        {"videoWatched", "()V"}};
+    EXPECT_EQ(host.nativeSignatures(), expected);
+    ASSERT_TRUE(host.registerNatives(kHost, {{"videoFailed", "()V", NativeMethod::NoArg([] {})}}));
+    EXPECT_EQ(host.nativeSignatures().at("videoFailed"), "()V");  // the later one holds
 }
 
 TEST_F(DesktopHostTest, GarbageInIsRefusedWithoutEffect) {
