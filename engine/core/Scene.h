@@ -1,5 +1,4 @@
-// Scene roots and plain layers. Both start with anchor (0, 0) and the size of
-// the design resolution.
+// Scene roots: anchor (0, 0) and the size of the design resolution.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -11,22 +10,6 @@ public:
     static Scene* create();
     bool init() override;
     const char* typeName() const override { return "Scene"; }
-};
-
-class Layer : public Node {
-public:
-    static Layer* create();
-    bool init() override;
-    const char* typeName() const override { return "Layer"; }
-};
-
-// A layer filled with one colour; opacity from the colour's alpha.
-class LayerColor : public Layer {
-public:
-    static LayerColor* create(Color4B color);
-    static LayerColor* create(Color4B color, float width, float height);
-    bool init(Color4B color, float width, float height);
-    const char* typeName() const override { return "LayerColor"; }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // outgoing scene then exits and is cleaned up.
 #pragma once
 
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 
 namespace engine {

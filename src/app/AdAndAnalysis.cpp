@@ -10,7 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

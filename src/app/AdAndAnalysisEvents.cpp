@@ -4,6 +4,7 @@
 
 #include "app/AdAndAnalysis.h"
 #include "app/HostCalls.h"
+#include "data/AnalyticsHooks.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -23,6 +24,19 @@ struct EventList {
 
 constexpr EventList kLists[] = {{kAdEvents, static_cast<int>(std::size(kAdEvents))},
                                 {kSceneEvents, static_cast<int>(std::size(kSceneEvents))}};
+
+// The data rules and the catalogue reach the ads side through their hooks,
+// filled in here as the program starts.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+    AnalyticsHooks::SendNamedEvent = [](const char* name, int moment) {
+        AdAndAnalysis::SetIosFirebaseSend(name, moment);
+    };
+    AnalyticsHooks::SendListEvent = [](int list, int index) {
+        AdAndAnalysis::SetIosFirebaseSend(list, index);
+    };
+    AnalyticsHooks::PlayInsert = &AdAndAnalysis::PlayAdsInsert;
+    return true;
+}();
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "app/AdsAwardDispatch.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "engine/base/Log.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapFreeMovieLayer.h"

@@ -1,7 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/LiveScenes.h"
+#include "app/RestaurantRows.h"
+#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
@@ -12,6 +13,7 @@
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/McAudio.h"
 
 namespace {
 
@@ -37,14 +39,18 @@ engine::ResolutionPolicy policyOf(int mode) {
     }
 }
 
+// The restaurant rows register themselves as the program starts; naming
+// them here links them into every program that has the application.
+[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
+
 }  // namespace
 
 int resolutionPolicy = kFixedHeightPolicy;
 
 engine::Size GameApplication::M_VisibleSize{0, 0};
-DataStaticSttingStruct GameApplication::DataStaticStting{};
-bool GameApplication::enableBGM = true;
-bool GameApplication::enableSoundEffectt = true;
+DataStaticSttingStruct& GameApplication::DataStaticStting = DataStaticGlobal::Setting;
+bool& GameApplication::enableBGM = McAudio::enableBGM;
+bool& GameApplication::enableSoundEffectt = McAudio::enableSoundEffectt;
 
 GameApplication::~GameApplication() {
     engine::AudioEngine::instance().end();

@@ -51,11 +51,13 @@ public:
 
     // The visible size in design units, set at launch; (0, 0) before.
     static engine::Size M_VisibleSize;
-    // Developer and test switches from the setting table.
-    static DataStaticSttingStruct DataStaticStting;
-    // Music and sound-effect switches, set from the saved settings at start.
-    static bool enableBGM;
-    static bool enableSoundEffectt;
+    // Developer and test switches from the setting table (kept by
+    // DataStaticGlobal, which the data rules read).
+    static DataStaticSttingStruct& DataStaticStting;
+    // Music and sound-effect switches (kept by McAudio), set from the saved
+    // settings at start.
+    static bool& enableBGM;
+    static bool& enableSoundEffectt;
 
 private:
     void catchUpMap();

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "app/GameApplication.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "data/GlobalDataSave.h"
 #include "engine/actions/Actions.h"

@@ -9,7 +9,7 @@
 #include "data/DataGame.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 #include "engine/input/EventListener.h"
 
 namespace engine {

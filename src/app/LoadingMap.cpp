@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/AtlasTables.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
@@ -13,7 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"

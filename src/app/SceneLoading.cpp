@@ -2,7 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/HttpRequestFunc.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/SceneLoadingData.h"
 #include "app/StartupRecords.h"
 #include "data/DataStaticGlobal.h"

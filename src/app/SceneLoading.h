@@ -6,6 +6,7 @@
 
 #include "data/DataReadGame.h"
 #include "engine/base/Types.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 
 class SceneLoading : public engine::Layer, public DataReadGame {

@@ -6,7 +6,7 @@
 #include "app/AtlasTables.h"
 #include "app/GameApplication.h"
 #include "app/GameWelcomeCg.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/StartupRecords.h"
 #include "data/GlobalDataSave.h"

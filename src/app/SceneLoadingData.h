@@ -13,6 +13,7 @@
 
 #include "data/DataReadGame.h"
 #include "engine/base/Types.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Lifetime.h"
 

@@ -6,6 +6,7 @@
 #include "app/SceneLoadingData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/SavedKeys.h"
 #include "engine/platform/KeyValueStore.h"
 #include "toolkit/GameControl.h"
@@ -30,7 +31,6 @@ constexpr const char* kPartyTeach = "Game_Teach_Party_%d_Sign_%d";
 constexpr const char* kWeekVitality = "Game_TaskDay_Week_Vit_Sum_Value";
 constexpr const char* kCandies = "Game_Candies_Now_Save_Num";
 
-constexpr int kHouseLevels[kHouseCount] = {15, 30, 40, 40, 40, 40, 40, 40, 40};
 constexpr int kAllClearKeys = 165;
 constexpr int kDeveloperKeys[] = {165, 160};  // maps 0 and 1
 constexpr int kDeveloperShells[] = {8000, 6000};
@@ -46,7 +46,9 @@ void setBool(const char* key, bool value, int k1 = -1, int k2 = -1) {
 
 void allLevelsCleared() {
     for (int house = 0; house < kHouseCount; ++house) {
-        for (int level = 0; level < kHouseLevels[house]; ++level) {
+        const HouseProfile* profile = HouseProfiles::Profile(false, house);
+        const int levels = profile ? profile->levels : 0;
+        for (int level = 0; level < levels; ++level) {
             setBool(kKeyGot, false, house, level);
             setInt(kLevelStarState, 3, house, level);
         }

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 
 CSVFile::CSVFile(std::istream& /*stream*/, std::string separator)
     : separator_(std::move(separator)) {}

@@ -6,15 +6,15 @@
 #include "data/DataTimeControl.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/SavedKeys.h"
-#include "toolkit/GameControl.h"
+#include "data/SavedValues.h"
 
 namespace {
 
 using DA = DataAchievements;
 using Tiers = int[DA::kTiers];
 
-constexpr int kHouseCounts[DA::kHouses] = {7, 7, 8, 8, 8, 9, 9, 9, 8};
 
 // Progress for tiers 1, 2 and 3, by house and achievement ({} past the count).
 constexpr int kHouseTargets[DA::kHouses][DA::kMostAchievements][DA::kTiers] = {
@@ -130,7 +130,8 @@ bool due(const Tiers& targets, int taken, int progress) {
 }  // namespace
 
 int DataAchievements::HouseAchievementCount(int house) {
-    return inRange(house, kHouses) ? kHouseCounts[house] : 0;
+    const HouseProfile* profile = inRange(house, kHouses) ? HouseProfiles::Profile(false, house) : nullptr;
+    return profile ? profile->achievements : 0;
 }
 
 int DataAchievements::HouseTarget(int house, int achievement, int tier) {
@@ -184,25 +185,10 @@ void DataAchievements::SetAchievementCommonDataParty(int party, int achievement,
 }
 
 int DataAchievements::OpenHouseLast() {
-    const int cleared = GameControl::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
+    const int cleared = SavedValues::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
     return std::clamp(cleared, 0, kHouses - 1);
 }
 
 bool DataAchievements::PartyOpen(int party) {
-    return GameControl::GetBoolDataInfoValue(saved_keys::kPartyClear, false, party, -1, -1);
-}
-
-bool DataTimeControl::GetBoolInitAchievementTrue() {
-    for (int house = 0; house <= DataAchievements::OpenHouseLast(); ++house) {
-        for (int a = 0; a < DataAchievements::HouseAchievementCount(house); ++a) {
-            if (DataAchievements::HouseDue(house, a)) return true;
-        }
-    }
-    for (int party = 0; party < DataAchievements::kParties; ++party) {
-        if (!DataAchievements::PartyOpen(party)) continue;
-        for (int a = 0; a < DataAchievements::kPartyAchievements; ++a) {
-            if (DataAchievements::PartyDue(party, a)) return true;
-        }
-    }
-    return false;
+    return SavedValues::GetBoolDataInfoValue(saved_keys::kPartyClear, false, party, -1, -1);
 }

@@ -1,21 +1,22 @@
 // Goods counts, the party stage and the choice of menu builder (the builders
-// are in DataHouseGoodsMenus*.cpp).
+// are in DataHouseGoodsInfoMenus*.cpp).
 #include "data/DataHouseGoodsInfo.h"
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/RecordIndex.h"
 
 namespace {
 
-constexpr int kHouseFoods[kHouseCount] = {6, 7, 9, 8, 10, 11, 8, 8, 11};
-constexpr int kHouseKitchens[kHouseCount] = {3, 5, 5, 6, 6, 5, 9, 12, 11};
-constexpr int kVenueCount = 2;  // the beach and the snowfield
-constexpr int kPartyFoods[kVenueCount] = {12, 15};
-constexpr int kPartyKitchens[kVenueCount] = {10, 6};
+int foodsOf(bool party, int id) {
+    const HouseProfile* profile = HouseProfiles::Profile(party, id);
+    return profile ? profile->foods : 0;
+}
 
-int countOf(const int* table, int size, int id) {
-    return id >= 0 && id < size ? table[id] : 0;
+int kitchensOf(bool party, int id) {
+    const HouseProfile* profile = HouseProfiles::Profile(party, id);
+    return profile ? profile->kitchens : 0;
 }
 
 // Award level -1 (every award passed): the pink and battle slots only.
@@ -27,20 +28,20 @@ constexpr int kLateLevelFrom = 20;   // first level index of the late stages
 
 int DataHouseGoodsInfo::GetSceneFoodsMaxNum(int id, bool party) {
     if (party || LoadingStaticData.BoolParty) return GetSceneFoodsMaxNumParty(id);
-    return countOf(kHouseFoods, kHouseCount, id);
+    return foodsOf(false, id);
 }
 
 int DataHouseGoodsInfo::GetSceneKitchenMaxNum(int id, bool party) {
     if (party || LoadingStaticData.BoolParty) return GetSceneKitchenMaxNumParty(id);
-    return countOf(kHouseKitchens, kHouseCount, id);
+    return kitchensOf(false, id);
 }
 
 int DataHouseGoodsInfo::GetSceneFoodsMaxNumParty(int party) {
-    return countOf(kPartyFoods, kVenueCount, party);
+    return foodsOf(true, party);
 }
 
 int DataHouseGoodsInfo::GetSceneKitchenMaxNumParty(int party) {
-    return countOf(kPartyKitchens, kVenueCount, party);
+    return kitchensOf(true, party);
 }
 
 int DataHouseGoodsInfo::PartyLevelStage() {

@@ -6,13 +6,13 @@
 // every unlocked food adds the dish ids it makes possible.
 #pragma once
 
-#include "restaurants/biscuits/BiscuitsData.h"
-#include "restaurants/cake/CakeData.h"
-#include "restaurants/coffee/CoffeeData.h"
-#include "restaurants/fruitpie/FruitpieData.h"
-#include "restaurants/kebab/DataHouse_7_Kebab.h"
-#include "restaurants/sandwich/DataHouseSandWich.h"
-#include "restaurants/waffle/WaffleData.h"
+#include "data/BiscuitsData.h"
+#include "data/CakeData.h"
+#include "data/CoffeeData.h"
+#include "data/FruitpieData.h"
+#include "data/DataHouse_7_Kebab.h"
+#include "data/DataHouseSandWich.h"
+#include "data/WaffleData.h"
 
 class DataHouseGoodsInfo : public BiscuitsData,
                            public WaffleData,

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/GameApplication.h"
+#include "data/DataStaticGlobal.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "data/WorldMaps.h"
 #include "engine/base/Log.h"
-#include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/SavedValues.h"
+#include "data/IntMath.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kFirstMapKeys[kFirstMapHouses] = {15, 30, 40, 40, 40};
 constexpr int kLaterMapKeys = 40;
 
 int64_t clearedHouses() {
-    return GameControl::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
+    return SavedValues::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ int DataHouseLevelId::GetNowMapClearHouseSum(int map) {
 bool DataHouseLevelId::GetBoolUnLockMaxLevel() {
     const int64_t nextOpen = clearedHouses() + 1;
     const int64_t map = DataStaticMap.MapId;
-    return nextOpen >= GameApplication::DataStaticStting.UnlockHouseMaxNum ||
+    return nextOpen >= DataStaticGlobal::Setting.UnlockHouseMaxNum ||
            nextOpen >= MapFirstHouse(map) + MapHouseCount(map);
 }
 

@@ -10,8 +10,8 @@
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
 #include "engine/base/Log.h"
-#include "map/EnumMapComeInKind.h"
-#include "toolkit/GameControl.h"
+#include "data/EnumMapComeInKind.h"
+#include "data/SavedValues.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ const bool* unlockFlags(const GoodsKind& kind, int id, bool party) {
 // The item's saved upgrade level; a stored value outside 0-2 counts as 0.
 int savedLevel(const GoodsKind& kind, int id, int item, bool party) {
     const char* key = party ? kind.partyLevelKey : kind.houseLevelKey;
-    const int level = GameControl::GetIntDataInfoValue(key, 0, id, item, -1);
+    const int level = SavedValues::GetIntDataInfoValue(key, 0, id, item, -1);
     if (level >= 0 && level <= kTopLevel) return level;
     engine::log("DataReadGame: saved level %d of item %d of %d lies outside 0-%d; 0 taken", level,
                 item, id, kTopLevel);

@@ -11,13 +11,13 @@
 #include "data/NewGameDataInfoClass.h"
 #include "data/RecordIndex.h"
 #include "engine/base/Log.h"
-#include "level/GameScaneData.h"
-#include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/GameScaneData.h"
+#include "data/SavedValues.h"
+#include "data/IntMath.h"
 
 namespace {
 
-using GC = GameControl;
+using SV = SavedValues;
 
 constexpr const char* kHouseLevelTable = "DataCsv/LevelInfo/Scene_";
 constexpr const char* kPartyLevelTable = "DataCsv/LevelInfo/Party/Party_";
@@ -219,15 +219,15 @@ int rateRow(const DataTable& table, int played, int level, int type) {
 
 SpecialSetup partySlotSetup(int party, int slot) {
     if (slot == 5 || slot == 6) {
-        return {GC::GetIntDataInfoValue(kPartyPinkTime, 0, party, slot, -1),
-                GC::GetIntDataInfoValue(kPartyPinkOrder, 0, party, slot, -1),
-                GC::GetIntDataInfoValue(kPartyPinkIndex, 0, party, slot, -1),
-                GC::GetIntDataInfoValue(kPartyPinkFailure, 1, party, slot, -1)};
+        return {SV::GetIntDataInfoValue(kPartyPinkTime, 0, party, slot, -1),
+                SV::GetIntDataInfoValue(kPartyPinkOrder, 0, party, slot, -1),
+                SV::GetIntDataInfoValue(kPartyPinkIndex, 0, party, slot, -1),
+                SV::GetIntDataInfoValue(kPartyPinkFailure, 1, party, slot, -1)};
     }
-    const int time = slot == 7 ? GC::GetIntDataInfoValue(kBattleTime, 0, party, -1, -1) : 0;
-    return {time, GC::GetIntDataInfoValue(kBattleOrder, 0, party, slot, -1),
-            GC::GetIntDataInfoValue(kBattleIndex, 0, party, slot, -1),
-            GC::GetIntDataInfoValue(kBattleFailure, 1, party, slot, -1)};
+    const int time = slot == 7 ? SV::GetIntDataInfoValue(kBattleTime, 0, party, -1, -1) : 0;
+    return {time, SV::GetIntDataInfoValue(kBattleOrder, 0, party, slot, -1),
+            SV::GetIntDataInfoValue(kBattleIndex, 0, party, slot, -1),
+            SV::GetIntDataInfoValue(kBattleFailure, 1, party, slot, -1)};
 }
 
 }  // namespace
@@ -259,10 +259,10 @@ void DataReadGame::ReadLevelTargetInfoData(int house, int level, int variant) {
 }
 
 void DataReadGame::ReadLevelTargetInfoDataPink(int house) {
-    const SpecialSetup setup{GC::GetIntDataInfoValue(kHousePinkTime, 0, house, -1, -1),
-                             GC::GetIntDataInfoValue(kHousePinkOrder, 0, house, -1, -1),
-                             GC::GetIntDataInfoValue(kHousePinkIndex, 0, house, -1, -1),
-                             GC::GetIntDataInfoValue(kHousePinkFailure, 1, house, -1, -1)};
+    const SpecialSetup setup{SV::GetIntDataInfoValue(kHousePinkTime, 0, house, -1, -1),
+                             SV::GetIntDataInfoValue(kHousePinkOrder, 0, house, -1, -1),
+                             SV::GetIntDataInfoValue(kHousePinkIndex, 0, house, -1, -1),
+                             SV::GetIntDataInfoValue(kHousePinkFailure, 1, house, -1, -1)};
     const int time = validIndex("special people time", setup.peopleTime, 5);
     const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix));
     countSpecialRow(table, kSpecialRowBase + kSpecialRowOffset[time], setup, *this);

@@ -5,7 +5,7 @@
 #include "data/DataReadGame.h"
 #include "data/DataTable.h"
 #include "data/GlobalRecords.h"
-#include "level/GameScaneData.h"
+#include "data/GameScaneData.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "app/GameApplication.h"
 #include "data/CSVFile.h"
 
 namespace {
@@ -13,10 +12,12 @@ constexpr int kHouseCapRow = 7;
 
 }  // namespace
 
+DataStaticSttingStruct DataStaticGlobal::Setting{};
+
 void DataStaticGlobal::InitSettingData() {
     CSVFile table(std::cin, ",");
     table.openFile(kSettingTable);
-    DataStaticSttingStruct& s = GameApplication::DataStaticStting;
+    DataStaticSttingStruct& s = DataStaticGlobal::Setting;
     bool* const switches[] = {&s.BoolDeveloper,      &s.BoolDeveloperUI, &s.BoolTestLevelPlate,
                               &s.BoolAllLevelsClear, &s.BoolStopAtHome,  &s.BoolHideMapOption};
     int row = 1;

@@ -14,6 +14,9 @@ struct DataStaticSttingStruct {
 
 class DataStaticGlobal {
 public:
+    // The switches as read (GameApplication::DataStaticStting refers here).
+    static DataStaticSttingStruct Setting;
+
     // Reads the table into GameApplication::DataStaticStting. Rows 1-6 hold
     // the switches (on only for the number 1), row 7 the house cap; a missing
     // table leaves everything 0.

@@ -10,12 +10,12 @@
 #include "data/WorldMaps.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "toolkit/DeviceClock.h"
-#include "toolkit/GameControl.h"
+#include "data/DeviceClock.h"
+#include "data/SavedValues.h"
 
 namespace {
 
-using GC = GameControl;
+using SV = SavedValues;
 
 constexpr int kNo = -1;
 constexpr const char* kSignTimeOfDay = "Game_Int_Save_Sign_Day_Time_Value";
@@ -41,17 +41,17 @@ constexpr int kClothKeys[2][kHeroCount] = {{45, 45, 85, 85, 125, 125, 165, 165},
 constexpr int kSecondOutfit = 1;
 
 int getInt(const char* key, int defaultValue) {
-    return GC::GetIntDataInfoValue(key, defaultValue, kNo, kNo, kNo);
+    return SV::GetIntDataInfoValue(key, defaultValue, kNo, kNo, kNo);
 }
 
 void setInt(const char* key, int value) {
-    GC::SetIntDataInfoValue(key, value, kNo, kNo, kNo);
+    SV::SetIntDataInfoValue(key, value, kNo, kNo, kNo);
 }
 
 void resetSignSlots() {
     for (int slot = 0; slot < kSignSlots; ++slot) {
-        GC::SetIntDataInfoValue(kSignSlotLevel, 1, slot, kNo, kNo);
-        GC::SetIntDataInfoValue(kSignSlotKind, engine::random() % kSignKinds, slot, kNo, kNo);
+        SV::SetIntDataInfoValue(kSignSlotLevel, 1, slot, kNo, kNo);
+        SV::SetIntDataInfoValue(kSignSlotKind, engine::random() % kSignKinds, slot, kNo, kNo);
     }
 }
 
@@ -67,20 +67,20 @@ void punishClockSetBack(int timeOfDay, int64_t now) {
     resetSignSlots();
     const int64_t gems = int64_t{GlobalDataSave::GetNowDiamondSum()} - kGemsFine;
     setInt(saved_keys::kGems, static_cast<int>(std::clamp<int64_t>(gems, 0, INT32_MAX)));
-    GC::SetBoolDataInfoValue(kSignHeld, true, kNo, kNo, kNo);
-    GC::SetAddIntDataInfoValue(kSignPunishments, 1, kNo, kNo);
-    GC::SetBoolDataInfoValue(kSignDue, false, kNo, kNo, kNo);
+    SV::SetBoolDataInfoValue(kSignHeld, true, kNo, kNo, kNo);
+    SV::SetAddIntDataInfoValue(kSignPunishments, 1, kNo, kNo);
+    SV::SetBoolDataInfoValue(kSignDue, false, kNo, kNo, kNo);
     storeSignIn(timeOfDay, now);
 }
 
 int currentMapKeys(int map) {
-    return GC::GetIntDataInfoValue(saved_keys::kMapKeyCount, 0, map, kNo, kNo);
+    return SV::GetIntDataInfoValue(saved_keys::kMapKeyCount, 0, map, kNo, kNo);
 }
 
 }  // namespace
 
 int DataTimeControl::GetClearMapId() {
-    const int cleared = GameControl::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
+    const int cleared = SavedValues::GetIntDataInfoValue(saved_keys::kClearedHouses, 0, -1, -1, -1);
     if (cleared < kFirstMapHouses) return 0;
     const int map = (cleared - kFirstMapHouses) / kLaterMapHouses + 1;
     if (map < kMapCount) return map;
@@ -90,9 +90,9 @@ int DataTimeControl::GetClearMapId() {
 }
 
 bool DataTimeControl::GetBoolInitSignTrue() {
-    if (GC::GetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo)) {
+    if (SV::GetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo)) {
         if (DataStaticMap.MapId != getInt(kSignPunishments, 0)) return false;
-        GC::SetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo);
+        SV::SetBoolDataInfoValue(kSignHeld, false, kNo, kNo, kNo);
     }
     const int64_t now = DeviceClockSeconds();
     const engine::LocalTime local = engine::deviceClock().localTime(now);
@@ -101,9 +101,9 @@ bool DataTimeControl::GetBoolInitSignTrue() {
     const double elapsed =
         static_cast<double>(SecondsSinceStamp(getInt(kSignStamp, DeviceClockStamp(now)), now));
     const double sinceLastMidnight = elapsed + lastTimeOfDay;
-    if (kDay - sinceLastMidnight <= 0) GC::SetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo);
+    if (kDay - sinceLastMidnight <= 0) SV::SetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo);
 
-    if (GC::GetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo)) {
+    if (SV::GetBoolDataInfoValue(kSignDue, true, kNo, kNo, kNo)) {
         if (sinceLastMidnight > 2 * kDay) {  // a whole day was skipped as well
             resetSignSlots();
             storeSignIn(timeOfDay, now);
@@ -115,17 +115,17 @@ bool DataTimeControl::GetBoolInitSignTrue() {
 }
 
 bool DataTimeControl::GetBoolInitHintRedId(int id) {
-    return GC::GetBoolDataInfoValue(kHintRed, true, id, kNo, kNo);
+    return SV::GetBoolDataInfoValue(kHintRed, true, id, kNo, kNo);
 }
 
 void DataTimeControl::SetBoolInitHintRedId(int id, bool on) {
-    GC::SetBoolDataInfoValue(kHintRed, on, id, kNo, kNo);
+    SV::SetBoolDataInfoValue(kHintRed, on, id, kNo, kNo);
 }
 
 bool DataTimeControl::GetBoolInitPartyTrue() {
     const int map = CurrentMapIndex(__func__);
     if (map < 0) return false;
-    if (GC::GetBoolDataInfoValue(saved_keys::kPartyClear, false, map, kNo, kNo)) return false;
+    if (SV::GetBoolDataInfoValue(saved_keys::kPartyClear, false, map, kNo, kNo)) return false;
     return currentMapKeys(map) >= kPartyKeys[map == 0 ? 0 : 1];
 }
 
@@ -134,7 +134,7 @@ bool DataTimeControl::GetBoolInitClothTrue() {
     if (map < 0) return false;
     const int keys = currentMapKeys(map);
     for (int hero = 0; hero < kHeroCount; ++hero) {
-        if (GC::GetBoolDataInfoValue(saved_keys::kNormalClear, false, map, hero, kSecondOutfit)) {
+        if (SV::GetBoolDataInfoValue(saved_keys::kNormalClear, false, map, hero, kSecondOutfit)) {
             continue;
         }
         if (BoolClearPeopleId(keys, hero)) return true;

@@ -3,17 +3,18 @@
 #include <string>
 #include <string_view>
 
-#include "app/AdAndAnalysis.h"
+#include "data/AnalyticsHooks.h"
+#include "data/HouseProfiles.h"
 #include "data/DataTimeControl.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "toolkit/GameControl.h"
+#include "data/SavedValues.h"
 
 namespace {
 
-using GC = GameControl;
+using SV = SavedValues;
 
 constexpr int kNo = -1;
 
@@ -50,20 +51,16 @@ std::string fillTwoDigits(std::string_view format, int first, int second) {
 void sendLevelEvent(const char* const (&formats)[kEventKinds], int first, int second, int kind) {
     if (kind < 1 || kind > kEventKinds) return;
     const std::string name = fillTwoDigits(formats[kind - 1], first + 1, second + 1);
-    AdAndAnalysis::SetIosFirebaseSend(name.c_str(), kind);
+    AnalyticsHooks::Named(name.c_str(), kind);
 }
 
 // ---- special levels --------------------------------------------------------
 
 constexpr int kOrderIds = 6;
 constexpr int kIndexSteps = 2;  // the order changes after every third setup
-constexpr int kEventChoices = 3;
+constexpr int kEventChoices = kHouseEventChoices;
 constexpr int kMaxDraws = 32;
-constexpr int kHouseEvents[kHouseCount][kEventChoices] = {{1, 2, 0}, {1, 2, 3}, {1, 2, 3},
-                                                          {1, 2, 3}, {1, 3, 4}, {2, 3, 4},
-                                                          {1, 2, 3}, {1, 2, 3}, {1, 2, 3}};
-constexpr int kPartyEvents3[kEventChoices] = {1, 3, 4};
-constexpr int kPartiesWithVenue = 2;
+constexpr int kPartiesWithVenue = kVenueCount;
 
 struct SpecialKeys {
     const char* index;
@@ -81,19 +78,19 @@ constexpr SpecialKeys kBattleKeys = {"Game_Party_%d_Battle_%d_IndexId",
 
 // The index counts up to 2; past it a new order is drawn and it starts over.
 void stepIndex(const SpecialKeys& keys, int k1, int k2) {
-    const int index = GC::GetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
+    const int index = SV::GetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
     if (index < kIndexSteps) {
-        GC::SetIntDataInfoValue(keys.index, index + 1, k1, k2, kNo);
+        SV::SetIntDataInfoValue(keys.index, index + 1, k1, k2, kNo);
         return;
     }
-    GC::SetIntDataInfoValue(keys.order, engine::random() % kOrderIds, k1, k2, kNo);
-    GC::SetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
+    SV::SetIntDataInfoValue(keys.order, engine::random() % kOrderIds, k1, k2, kNo);
+    SV::SetIntDataInfoValue(keys.index, 0, k1, k2, kNo);
 }
 
 // A random event of the three other than the last one. The draws are
 // bounded, so a generator stuck on one value cannot hang the game.
 void drawFailure(const SpecialKeys& keys, const int (&events)[kEventChoices], int k1, int k2) {
-    const int last = GC::GetIntDataInfoValue(keys.failure, 1, k1, k2, kNo);
+    const int last = SV::GetIntDataInfoValue(keys.failure, 1, k1, k2, kNo);
     int event = events[0] != last ? events[0] : events[1];
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const int candidate = events[engine::random() % kEventChoices];
@@ -101,12 +98,12 @@ void drawFailure(const SpecialKeys& keys, const int (&events)[kEventChoices], in
         event = candidate;
         break;
     }
-    GC::SetIntDataInfoValue(keys.failure, event, k1, k2, kNo);
+    SV::SetIntDataInfoValue(keys.failure, event, k1, k2, kNo);
 }
 
 void togglePeopleTime(const char* format, int k1, int k2) {
-    const int time = GC::GetIntDataInfoValue(format, 0, k1, k2, kNo);
-    GC::SetIntDataInfoValue(format, time == 0 ? 1 : 0, k1, k2, kNo);
+    const int time = SV::GetIntDataInfoValue(format, 0, k1, k2, kNo);
+    SV::SetIntDataInfoValue(format, time == 0 ? 1 : 0, k1, k2, kNo);
 }
 
 }  // namespace
@@ -141,10 +138,11 @@ void DataTimeControl::AnalyticsPartyLevelInfo(int map, int number, int kind) {
 void DataTimeControl::SetRandGameLevelPinkId(int house) {
     if (!RecordIndexOk(__func__, "house", house, kHouseCount)) return;
     constexpr const char* kPeopleTime = "Int_House_%d_Pink_People_Time";
-    const int time = GC::GetIntDataInfoValue(kPeopleTime, 0, house, kNo, kNo);
-    GC::SetIntDataInfoValue(kPeopleTime, time > 3 ? 0 : time + 1, house, kNo, kNo);
+    const int time = SV::GetIntDataInfoValue(kPeopleTime, 0, house, kNo, kNo);
+    SV::SetIntDataInfoValue(kPeopleTime, time > 3 ? 0 : time + 1, house, kNo, kNo);
     stepIndex(kHouseKeys, house, kNo);
-    drawFailure(kHouseKeys, kHouseEvents[house], house, kNo);
+    if (const HouseProfile* profile = HouseProfiles::Profile(false, house))
+        drawFailure(kHouseKeys, profile->events, house, kNo);
 }
 
 void DataTimeControl::SetRandGameLevelBattleId(int party, int slot) {
@@ -154,5 +152,6 @@ void DataTimeControl::SetRandGameLevelBattleId(int party, int slot) {
     if (slot <= 6) togglePeopleTime("Game_Party_%d_Pink_%d_People_Time", party, slot);
     const SpecialKeys& keys = slot <= 6 ? kPinkKeys : kBattleKeys;
     stepIndex(keys, party, slot);
-    drawFailure(keys, kPartyEvents3, party, slot);
+    if (const HouseProfile* profile = HouseProfiles::Profile(true, party))
+        drawFailure(keys, profile->events, party, slot);
 }

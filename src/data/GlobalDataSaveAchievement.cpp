@@ -3,13 +3,13 @@
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/SavedValues.h"
+#include "data/IntMath.h"
 
 namespace {
 
 using namespace saved_keys;
-using GC = GameControl;
+using SV = SavedValues;
 
 struct AchievementRow {
     const char* level;
@@ -29,17 +29,17 @@ void change(const char* caller, ACHIEVEMENT_TYPE_ID type, const AchievementRow& 
             // The tier count moves by one; the saved count by what the caller
             // passes (always 1).
             level = SaturatingAdd(level, 1);
-            GC::SetAddIntDataInfoValue(row.level, n, owner, achievement);
+            SV::SetAddIntDataInfoValue(row.level, n, owner, achievement);
             break;
         case AchiAddPlan:
             row.plans[achievement] = SaturatingAdd(row.plans[achievement], n);
-            GC::SetAddIntDataInfoValue(row.plan, n, owner, achievement);
+            SV::SetAddIntDataInfoValue(row.plan, n, owner, achievement);
             break;
         case AchiShowAward:
             // Announces the tier now due: after the last tier there is none.
             if (!RecordIndexOk(caller, "tier", level, kAchievementTiers)) return;
             row.shows[achievement][level] = true;
-            GC::SetBoolDataInfoValue(row.show, true, owner, achievement, level);
+            SV::SetBoolDataInfoValue(row.show, true, owner, achievement, level);
             break;
     }
 }

@@ -2,24 +2,28 @@
 // GlobalDataSavePeople.cpp).
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "data/DataStaticGlobal.h"
 #include "data/DataHouseLevelId.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "toolkit/GameControl.h"
+#include "data/SavedValues.h"
 
 namespace {
 
 using namespace saved_keys;
-using GC = GameControl;
+using SV = SavedValues;
 
-constexpr int kHouseAchievements[kHouseCount] = {7, 7, 8, 8, 8, 9, 9, 9, 8};
-constexpr int kPartiesWithAchievements = 2;
-constexpr int kPartyAchievements = 8;
+constexpr int kPartiesWithAchievements = kVenueCount;
+
+int achievementsOf(bool party, int id) {
+    const HouseProfile* profile = HouseProfiles::Profile(party, id);
+    return profile ? profile->achievements : 0;
+}
 
 // Show flags of the map buttons on a fresh install (developer builds show
 // every button but 13).
@@ -41,10 +45,10 @@ void loadAchievements(const AchievementKeys& keys, int owner, int count,
                       int (&level)[kAchievementCount], int (&plan)[kAchievementCount],
                       bool (&show)[kAchievementCount][kAchievementTiers]) {
     for (int a = 0; a < count; ++a) {
-        level[a] = GC::GetIntDataInfoValue(keys.level, 0, owner, a, -1);
-        plan[a] = GC::GetIntDataInfoValue(keys.plan, 0, owner, a, -1);
+        level[a] = SV::GetIntDataInfoValue(keys.level, 0, owner, a, -1);
+        plan[a] = SV::GetIntDataInfoValue(keys.plan, 0, owner, a, -1);
         for (int t = 0; t < kAchievementTiers; ++t) {
-            show[a][t] = GC::GetBoolDataInfoValue(keys.show, false, owner, a, t);
+            show[a][t] = SV::GetBoolDataInfoValue(keys.show, false, owner, a, t);
         }
     }
 }
@@ -54,36 +58,36 @@ void loadAchievements(const AchievementKeys& keys, int owner, int count,
 void GlobalDataSave::InitGameData() {
     MapBtnBoolClear.GameOverNum = 0;
     MapBtnBoolClear.RecommendPropId = -1;
-    MapBtnBoolClear.InfinityVitTime = GC::GetIntDataInfoValue(kInfinityVitTime, 0, -1, -1, -1);
+    MapBtnBoolClear.InfinityVitTime = SV::GetIntDataInfoValue(kInfinityVitTime, 0, -1, -1, -1);
     GameComData.InsertWindowNum = 0;
-    GameComData.InsertDayNum = GC::GetIntDataInfoValue(kInsertDayNum, 0, -1, -1, -1);
-    GameComData.VideoWindowNum = GC::GetIntDataInfoValue(kVideoWindowNum, 0, -1, -1, -1);
-    GameComData.VideoDayNum = GC::GetIntDataInfoValue(kVideoDayNum, 0, -1, -1, -1);
-    GameComData.TrashClickNum = GC::GetBoolDataInfoValue(kTrashTwoTaps, true, -1, -1, -1) ? 2 : 3;
+    GameComData.InsertDayNum = SV::GetIntDataInfoValue(kInsertDayNum, 0, -1, -1, -1);
+    GameComData.VideoWindowNum = SV::GetIntDataInfoValue(kVideoWindowNum, 0, -1, -1, -1);
+    GameComData.VideoDayNum = SV::GetIntDataInfoValue(kVideoDayNum, 0, -1, -1, -1);
+    GameComData.TrashClickNum = SV::GetBoolDataInfoValue(kTrashTwoTaps, true, -1, -1, -1) ? 2 : 3;
 }
 
 void GlobalDataSave::InitAchievementData() {
-    const int cleared = GC::GetIntDataInfoValue(kClearedHouses, 0, -1, -1, -1);
+    const int cleared = SV::GetIntDataInfoValue(kClearedHouses, 0, -1, -1, -1);
     const int lastHouse = std::min(cleared, kHouseCount - 1);
     AchievementDataStruct& d = AchievementData;
     const AchievementKeys house{kHouseAchiLevel, kHouseAchiPlan, kHouseAchiShow};
     for (int h = 0; h <= lastHouse; ++h) {
-        loadAchievements(house, h, kHouseAchievements[h], d.HouseAchiLevel[h], d.HouseAchiPlan[h],
+        loadAchievements(house, h, achievementsOf(false, h), d.HouseAchiLevel[h], d.HouseAchiPlan[h],
                          d.HouseAchiShow[h]);
     }
     const AchievementKeys party{kPartyAchiLevel, kPartyAchiPlan, kPartyAchiShow};
     for (int p = 0; p < kPartiesWithAchievements; ++p) {
-        if (!GC::GetBoolDataInfoValue(kPartyClear, false, p, -1, -1)) continue;
-        loadAchievements(party, p, kPartyAchievements, d.PartyAchiLevel[p], d.PartyAchiPlan[p],
+        if (!SV::GetBoolDataInfoValue(kPartyClear, false, p, -1, -1)) continue;
+        loadAchievements(party, p, achievementsOf(true, p), d.PartyAchiLevel[p], d.PartyAchiPlan[p],
                          d.PartyAchiShow[p]);
     }
 }
 
 void GlobalDataSave::InitReadMapBtnClear() {
-    const bool developer = GameApplication::DataStaticStting.BoolDeveloper;
+    const bool developer = DataStaticGlobal::Setting.BoolDeveloper;
     for (int b = 0; b < kMapButtonCount; ++b) {
         const bool shown = developer ? b != kButtonHiddenForDeveloper : kButtonShown[b];
-        MapBtnBoolClear.BtnBoolClear[b] = GC::GetBoolDataInfoValue(kMapButton, shown, b, -1, -1);
+        MapBtnBoolClear.BtnBoolClear[b] = SV::GetBoolDataInfoValue(kMapButton, shown, b, -1, -1);
     }
 }
 
@@ -91,21 +95,21 @@ void GlobalDataSave::InitPropData() {
     GameInfoStateDataStruct& d = GameInfoStateData;
     for (int p = 0; p < kPropCount; ++p) {
         d.PropBoolUse[p] = false;
-        d.PropNum[p] = GC::GetIntDataInfoValue(kPropNum, 3, p, -1, -1);
+        d.PropNum[p] = SV::GetIntDataInfoValue(kPropNum, 3, p, -1, -1);
     }
     for (int h = 0; h < kHouseCount; ++h) {
         for (int i = 0; i < kGoodsCount; ++i) {
-            d.FoodBoolClear[h][i] = GC::GetBoolDataInfoValue(kFoodClear, false, h, i, -1);
-            d.KitchenBoolClear[h][i] = GC::GetBoolDataInfoValue(kKitchenClear, false, h, i, -1);
+            d.FoodBoolClear[h][i] = SV::GetBoolDataInfoValue(kFoodClear, false, h, i, -1);
+            d.KitchenBoolClear[h][i] = SV::GetBoolDataInfoValue(kKitchenClear, false, h, i, -1);
         }
     }
     for (int p = 0; p < kPartyCount; ++p) {
         for (int i = 0; i < kGoodsCount; ++i) {
-            d.PartyFoodBoolClear[p][i] = GC::GetBoolDataInfoValue(kPartyFoodClear, false, p, i, -1);
+            d.PartyFoodBoolClear[p][i] = SV::GetBoolDataInfoValue(kPartyFoodClear, false, p, i, -1);
             d.PartyKitchenBoolClear[p][i] =
-                GC::GetBoolDataInfoValue(kPartyKitchenClear, false, p, i, -1);
+                SV::GetBoolDataInfoValue(kPartyKitchenClear, false, p, i, -1);
         }
-        d.PartyAwardLevel[p] = GC::GetIntDataInfoValue(kPartyAwardLevel, 0, p, -1, -1);
+        d.PartyAwardLevel[p] = SV::GetIntDataInfoValue(kPartyAwardLevel, 0, p, -1, -1);
         d.PartyBoolKeepLevel[p] = d.PartyAwardLevel[p] > 3;
     }
 }
@@ -118,19 +122,19 @@ void GlobalDataSave::InitNowMapLevelInfo() {
     for (int row = 0; row < houses; ++row) {
         for (int level = 0; level < kLevelCount; ++level) {
             GameInfoStateData.LevelStarState[row][level] =
-                GC::GetIntDataInfoValue(kLevelStarState, -1, first + row, level, -1);
+                SV::GetIntDataInfoValue(kLevelStarState, -1, first + row, level, -1);
         }
     }
 }
 
 void GlobalDataSave::RepairBugFuncInit() {
-    if (GC::GetIntDataInfoValue(kMapKeyCount, 0, 0, -1, -1) > kRepairKeyCount) {
+    if (SV::GetIntDataInfoValue(kMapKeyCount, 0, 0, -1, -1) > kRepairKeyCount) {
         SetMapBtnClear(BtnAdsAward, true);
     }
 }
 
 void GlobalDataSave::ReadMapInfoId() {
-    const int saved = GC::GetIntDataInfoValue(kMapId, 0, -1, -1, -1);
+    const int saved = SV::GetIntDataInfoValue(kMapId, 0, -1, -1, -1);
     DataStaticMap.MapId = std::clamp(saved, 0, kMapCount - 1);
     if (DataStaticMap.MapId != saved) {
         engine::log("GlobalDataSave: saved map %d outside 0-%d; map %d taken", saved, kMapCount - 1,
@@ -139,7 +143,7 @@ void GlobalDataSave::ReadMapInfoId() {
 }
 
 void GlobalDataSave::ReadLanguageId() {
-    const int saved = GC::GetIntDataInfoValue(kLanguage, kDefaultLanguage, -1, -1, -1);
+    const int saved = SV::GetIntDataInfoValue(kLanguage, kDefaultLanguage, -1, -1, -1);
     if (saved >= 0 && saved < kLanguageCount) {
         GameComData.LanguageId = saved;
         return;

@@ -6,26 +6,26 @@
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "level/GameScaneData.h"
-#include "toolkit/GameControl.h"
+#include "data/GameScaneData.h"
+#include "data/SavedValues.h"
 
 namespace {
 
 using namespace saved_keys;
-using GC = GameControl;
+using SV = SavedValues;
 
 }  // namespace
 
 void GlobalDataSave::SetMapBtnClear(MapBoolClearTpye button, bool show) {
     if (!RecordIndexOk(__func__, "button", button, kMapButtonCount)) return;
     MapBtnBoolClear.BtnBoolClear[button] = show;
-    GC::SetBoolDataInfoValue(kMapButton, show, button, -1, -1);
+    SV::SetBoolDataInfoValue(kMapButton, show, button, -1, -1);
 }
 
 void GlobalDataSave::SetMapInfoId(int map) {
     if (!RecordIndexOk(__func__, "map", map, kMapCount)) return;
     DataStaticMap.MapId = map;
-    GC::SetIntDataInfoValue(kMapId, map, -1, -1, -1);
+    SV::SetIntDataInfoValue(kMapId, map, -1, -1, -1);
 }
 
 void GlobalDataSave::InitMapSceneData() {
@@ -54,11 +54,11 @@ void GlobalDataSave::GotoGameHouseLoading(bool party, int id, int level, int var
 }
 
 int GlobalDataSave::GetNowMapMoneySum() {
-    return GC::GetIntDataInfoValue(kMapMoney, 0, DataStaticMap.MapId, -1, -1);
+    return SV::GetIntDataInfoValue(kMapMoney, 0, DataStaticMap.MapId, -1, -1);
 }
 
 int GlobalDataSave::GetNowDiamondSum() {
-    return GC::GetIntDataInfoValue(kGems, 0, -1, -1, -1);
+    return SV::GetIntDataInfoValue(kGems, 0, -1, -1, -1);
 }
 
 void GlobalDataSave::InitGameSceneInfoData() {

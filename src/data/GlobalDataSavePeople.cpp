@@ -8,13 +8,13 @@
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/SavedValues.h"
+#include "data/IntMath.h"
 
 namespace {
 
 using namespace saved_keys;
-using GC = GameControl;
+using SV = SavedValues;
 
 constexpr const char* kClothTableFile = "DataCsv/GameData/Clothing_Info_Data.csv";
 enum ClothColumn { kWaitNormal = 0, kWaitSpecial = 1, kMoneyNormal = 2, kMoneySpecial = 3 };
@@ -38,12 +38,12 @@ void refreshHeroValues(int map, int hero, bool special) {
 
 void loadHero(int map, int hero) {
     PeopleSaveLookStruct& d = PeopleSaveLook;
-    d.ClothId[map][hero] = GC::GetIntDataInfoValue(kClothId, 0, map, hero, -1);
-    d.BoolClothSpecial[map][hero] = GC::GetBoolDataInfoValue(kClothSpecial, false, map, hero, -1);
-    d.PublicLevel[map][hero] = GC::GetIntDataInfoValue(kPublicLevel, 0, map, hero, -1);
+    d.ClothId[map][hero] = SV::GetIntDataInfoValue(kClothId, 0, map, hero, -1);
+    d.BoolClothSpecial[map][hero] = SV::GetBoolDataInfoValue(kClothSpecial, false, map, hero, -1);
+    d.PublicLevel[map][hero] = SV::GetIntDataInfoValue(kPublicLevel, 0, map, hero, -1);
     for (int outfit = 0; outfit < 2; ++outfit) {
         d.BoolNormalClear[map][hero][outfit] =
-            GC::GetBoolDataInfoValue(kNormalClear, false, map, hero, outfit);
+            SV::GetBoolDataInfoValue(kNormalClear, false, map, hero, outfit);
     }
 }
 
@@ -69,21 +69,21 @@ void GlobalDataSave::InitPeopleLookSaveId() {
         for (int h = 0; h < kHeroCount; ++h) loadHero(m, h);
     }
     for (int m = 0; m < kMapCount; ++m)
-        d.DebrisNum[m] = GC::GetIntDataInfoValue(kDebrisNum, 0, m, -1, -1);
-    d.SpecialDebrisNum = GC::GetIntDataInfoValue(kSpecialDebrisNum, 0, -1, -1, -1);
+        d.DebrisNum[m] = SV::GetIntDataInfoValue(kDebrisNum, 0, m, -1, -1);
+    d.SpecialDebrisNum = SV::GetIntDataInfoValue(kSpecialDebrisNum, 0, -1, -1, -1);
     for (int h = 0; h < kHeroCount; ++h) {
-        d.BoolSpecialClear[h] = GC::GetBoolDataInfoValue(kSpecialClear, false, h, 0, -1);
+        d.BoolSpecialClear[h] = SV::GetBoolDataInfoValue(kSpecialClear, false, h, 0, -1);
     }
     readClothTable();
     for (int m = 0; m < kMapCount; ++m) {
         for (int h = 0; h < kHeroCount; ++h) {
             refreshHeroValues(m, h, d.BoolClothSpecial[m][h]);
-            const int level = GC::GetIntDataInfoValue(kPublicLevel, 0, m, h, -1);
+            const int level = SV::GetIntDataInfoValue(kPublicLevel, 0, m, h, -1);
             d.PublicWaitTime[m][h] = static_cast<float>(clothValue(kWaitNormal, level));
             d.PublicAddMoney[m][h] = clothValue(kMoneyNormal, level);
         }
     }
-    d.BoolQuickShow = GC::GetBoolDataInfoValue(kQuickShow, false, -1, -1, -1);
+    d.BoolQuickShow = SV::GetBoolDataInfoValue(kQuickShow, false, -1, -1, -1);
 }
 
 void GlobalDataSave::CountExpenseClothPrice(int n) {
@@ -95,26 +95,26 @@ void GlobalDataSave::CountExpenseClothPrice(int n, int map) {
     if (!RecordIndexOk(__func__, "map", map, kMapCount)) return;
     int& pieces = PeopleSaveLook.DebrisNum[map];
     pieces = SaturatingAdd(pieces, n);
-    GC::SetIntDataInfoValue(kDebrisNum, pieces, map, -1, -1);
+    SV::SetIntDataInfoValue(kDebrisNum, pieces, map, -1, -1);
 }
 
 void GlobalDataSave::CountExpenseClothSpecialPrice(int n) {
     int& pieces = PeopleSaveLook.SpecialDebrisNum;
     pieces = SaturatingAdd(pieces, n);
-    GC::SetIntDataInfoValue(kSpecialDebrisNum, pieces, -1, -1, -1);
+    SV::SetIntDataInfoValue(kSpecialDebrisNum, pieces, -1, -1, -1);
 }
 
 void GlobalDataSave::CountSetClothBoolClear(bool special, int hero, int outfit) {
     if (!heroOk(__func__, hero)) return;
     if (special) {
         PeopleSaveLook.BoolSpecialClear[hero] = true;
-        GC::SetBoolDataInfoValue(kSpecialClear, true, hero, outfit, -1);
+        SV::SetBoolDataInfoValue(kSpecialClear, true, hero, outfit, -1);
         return;
     }
     const int map = CurrentMapIndex(__func__);
     if (map < 0 || !RecordIndexOk(__func__, "outfit", outfit, 2)) return;
     PeopleSaveLook.BoolNormalClear[map][hero][outfit] = true;
-    GC::SetBoolDataInfoValue(kNormalClear, true, map, hero, outfit);
+    SV::SetBoolDataInfoValue(kNormalClear, true, map, hero, outfit);
 }
 
 void GlobalDataSave::ConstSetClothEuip(bool special, int hero, int outfit) {
@@ -123,8 +123,8 @@ void GlobalDataSave::ConstSetClothEuip(bool special, int hero, int outfit) {
     PeopleSaveLook.ClothId[map][hero] = outfit;
     PeopleSaveLook.BoolClothSpecial[map][hero] = special;
     refreshHeroValues(map, hero, special);
-    GC::SetIntDataInfoValue(kClothId, outfit, map, hero, -1);
-    GC::SetBoolDataInfoValue(kClothSpecial, special, map, hero, -1);
+    SV::SetIntDataInfoValue(kClothId, outfit, map, hero, -1);
+    SV::SetBoolDataInfoValue(kClothSpecial, special, map, hero, -1);
 }
 
 void GlobalDataSave::ConstSetClothInfo(bool special, int hero) {

@@ -5,13 +5,13 @@
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/SavedValues.h"
+#include "data/IntMath.h"
 
 namespace {
 
 using namespace saved_keys;
-using GC = GameControl;
+using SV = SavedValues;
 
 constexpr int kMenuIdsCleared = 20;  // ids of each list zeroed before a level
 
@@ -32,15 +32,15 @@ void GlobalDataSave::SetPropBoolUse(int prop, bool on) {
 void GlobalDataSave::AddPropNum(int prop, int n, bool reload) {
     if (!propOk(__func__, prop)) return;
     int& count = GameInfoStateData.PropNum[prop];
-    if (reload) count = GC::GetIntDataInfoValue(kPropNum, 3, prop, -1, -1);
+    if (reload) count = SV::GetIntDataInfoValue(kPropNum, 3, prop, -1, -1);
     count = SaturatingAdd(count, n);
-    GC::SetIntDataInfoValue(kPropNum, count, prop, -1, -1);
+    SV::SetIntDataInfoValue(kPropNum, count, prop, -1, -1);
 }
 
 void GlobalDataSave::SetPropNum(int prop, int n) {
     if (!propOk(__func__, prop)) return;
     GameInfoStateData.PropNum[prop] = n;
-    GC::SetIntDataInfoValue(kPropNum, n, prop, -1, -1);
+    SV::SetIntDataInfoValue(kPropNum, n, prop, -1, -1);
 }
 
 void GlobalDataSave::SetClearFoodsTrue(int id, int food) {
@@ -52,10 +52,10 @@ void GlobalDataSave::SetClearFoodsTrue(int id, int food) {
     }
     if (party) {
         GameInfoStateData.PartyFoodBoolClear[id][food] = true;
-        GC::SetBoolDataInfoValue(kPartyFoodClear, true, id, food, -1);
+        SV::SetBoolDataInfoValue(kPartyFoodClear, true, id, food, -1);
     } else {
         GameInfoStateData.FoodBoolClear[id][food] = true;
-        GC::SetBoolDataInfoValue(kFoodClear, true, id, food, -1);
+        SV::SetBoolDataInfoValue(kFoodClear, true, id, food, -1);
     }
 }
 
@@ -67,17 +67,17 @@ void GlobalDataSave::SetClearKitchenTrue(bool party, int id, int kitchen) {
     }
     if (party) {
         GameInfoStateData.PartyKitchenBoolClear[id][kitchen] = true;
-        GC::SetBoolDataInfoValue(kPartyKitchenClear, true, id, kitchen, -1);
+        SV::SetBoolDataInfoValue(kPartyKitchenClear, true, id, kitchen, -1);
     } else {
         GameInfoStateData.KitchenBoolClear[id][kitchen] = true;
-        GC::SetBoolDataInfoValue(kKitchenClear, true, id, kitchen, -1);
+        SV::SetBoolDataInfoValue(kKitchenClear, true, id, kitchen, -1);
     }
 }
 
 void GlobalDataSave::SetPartyAwardLevel(int party, int level) {
     if (!RecordIndexOk(__func__, "party", party, kPartyCount)) return;
     GameInfoStateData.PartyAwardLevel[party] = level;
-    GC::SetIntDataInfoValue(kPartyAwardLevel, level, party, -1, -1);
+    SV::SetIntDataInfoValue(kPartyAwardLevel, level, party, -1, -1);
 }
 
 void GlobalDataSave::SetNowMapLevelInfo(int sceneId, int row, int level, int state) {
@@ -86,7 +86,7 @@ void GlobalDataSave::SetNowMapLevelInfo(int sceneId, int row, int level, int sta
         return;
     }
     GameInfoStateData.LevelStarState[row][level] = state;
-    GC::SetIntDataInfoValue(kLevelStarState, state, sceneId, level, -1);
+    SV::SetIntDataInfoValue(kLevelStarState, state, sceneId, level, -1);
 }
 
 void GlobalDataSave::InitNeedMenuData() {

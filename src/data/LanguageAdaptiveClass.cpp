@@ -1,8 +1,8 @@
 #include "data/LanguageAdaptiveClass.h"
 
-#include "app/AdAndAnalysis.h"
+#include "data/AnalyticsHooks.h"
 #include "data/GlobalRecords.h"
-#include "toolkit/GameControl.h"
+#include "data/SavedValues.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ bool LanguageAdaptiveClass::BoolPlayInsert() {
 }
 
 void LanguageAdaptiveClass::PlayInsertLogic(int every) {
-    GameControl::SetAddIntDataInfoValue(kGameOverCount, 1, -1, -1);
-    if (GameControl::GetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1) < every) return;
-    AdAndAnalysis::PlayAdsInsert();
-    GameControl::SetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1);
+    SavedValues::SetAddIntDataInfoValue(kGameOverCount, 1, -1, -1);
+    if (SavedValues::GetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1) < every) return;
+    AnalyticsHooks::Insert();
+    SavedValues::SetIntDataInfoValue(kGameOverCount, 0, -1, -1, -1);
 }

@@ -2,7 +2,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/WorldMaps.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 
 int NewGameDataInfoClass::GetMapInitHouseInitId(int sceneId) {
     return SaturateToInt(sceneId - MapFirstHouse(DataStaticMap.MapId));

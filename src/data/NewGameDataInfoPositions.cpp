@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/NewGameDataInfoClass.h"
 
 namespace {
@@ -13,10 +14,6 @@ namespace {
 using engine::Size;
 using engine::Vec2;
 
-constexpr int kVenueCount = 2;
-constexpr float kPeopleRowY[kHouseCount] = {400, 388, 388, 400, 400, 400, 400, 390, 390};
-constexpr float kPartyPeopleRowY = 400;
-constexpr float kBubbleShiftY[kHouseCount] = {0, -20, -15, -10, -8, 0, 0, -5, -5};
 
 // Slots drawn at one highlight scale.
 struct SlotGroup {
@@ -284,14 +281,14 @@ const std::vector<SlotList>& partySlotLists() {
 }  // namespace
 
 float NewGameDataInfoClass::InitPeoplePostY(int house) {
-    if (LoadingStaticData.BoolParty)
-        return house >= 0 && house < kVenueCount ? kPartyPeopleRowY : 0;
-    return house >= 0 && house < kHouseCount ? kPeopleRowY[house] : 0;
+    const HouseProfile* profile = HouseProfiles::Profile(LoadingStaticData.BoolParty, house);
+    return profile ? profile->peopleRowY : 0;
 }
 
 float NewGameDataInfoClass::GetNeedMenuPostY(int house) {
     if (LoadingStaticData.BoolParty) return 0;
-    return house >= 0 && house < kHouseCount ? kBubbleShiftY[house] : 0;
+    const HouseProfile* profile = HouseProfiles::Profile(false, house);
+    return profile ? profile->bubbleShiftY : 0;
 }
 
 Vec2 NewGameDataInfoClass::GameOverPropId(int house, int kind, int slot, Size& scale) {

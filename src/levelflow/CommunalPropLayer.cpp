@@ -1,6 +1,6 @@
 #include "levelflow/CommunalPropLayer.h"
 
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 
 void CommunalPropLayer::TrueUsePropButton() {

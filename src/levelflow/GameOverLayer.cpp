@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/GlobalRecords.h"
-#include "level/GameScaneData.h"
-#include "level/GameScene.h"
+#include "data/GameScaneData.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 

@@ -1,6 +1,6 @@
 #include "levelflow/GamePauseLayer.h"
 
-#include "level/GameScene.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 

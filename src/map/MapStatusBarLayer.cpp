@@ -14,7 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "data/DataReadGame.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 
 namespace engine {
 class Label;

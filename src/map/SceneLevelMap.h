@@ -3,6 +3,7 @@
 // of the candy-machine button.
 #pragma once
 
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/text/Label.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/base/Types.h"
-#include "level/GameSceneCommon.h"
-#include "level/GameSceneTeachCom.h"
+#include "level/stations/GameSceneCommon.h"
+#include "level/tutorials/GameSceneTeachCom.h"
 
 class GameScene;
 

@@ -25,6 +25,7 @@ class SceneLevelMap;
 class GameControl {
 public:
     // ---- saved values ------------------------------------------------------
+    // These forward to the data layer's SavedValues (data/SavedValues.h).
     // An int or bool in the engine's key-value store under a key built from
     // `format`: every "%d" in it is replaced, in order, by the decimal text of
     // the next argument. -1 means "no argument"; the given arguments must be

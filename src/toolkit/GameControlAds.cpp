@@ -1,6 +1,6 @@
 // Daily caps of rewarded videos and the wait shield.
-#include "app/AdAndAnalysis.h"
-#include "app/GameApplication.h"
+#include "data/AnalyticsHooks.h"
+#include "data/DataStaticGlobal.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -35,7 +35,7 @@ void removeShieldNow() {
 
 bool GameControl::GetDayAdsBoolPlay(int kind, bool) {
     if (!DayAdsKindOk(kind)) return false;
-    if (GameApplication::DataStaticStting.BoolDeveloper) return true;
+    if (DataStaticGlobal::Setting.BoolDeveloper) return true;
     const int cap = kind == kDayAdsKindCount - 1 ? GameComData.VideoKind8DayMax : kDayAdsCaps[kind];
     return todayCount(kind) < cap;
 }
@@ -43,7 +43,7 @@ bool GameControl::GetDayAdsBoolPlay(int kind, bool) {
 void GameControl::AddDayAdsPlayNowNum(int kind) {
     if (!DayAdsKindOk(kind)) return;
     SetAddIntDataInfoValue(timer_keys::kDayAdsKindNum, 1, kind, kNo);
-    AdAndAnalysis::SetIosFirebaseSend(kAdEventsList, kind);
+    AnalyticsHooks::Listed(kAdEventsList, kind);
 }
 
 engine::Node* GameControl::GetNowGetRunningScene(int tag) {

@@ -5,7 +5,7 @@
 #include "engine/text/Label.h"
 #include "toolkit/AdsCaps.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "map/MapBoolClearTpye.h"
-#include "toolkit/DeviceClock.h"
+#include "data/MapBoolClearTpye.h"
+#include "data/DeviceClock.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {
@@ -18,8 +18,6 @@ using GC = GameControl;
 constexpr int kNoArgument = -1;
 constexpr int kCandiesRefillSeconds = 14400;
 constexpr int kPartyChallengesPerDay = 5;
-constexpr int kDayStartHour = 6;
-constexpr unsigned kDayHours = 12;
 
 int countPlaceholders(std::string_view text) {
     int n = 0;
@@ -111,6 +109,5 @@ void GameControl::TimeBoolNewDay() {
 }
 
 bool GameControl::TimeBoolDayNight() {
-    const int hour = DeviceLocalNow().hour;
-    return static_cast<unsigned>(hour - kDayStartHour) < kDayHours;
+    return DeviceIsDayTime();
 }

@@ -5,9 +5,9 @@
 
 #include "data/GlobalDataSave.h"
 #include "engine/base/Log.h"
-#include "toolkit/DeviceClock.h"
+#include "data/DeviceClock.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/IntMath.h"
+#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

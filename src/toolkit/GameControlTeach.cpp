@@ -7,7 +7,7 @@
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "map/MapBoolClearTpye.h"
+#include "data/MapBoolClearTpye.h"
 #include "toolkit/GameControl.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/GameApplication.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "toolkit/TextFormat.h"
@@ -36,20 +35,23 @@ std::string voicePath(int lookId, bool pleased) {
 
 }  // namespace
 
+bool McAudio::enableBGM = true;
+bool McAudio::enableSoundEffectt = true;
+
 unsigned McAudio::playEffect(int index) {
-    if (!GameApplication::enableSoundEffectt) return 0;
+    if (!McAudio::enableSoundEffectt) return 0;
     const char* name = entry(SUOND_PATH, index, "effect");
     if (!name) return 0;
     return audio().playEffect(effectPath(name), false, 1.f, 0.f, 1.f);
 }
 
 void McAudio::playPeopleEffect(int lookId, bool pleased) {
-    if (!GameApplication::enableSoundEffectt) return;
+    if (!McAudio::enableSoundEffectt) return;
     audio().playEffect(voicePath(lookId, pleased), false, 1.f, 0.f, 1.f);
 }
 
 void McAudio::playBGM(int index) {
-    if (!GameApplication::enableBGM) return;
+    if (!McAudio::enableBGM) return;
     const char* name = entry(BGM_PATH, index, "music");
     if (!name) return;
     audio().playMusic(std::string("sfx/BGM/") + name + ".mp3", true);
@@ -68,7 +70,7 @@ void McAudio::pauseBGM() {
 }
 
 void McAudio::resumeBGM() {
-    if (GameApplication::enableBGM) audio().resumeMusic();
+    if (McAudio::enableBGM) audio().resumeMusic();
 }
 
 void McAudio::stopAllEffect() {

@@ -26,4 +26,9 @@ public:
     static void stopAllEffect();
     // Preloads every effect of the table, in index order.
     static void preloadAllEffect();
+
+    // Music and sound-effect switches (GameApplication's names refer here),
+    // set from the saved settings at start.
+    static bool enableBGM;
+    static bool enableSoundEffectt;
 };

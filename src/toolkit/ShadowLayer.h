@@ -4,7 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 
 class ShadowLayer : public engine::Layer {
 public:

@@ -2,7 +2,7 @@
 // while nothing below it may be touched. Closed, touches pass through it.
 #pragma once
 
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 #include "engine/input/EventListener.h"
 
 class ShieldLayer : public engine::Layer {

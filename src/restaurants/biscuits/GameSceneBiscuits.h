@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/base/Types.h"
-#include "level/GameSceneCommon.h"
-#include "level/GameSceneTeachCom.h"
-#include "restaurants/biscuits/BiscuitsData.h"
+#include "level/stations/GameSceneCommon.h"
+#include "level/tutorials/GameSceneTeachCom.h"
+#include "data/BiscuitsData.h"
 
 class GameScene;
 

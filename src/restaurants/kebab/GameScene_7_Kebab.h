@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/base/Types.h"
-#include "level/GameSceneCommon.h"
-#include "restaurants/kebab/DataHouse_7_Kebab.h"
+#include "level/stations/GameSceneCommon.h"
+#include "data/DataHouse_7_Kebab.h"
 
 class GameScene;
 

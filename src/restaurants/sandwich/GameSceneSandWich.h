@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/base/Types.h"
-#include "level/GameSceneCommon.h"
-#include "level/GameSceneTeachCom.h"
-#include "restaurants/sandwich/DataHouseSandWich.h"
+#include "level/stations/GameSceneCommon.h"
+#include "level/tutorials/GameSceneTeachCom.h"
+#include "data/DataHouseSandWich.h"
 
 class GameScene;
 

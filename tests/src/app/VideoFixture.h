@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/HostCallbacks.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "data/GlobalRecords.h"
 #include "engine/text/Label.h"
 #include "features/MapAdsAwardLayer.h"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/GameApplication.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/SceneLoadingData.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/AtlasTables.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/LoadingMap.h"
 #include "engine/base/Log.h"

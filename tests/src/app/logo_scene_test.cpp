@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "app/SceneLoading.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"

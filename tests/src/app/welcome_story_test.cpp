@@ -8,7 +8,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameWelcomeCg.h"
-#include "app/LiveScenes.h"
+#include "toolkit/LiveScenes.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Transition.h"

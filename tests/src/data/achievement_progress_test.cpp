@@ -9,7 +9,7 @@
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 #include "engine/text/Label.h"
 #include "tests/src/toolkit/ToolkitFixture.h"
 

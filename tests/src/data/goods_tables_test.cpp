@@ -4,7 +4,7 @@
 #include "data/DataReadGame.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
-#include "map/EnumMapComeInKind.h"
+#include "data/EnumMapComeInKind.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "data/DataReadGame.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
-#include "level/GameScaneData.h"
+#include "data/GameScaneData.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {

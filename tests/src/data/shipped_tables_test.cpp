@@ -7,7 +7,7 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataReadGame.h"
 #include "data/GlobalRecords.h"
-#include "level/GameScaneData.h"
+#include "data/GameScaneData.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {

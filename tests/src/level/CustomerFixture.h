@@ -11,14 +11,14 @@
 
 #include "engine/editor/EditorTimeline.h"
 #include "engine/platform/Random.h"
-#include "level/GamePeople.h"
-#include "level/GamePeopleMove.h"
-#include "level/GamePeopleNeedFood.h"
-#include "level/GameScaneData.h"
-#include "level/GameScene.h"
-#include "level/GameStatusBar.h"
-#include "level/NeedFoodBiscuits.h"
-#include "level/PeopleSpawnKey.h"
+#include "level/customers/GamePeople.h"
+#include "level/customers/GamePeopleMove.h"
+#include "level/customers/GamePeopleNeedFood.h"
+#include "data/GameScaneData.h"
+#include "level/scene/GameScene.h"
+#include "level/statusbar/GameStatusBar.h"
+#include "level/orders/NeedFoodBiscuits.h"
+#include "level/customers/PeopleSpawnKey.h"
 #include "tests/src/level/LevelFixture.h"
 
 namespace sbtest {

@@ -10,9 +10,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "level/GameScene.h"
-#include "level/GameSceneCommon.h"
-#include "level/GameSceneRestaurants.h"
+#include "level/scene/GameScene.h"
+#include "level/stations/GameSceneCommon.h"
+#include "level/scene/GameSceneRestaurants.h"
 #include "tests/src/support/TimedGameFixture.h"
 
 namespace sbtest {

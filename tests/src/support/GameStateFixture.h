@@ -16,7 +16,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/resources/FileUtils.h"
-#include "level/GameScaneData.h"
+#include "data/GameScaneData.h"
 
 namespace sbtest {
 

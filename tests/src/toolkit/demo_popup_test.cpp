@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"

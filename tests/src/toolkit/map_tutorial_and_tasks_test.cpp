@@ -7,7 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/Label.h"
-#include "map/MapBoolClearTpye.h"
+#include "data/MapBoolClearTpye.h"
 #include "tests/src/support/GameStateFixture.h"
 #include "toolkit/GameControl.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Layer.h"
 #include "tests/src/toolkit/ToolkitFixture.h"
 #include "toolkit/NodeTags.h"
 

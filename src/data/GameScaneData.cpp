@@ -1,0 +1,3 @@
+#include "data/GameScaneData.h"
+
+GameScaneDataStruct GameScaneData{};

@@ -1,3 +1,0 @@
-#include "level/GameScaneData.h"
-
-GameScaneDataStruct GameScaneData{};
