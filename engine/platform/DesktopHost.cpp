@@ -99,12 +99,6 @@ std::optional<std::string> DesktopHost::query(const std::string& native) const {
     return (*fn)();
 }
 
-std::map<std::string, std::string> DesktopHost::nativeSignatures() const {
-    std::map<std::string, std::string> out;
-    for (const auto& [name, method] : natives_) out.emplace(name, method.signature);
-    return out;
-}
-
 // Runs at frame begin, after the main-thread queue: a due reply's handler
 // runs right here, on the main thread. The frame count stays the same all
 // through a frame, so the call's own frame is not counted.

@@ -67,8 +67,8 @@ public:
     // Asks a registered text query at once.
     std::optional<std::string> query(const std::string& native) const;
     bool hasNative(const std::string& native) const { return natives_.count(native) != 0; }
-    // Every registered native method's signature, by name.
-    std::map<std::string, std::string> nativeSignatures() const;
+    // The registered native methods by name.
+    const std::map<std::string, NativeMethod>& natives() const { return natives_; }
 
 private:
     struct Pending {

@@ -7,6 +7,7 @@ keeps a failing seed.
 """
 
 import argparse
+import functools
 import importlib.machinery
 import importlib.util
 import pathlib
@@ -26,14 +27,28 @@ BINARY = None  # set from --binary
 FRAMES = [(1280, 720), (1024, 768), (2400, 1080)]
 
 
+def load_driver():
+    loader = importlib.machinery.SourceFileLoader("soak_driver", str(SOAK))
+    driver = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(driver)
+    return driver
+
+
+DRIVER = load_driver()
+
+
+@functools.cache
 def methods():
     return soakgen.host_methods_from_binary(BINARY)
 
 
+@functools.cache
+def keys():
+    return soakgen.saved_keys_from_source()
+
+
 def scripts(seeds, seconds=600, frame=(1280, 720)):
-    keys = soakgen.saved_keys_from_source()
-    found = methods()
-    return [soakgen.generate(seed, frame, seconds, found, keys) for seed in seeds]
+    return [soakgen.generate(seed, frame, seconds, methods(), keys()) for seed in seeds]
 
 
 def events(text):
@@ -110,14 +125,20 @@ class Generator(unittest.TestCase):
                     if verb == "host" and len(rest) > 1 and rest[1] == "text":
                         self.assertNotRegex(" ".join(rest[2:]), r"#|^[\"']")
 
-    def test_the_program_accepts_every_script(self):
+    def test_the_program_accepts_every_script_with_its_options(self):
+        frames = [soakgen.parse_frame(f) for f in DRIVER.FRAMES.split(",")]
+        clock = DRIVER.takes_clock_options(BINARY)
         with tempfile.TemporaryDirectory() as work:
-            for i, text in enumerate(scripts(range(6)) + scripts(range(2), frame=(2400, 1080))):
-                path = pathlib.Path(work) / f"{i}.txt"
-                path.write_text(text)
-                done = subprocess.run([str(BINARY), "--seconds", "0", "--save", f"{work}/save",
-                                       "--script", str(path)], capture_output=True, text=True)
-                self.assertEqual(done.returncode, 0, done.stderr[-2000:])
+            for seed in range(1, 9):
+                plan = DRIVER.case_plan(seed, frames, 600, clock)
+                case = pathlib.Path(work) / str(seed)
+                for path in DRIVER.write_case(case, seed, plan, methods(), keys()):
+                    args = DRIVER.script_args(path.read_text())
+                    done = subprocess.run([str(BINARY), *args, "--seconds", "0", "--save",
+                                           f"{work}/save", "--script", str(path)],
+                                          capture_output=True, text=True)
+                    self.assertEqual(done.returncode, 0, done.stderr[-2000:])
+                    self.assertNotRegex(done.stdout + done.stderr, DRIVER.UNTAKEN_HOST_CALL)
 
     def test_saved_keys_come_from_the_source(self):
         keys = soakgen.saved_keys_from_source()
@@ -135,6 +156,8 @@ FAKE_PROGRAM = textwrap.dedent("""\
     args = sys.argv[1:]
     if args == ["--host-methods"]:
         print("Boom\\nHang\\nFine int")
+        sys.exit(0)
+    if args == ["--help"]:
         sys.exit(0)
     script = open(args[args.index("--script") + 1]).read()
     if "host Boom" in script:
@@ -185,9 +208,7 @@ class Driver(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stdout)
 
     def test_a_kept_script_sets_only_the_run_options(self):
-        loader = importlib.machinery.SourceFileLoader("soak_driver", str(SOAK))
-        driver = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-        loader.exec_module(driver)
+        driver = DRIVER
         self.assertEqual(driver.script_args("# args: --frame 10x10 --seconds 5\n"),
                          ["--frame", "10x10", "--seconds", "5"])
         for line in ("# args: --save /elsewhere --seconds 5", "# args: --script x", "1 back"):

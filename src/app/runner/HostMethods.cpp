@@ -18,9 +18,9 @@ constexpr ScriptForm kForms[] = {
 
 std::vector<std::string> scriptableHostMethods(const engine::DesktopHost& host) {
     std::vector<std::string> out;
-    for (const auto& [name, signature] : host.nativeSignatures()) {
+    for (const auto& [name, method] : host.natives()) {
         for (const ScriptForm& form : kForms) {
-            if (signature == form.signature) out.push_back(name + form.suffix);
+            if (method.signature == form.signature) out.push_back(name + form.suffix);
         }
     }
     return out;

@@ -4,7 +4,11 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
+
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
 
 namespace runner {
 namespace {
@@ -19,6 +23,52 @@ bool toInt(const std::string& s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words; a quoted word keeps its spaces and '#'. False
+// with a reason for a quote left open or a stray character after one.
+bool splitWords(const std::string& line, std::vector<Word>& out, std::string& why) {
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            Word w{{}, true};
+            for (++i;; ++i) {
+                if (i >= line.size()) {
+                    why = "a quoted text has no closing quote";
+                    return false;
+                }
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '"' || line[i + 1] == '\\'))
+                    ++i;
+                w.text += line[i];
+            }
+            ++i;
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                why = "a quoted text ends with its closing quote";
+                return false;
+            }
+            out.push_back(std::move(w));
+        } else {
+            Word w;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '#') {
+                w.text += line[i++];
+            }
+            out.push_back(std::move(w));
+        }
+    }
+    return true;
+}
+
 struct KindName {
     const char* word;
     ScriptEvent::Kind kind;
@@ -29,80 +79,125 @@ constexpr KindName kTouchKinds[] = {{"down", ScriptEvent::Kind::Down},
                                     {"up", ScriptEvent::Kind::Up},
                                     {"cancel", ScriptEvent::Kind::Cancel}};
 
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+bool parseHost(const std::vector<Word>& w, ScriptEvent& e, std::string& why) {
+    e.kind = ScriptEvent::Kind::Host;
+    if (w.size() < 3 || w[2].quoted) {
+        why = "host wants a native method name";
+        return false;
+    }
+    e.native = w[2].text;
+    if (w.size() == 3) return true;
+    if (w[3].text == "int" && w.size() == 5) {
+        int v = 0;
+        if (!toInt(w[4].text, v)) why = "host ... int wants a 32-bit integer";
+        e.intArg = v;
+        return why.empty();
+    }
+    if (w[3].text == "text" && w.size() == 5 && w[4].quoted) {
+        e.textArg = w[4].text;
+        return true;
+    }
+    if (w[3].text == "text" && w.size() >= 5) {
+        std::string text;
+        for (size_t i = 4; i < w.size(); ++i) {
+            if (w[i].quoted) {
+                why = "a quoted host text stands alone after 'text'";
+                return false;
+            }
+            text += (i > 4 ? " " : "") + w[i].text;
+        }
+        e.textArg = text;
+        return true;
+    }
+    why = "host NAME takes 'int N', 'text WORDS...' or 'text \"QUOTED TEXT\"'";
+    return false;
+}
+
 // The words after the time; false with a reason.
-bool parseAction(const std::vector<std::string>& w, ScriptEvent& e, std::string& why) {
-    const std::string& verb = w[1];
+bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Size bounds,
+                 std::string& why) {
+    const std::string& verb = w[1].text;
     auto point = [&](size_t at) {
         double x = 0, y = 0;
-        if (w.size() != at + 2 || !toDouble(w[at], x) || !toDouble(w[at + 1], y)) return false;
+        if (w.size() != at + 2 || !toDouble(w[at].text, x) || !toDouble(w[at + 1].text, y))
+            return false;
+        if (x < 0 || y < 0 || x > bounds.width || y > bounds.height) {
+            why = "the point " + number(x) + " " + number(y) + " lies outside the frame (0 to " +
+                  number(bounds.width) + ", 0 to " + number(bounds.height) + ")";
+            return false;
+        }
         e.point = {static_cast<float>(x), static_cast<float>(y)};
         return true;
     };
     if (verb == "tap") {
         e.kind = ScriptEvent::Kind::Tap;
-        if (!point(2)) why = "tap wants X Y";
+        if (!point(2) && why.empty()) why = "tap wants X Y";
         return why.empty();
     }
     for (const KindName& k : kTouchKinds) {
         if (verb != k.word) continue;
         e.kind = k.kind;
-        if (w.size() < 3 || !toInt(w[2], e.touchId) || !point(3)) why = verb + " wants ID X Y";
+        if ((w.size() < 3 || !toInt(w[2].text, e.touchId) || !point(3)) && why.empty()) {
+            why = verb + " wants ID X Y";
+        }
         return why.empty();
     }
     if (verb == "back" || verb == "background" || verb == "foreground") {
-        e.kind = verb == "back" ? ScriptEvent::Kind::Back
+        e.kind = verb == "back"         ? ScriptEvent::Kind::Back
                  : verb == "background" ? ScriptEvent::Kind::Background
                                         : ScriptEvent::Kind::Foreground;
         if (w.size() != 2) why = verb + " takes nothing after it";
         return why.empty();
     }
-    if (verb == "host") {
-        e.kind = ScriptEvent::Kind::Host;
-        if (w.size() < 3) {
-            why = "host wants a native method name";
-            return false;
-        }
-        e.native = w[2];
-        if (w.size() == 3) return true;
-        if (w[3] == "int" && w.size() == 5) {
-            int v = 0;
-            if (!toInt(w[4], v)) why = "host ... int wants a 32-bit integer";
-            e.intArg = v;
-            return why.empty();
-        }
-        if (w[3] == "text" && w.size() >= 5) {
-            std::string text;
-            for (size_t i = 4; i < w.size(); ++i) text += (i > 4 ? " " : "") + w[i];
-            e.textArg = text;
-            return true;
-        }
-        why = "host NAME takes 'int N' or 'text WORDS...'";
-        return false;
-    }
+    if (verb == "host") return parseHost(w, e, why);
     why = "unknown action '" + verb + "'";
     return false;
 }
 
+const char* signatureOf(const ScriptEvent& e) {
+    return e.intArg    ? engine::jni::kIntArg
+           : e.textArg ? engine::jni::kTextArg
+                       : engine::jni::kNoArg;
+}
+
+const char* argumentOf(const std::string& signature) {
+    if (signature == engine::jni::kIntArg) return "'int N'";
+    if (signature == engine::jni::kTextArg) return "'text ...'";
+    if (signature == engine::jni::kNoArg) return "nothing";
+    return "no call from a script";
+}
+
 }  // namespace
 
-bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error) {
+bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error,
+                    engine::Size bounds) {
     out.clear();
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     std::istringstream in{std::string(text)};
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
-        if (w.empty()) continue;
-        ScriptEvent e;
+        std::vector<Word> w;
         std::string why;
-        if (w.size() < 2 || !toDouble(w[0], e.at) || e.at < 0) {
+        if (splitWords(line, w, why) && w.empty()) continue;
+        ScriptEvent e;
+        e.line = number;
+        if (!why.empty()) {
+        } else if (w.size() < 2 || w[0].quoted || !toDouble(w[0].text, e.at) || e.at < 0) {
             why = "a line starts with a time in seconds and an action";
+        } else if (w[1].quoted) {
+            why = "unknown action '" + w[1].text + "'";
         } else {
-            parseAction(w, e, why);
+            parseAction(w, e, bounds, why);
         }
         if (!why.empty()) {
             error = "line " + std::to_string(number) + ": " + why;
@@ -113,6 +208,45 @@ bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::s
     std::stable_sort(out.begin(), out.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
     return true;
+}
+
+bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::DesktopHost& host,
+                     std::string& error, std::vector<std::string>& warnings) {
+    const auto& natives = host.natives();
+    for (const ScriptEvent& e : events) {
+        if (e.kind != ScriptEvent::Kind::Host) continue;
+        const auto it = natives.find(e.native);
+        if (it == natives.end()) {
+            std::string known;
+            for (const auto& [name, method] : natives) {
+                if (method.signature != engine::jni::kTextQuery)
+                    known += (known.empty() ? "" : ", ") + name;
+            }
+            error = "line " + std::to_string(e.line) + ": no host method '" + e.native +
+                    "' (there are " + known + ")";
+            return false;
+        }
+        if (it->second.signature != signatureOf(e)) {
+            warnings.push_back("line " + std::to_string(e.line) + ": host method '" + e.native +
+                               "' takes " + argumentOf(it->second.signature));
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> eventsPastTheEnd(const std::vector<ScriptEvent>& events, double seconds) {
+    // The run's frames start at n / 60 s while that is before `seconds`; an
+    // event is played at the start of the first frame at or after its time.
+    const double frames = std::ceil(seconds * 60 - 1e-6);
+    const double lastStart = frames >= 1 ? (frames - 1) / 60 : -1;
+    std::vector<std::string> lines;
+    for (const ScriptEvent& e : events) {
+        if (e.at <= lastStart + 1e-9) continue;
+        lines.push_back("line " + std::to_string(e.line) + " at " + number(e.at) +
+                        " s lies past the end of the run (--seconds " + number(seconds) +
+                        ") and does not happen");
+    }
+    return lines;
 }
 
 }  // namespace runner

@@ -1,5 +1,11 @@
 // A script of what the outside world does during a headless run: touches,
 // the back key, host callbacks and application moves, at game times.
+//
+// One event a line: a time in seconds, an action and its words; '#' outside
+// a quoted text starts a comment. A host text is either the rest of the line
+// (words joined by single spaces) or one quoted text that keeps every space
+// and '#' ("\"" and "\\" stand for a quote and a backslash). A UTF-8 byte
+// order mark before the first line is skipped.
 #pragma once
 
 #include <optional>
@@ -8,6 +14,10 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+
+namespace engine {
+class DesktopHost;
+}
 
 namespace runner {
 
@@ -20,10 +30,23 @@ struct ScriptEvent {
     std::string native;  // Host
     std::optional<int> intArg;
     std::optional<std::string> textArg;
+    int line = 0;  // in the script's text, from 1
 };
 
 // Parses the whole text; events come out sorted by time (stable for equal
-// times). False with `error` naming the line on the first bad line.
-bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error);
+// times). Touch points must lie within 0..bounds.width and 0..bounds.height.
+// False with `error` naming the line on the first bad line.
+bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error,
+                    engine::Size bounds = {16384, 16384});
+
+// Every host event names a native method registered on `host`; false with
+// `error` naming the first line that does not. An event whose argument the
+// method does not take gets a line in `warnings` (the run reports and skips
+// it when its time comes).
+bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::DesktopHost& host,
+                     std::string& error, std::vector<std::string>& warnings);
+
+// One line for each event at or after `seconds`, which the run will not reach.
+std::vector<std::string> eventsPastTheEnd(const std::vector<ScriptEvent>& events, double seconds);
 
 }  // namespace runner

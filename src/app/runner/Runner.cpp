@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -28,17 +29,38 @@ int32_t localUtcOffset(int64_t seconds) {
     return static_cast<int32_t>(local.tm_gmtoff);
 }
 
-engine::WallTime startTime() {
-    const auto now = engine::SystemClock::instance().now();
-    return now ? *now : engine::WallTime{};
+// This machine's offset from UTC when its clocks read `localSeconds`.
+int32_t machineOffsetAtLocal(int64_t localSeconds) {
+    const engine::LocalTime civil = engine::civilTimeUtc(localSeconds);
+    std::tm fields{};
+    fields.tm_year = civil.year - 1900;
+    fields.tm_mon = civil.month - 1;
+    fields.tm_mday = civil.day;
+    fields.tm_hour = civil.hour;
+    fields.tm_min = civil.minute;
+    fields.tm_isdst = -1;
+    const std::time_t utc = std::mktime(&fields);
+    return utc == static_cast<std::time_t>(-1) ? 0 : static_cast<int32_t>(localSeconds - utc);
 }
 
 }  // namespace
 
 Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
                std::ostream& out)
-    : options_(std::move(options)), script_(std::move(script)), host_(host), out_(out), clock_(startTime()) {
-    clock_.setUtcOffset(localUtcOffset(clock_.now() ? clock_.now()->seconds : 0));
+    : options_(std::move(options)), script_(std::move(script)), host_(host), out_(out) {
+    int32_t offset = 0;
+    engine::WallTime start;
+    if (options_.startLocal) {
+        offset =
+            options_.utcOffset ? *options_.utcOffset : machineOffsetAtLocal(*options_.startLocal);
+        start = {*options_.startLocal - offset, 0};
+    } else {
+        const auto now = engine::SystemClock::instance().now();
+        start = now ? *now : engine::WallTime{};
+        offset = options_.utcOffset ? *options_.utcOffset : localUtcOffset(start.seconds);
+    }
+    clock_.set(start);
+    clock_.setUtcOffset(offset);
 }
 
 // A plain scene is named by the layer it holds, as the game builds its
@@ -53,36 +75,49 @@ std::string Runner::sceneName(const engine::Scene* scene) {
     }
     const char* raw = typeid(*scene).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && nice ? std::string(nice.get()) : std::string(raw);
 }
 
 void Runner::run(engine::Application& app) {
     engine::ScopedDeviceClock deviceClock(clock_);
+    elapsed_ = 0;
     engine::Director& director = engine::Director::instance();
     director.setFrameSize(options_.frame);
     app.launch();
     reportScene();
     const auto wallStart = std::chrono::steady_clock::now();
     const engine::WallTime start = *clock_.now();
-    long frames = 0;
+    frames_ = 0;
     while (elapsed_ < options_.seconds - 1e-9 && !director.isEnded()) {
         applyDue(app);
         director.step(kFrame);
-        ++frames;
-        elapsed_ = static_cast<double>(frames) * kFrame;
+        ++frames_;
+        elapsed_ = static_cast<double>(frames_) * kFrame;
         const auto micros = static_cast<int64_t>(std::llround(elapsed_ * 1e6)) + start.microseconds;
         clock_.set({start.seconds + micros / 1000000, static_cast<int32_t>(micros % 1000000)});
         reportScene();
         if (options_.realTime) {
-            std::this_thread::sleep_until(wallStart + std::chrono::microseconds(std::llround(elapsed_ * 1e6)));
+            std::this_thread::sleep_until(wallStart +
+                                          std::chrono::microseconds(std::llround(elapsed_ * 1e6)));
         }
     }
-    if (options_.dumpTree) out_ << engine::dumpTree(director.getRunningScene());
+    if (options_.dumpTree) out_ << engine::dumpTree(director.getRunningScene()) << std::flush;
+}
+
+std::string Runner::summary(const std::string& saveDir) const {
+    char time[96];
+    std::snprintf(time, sizeof time, "%.1f s of game time in %ld frames", elapsed_, frames_);
+    return std::string("saucebridge: ran ") + time + "; last scene " + sceneName(lastScene_.get()) +
+           "\nsaucebridge: saved in " + saveDir +
+           "\nsaucebridge: --help shows how to run longer, play a script of touches, "
+           "list scenes and show every log line\n";
 }
 
 void Runner::applyDue(engine::Application& app) {
-    while (next_ < script_.size() && script_[next_].at <= elapsed_ + 1e-9) apply(script_[next_++], app);
+    while (next_ < script_.size() && script_[next_].at <= elapsed_ + 1e-9)
+        apply(script_[next_++], app);
 }
 
 void Runner::apply(const ScriptEvent& e, engine::Application& app) {
@@ -93,10 +128,18 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
             input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}});
             input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}});
             break;
-        case K::Down: input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}}); break;
-        case K::Move: input.queueTouches(engine::TouchPhase::Moved, {{e.touchId, e.point}}); break;
-        case K::Up: input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}}); break;
-        case K::Cancel: input.queueTouches(engine::TouchPhase::Cancelled, {{e.touchId, e.point}}); break;
+        case K::Down:
+            input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}});
+            break;
+        case K::Move:
+            input.queueTouches(engine::TouchPhase::Moved, {{e.touchId, e.point}});
+            break;
+        case K::Up:
+            input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}});
+            break;
+        case K::Cancel:
+            input.queueTouches(engine::TouchPhase::Cancelled, {{e.touchId, e.point}});
+            break;
         case K::Back:
             input.queueKey(engine::KeyCode::Back, true);
             input.queueKey(engine::KeyCode::Back, false);
@@ -105,11 +148,17 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
             const bool known = e.intArg    ? host_.fire(e.native, *e.intArg)
                                : e.textArg ? host_.fire(e.native, *e.textArg)
                                            : host_.fire(e.native);
-            if (!known) out_ << "script: no native method '" << e.native << "' takes these arguments\n";
+            if (!known)
+                out_ << "script: no native method '" << e.native << "' takes these arguments"
+                     << std::endl;
             break;
         }
-        case K::Background: app.enterBackground(); break;
-        case K::Foreground: app.enterForeground(); break;
+        case K::Background:
+            app.enterBackground();
+            break;
+        case K::Foreground:
+            app.enterForeground();
+            break;
     }
 }
 
@@ -120,7 +169,9 @@ void Runner::reportScene() {
     if (!options_.printScenes) return;
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f", elapsed_);
-    out_ << stamp << " scene " << sceneName(scene) << "\n";
+    // Flushed at once, so that the lines keep their order with the log's
+    // when both go to one pipe.
+    out_ << stamp << " scene " << sceneName(scene) << std::endl;
 }
 
 }  // namespace runner

@@ -6,10 +6,12 @@
 // also drives the device clock the game reads, so long absences in a script
 // ("background" at 10 s, "foreground" at 400 s) take no wall time. While the
 // application is in the background the director does not step, but the
-// run's clock goes on.
+// run's clock goes on. The device clock starts at the options' local time
+// when one is given, else at the system's time.
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/runner/RunScript.h"
@@ -35,6 +37,10 @@ public:
     // Launches `app` and runs until the game time is over or the director ends.
     void run(engine::Application& app);
     double elapsed() const { return elapsed_; }
+    long frames() const { return frames_; }
+    // The closing lines: game time, frames, the last scene, the save folder
+    // and where to read more.
+    std::string summary(const std::string& saveDir) const;
 
     // The scene's class name, for the scene-change lines; for a plain
     // engine::Scene the type name of its first child, for a fade
@@ -53,6 +59,7 @@ private:
     std::ostream& out_;
     engine::ManualClock clock_;
     double elapsed_ = 0;
+    long frames_ = 0;
     engine::Ptr<engine::Scene> lastScene_;  // held, so a new scene never reuses its address
 };
 

@@ -1,7 +1,11 @@
-// The headless game: options, the asset root, the save directory, the game's
-// servers and the desktop host, then a run of GameApplication.
+// The headless game: options, the asset pack, the save folder, the game's
+// servers and the desktop host, then a run of GameApplication and its
+// summary.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,7 +16,9 @@
 #include "app/runner/HostMethods.h"
 #include "app/runner/RunScript.h"
 #include "app/runner/Runner.h"
+#include "app/runner/RunnerFiles.h"
 #include "app/runner/RunnerOptions.h"
+#include "engine/base/Log.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/KeyValueStore.h"
@@ -25,46 +31,58 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-// The sample pack installed beside the program, else the source tree's.
-std::string defaultAssetRoot(const char* argv0) {
+std::string programPath(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
-    const fs::path installed = exe.parent_path().parent_path() / "share/saucebridge/assets";
-    if (fs::is_directory(installed, ec)) return installed.string();
-    return SB_SOURCE_ASSET_DIR;
+    return exe.string();
 }
 
-bool setUpFiles(const runner::RunnerOptions& options, const char* argv0, std::string& save,
-                std::string& error) {
-    const std::string assets =
-        options.assetRoot.empty() ? defaultAssetRoot(argv0) : options.assetRoot;
+bool setUpAssets(const runner::RunnerOptions& options, const char* argv0, std::string& error) {
+    std::string root = options.assetRoot;
+    if (root.empty() &&
+        !runner::findAssetRoot(
+            runner::assetCandidates(programPath(argv0), SB_BUILD_DIR, SB_SOURCE_ASSET_DIR), root,
+            error)) {
+        return false;
+    }
+    if (!runner::checkAssetPack(root, error)) return false;
+    engine::FileUtils::instance().setAssetRoot(root);
+    return true;
+}
+
+bool setUpSave(const runner::RunnerOptions& options, std::string& save, std::string& error) {
+    save = options.saveDir;
+    if (save.empty() &&
+        !runner::defaultSaveDir([](const char* name) { return std::getenv(name); }, save, error)) {
+        return false;
+    }
+    if (!runner::prepareSaveDir(save, error)) return false;
     std::error_code ec;
-    if (!fs::is_directory(assets, ec)) {
-        error = "the asset root '" + assets + "' is not a readable folder";
-        return false;
-    }
-    engine::FileUtils::instance().setAssetRoot(assets);
-    save = options.saveDir.empty() ? engine::KeyValueStore::defaultDirectory() : options.saveDir;
-    fs::create_directories(save, ec);
-    if (!fs::is_directory(save, ec)) {
-        error = "the save folder '" + save + "' cannot be made";
-        return false;
-    }
+    const fs::path absolute = fs::absolute(save, ec);
+    if (!ec) save = absolute.lexically_normal().string();
     engine::FileUtils::instance().setWritablePath(save);
     engine::KeyValueStore::configureShared({save});
     return true;
 }
 
-bool readScript(const std::string& file, std::vector<runner::ScriptEvent>& events,
+bool readScript(const runner::RunnerOptions& options, std::vector<runner::ScriptEvent>& events,
                 std::string& error) {
+    const std::string& file = options.scriptFile;
     if (file.empty()) return true;
     std::string text;
-    if (!engine::FileUtils::instance().readAbsolute(file, text)) {
+    if (file == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else if (!engine::FileUtils::instance().readAbsolute(file, text)) {
         error = "the script '" + file + "' cannot be read";
         return false;
     }
-    if (runner::parseRunScript(text, events, error)) return true;
+    // Points in design units may reach past a small frame, never past the
+    // larger of the frame and the game's design size.
+    const engine::Size design = GameApplication::DesignResolutionFor(options.frame).size;
+    const engine::Size bounds{std::max(options.frame.width, design.width),
+                              std::max(options.frame.height, design.height)};
+    if (runner::parseRunScript(text, events, error, bounds)) return true;
     error = "the script '" + file + "': " + error;
     return false;
 }
@@ -98,6 +116,15 @@ int listHostMethods() {
     return 0;
 }
 
+// Warnings and errors always; the rest with --log.
+void routeLog(bool verbose) {
+    engine::setLogSink([verbose](engine::LogLevel level, const std::string& line) {
+        static constexpr const char* kLetters = "DIWE";
+        if (!verbose && level < engine::LogLevel::Warn) return;
+        std::fprintf(stderr, "[%c] %s\n", kLetters[static_cast<int>(level)], line.c_str());
+    });
+}
+
 int badUsage(const std::string& error) {
     std::cerr << "saucebridge: " << error << "\n(saucebridge --help explains the options)\n";
     return kBadUsage;
@@ -106,6 +133,9 @@ int badUsage(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so that scene lines and the summary keep their order
+    // with the log's lines when both go to one pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string> args(argv + 1, argv + argc);
     runner::RunnerOptions options;
     std::string error;
@@ -118,24 +148,37 @@ int main(int argc, char** argv) {
         case runner::ParseOutcome::Run:
             break;
     }
+    routeLog(options.verbose);
     if (options.listHostMethods) return listHostMethods();
     std::vector<runner::ScriptEvent> script;
     std::string save;
-    if (!readScript(options.scriptFile, script, error) ||
+    if (!readScript(options, script, error) ||
         !setServer(HttpRequestFunc::kWebHostEndpoint, options.webHost, 0, "--web-host", error) ||
         !setServer(HttpRequestFunc::kSaveServerEndpoint, options.saveServer,
                    HttpRequestFunc::kSaveServerPort, "--save-server", error) ||
-        !setUpFiles(options, argv[0], save, error)) {
+        !setUpAssets(options, argv[0], error) || !setUpSave(options, save, error)) {
         return badUsage(error);
     }
     engine::DesktopHost host;
     engine::setHostBridge(&host);
     RegisterHostCallbacks();
+    std::vector<std::string> warnings;
+    if (!runner::checkHostEvents(script, host, error, warnings)) {
+        engine::setHostBridge(nullptr);
+        return badUsage("the script '" + options.scriptFile + "': " + error);
+    }
+    for (const std::string& line : runner::eventsPastTheEnd(script, options.seconds)) {
+        warnings.push_back(line);
+    }
+    for (const std::string& line : warnings) {
+        std::cerr << "saucebridge: warning: the script's " << line << "\n";
+    }
     {
         GameApplication app;
         runner::Runner run(options, std::move(script), host, std::cout);
         run.run(app);
         app.terminate();
+        std::cout << run.summary(save) << std::flush;
     }
     // Closes the shared store (it saves first) while the engine it hooks
     // into still lives; left to the exit, it would outlive the director.

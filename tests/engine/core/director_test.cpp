@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
 #include "engine/core/Transition.h"
@@ -26,6 +28,9 @@ struct FitCase {
     Size frame;
     Size visible;
 };
+
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const FitCase& c, std::ostream* os) { *os << "frame " << c.frame.width << "x" << c.frame.height; }
 
 class DirectorFit : public ::testing::TestWithParam<FitCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 
 #include "engine/actions/Composite.h"
@@ -104,6 +106,9 @@ struct TransformCase {
     Vec2 local, world;
     Rect box;
 };
+
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
 class NodeTransform : public ::testing::TestWithParam<TransformCase> {};
 

@@ -67,6 +67,26 @@ TEST_F(SampleAssetsTest, EditorFilesHaveWhatTheGameUses) {
     }
 }
 
+// Each page of the welcome story, played to its end, rests on itself at full
+// opacity with the other pages hidden: no animation ends on the next one's
+// first frame.
+TEST_F(SampleAssetsTest, EveryWelcomePageRestsOnItselfWhenItsAnimationEnds) {
+    constexpr const char* kWelcome = "GameAction/WelcomeCg/WelcomeNode.csb";
+    Node* root = EditorLoader::createNode(kWelcome);
+    h.scene()->addChild(root);
+    EditorTimeline* timeline = EditorLoader::runTimeline(kWelcome, root);
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(timeline->play(std::to_string(page), false));
+        h.frames(600);
+        ASSERT_FALSE(timeline->isPlaying());
+        for (int tag = 1; tag <= 3; ++tag) {
+            EXPECT_EQ(root->getChildByTag(tag)->isVisible(), tag == page) << tag;
+        }
+        EXPECT_EQ(root->getChildByTag(page)->getOpacity(), 255);
+    }
+}
+
 TEST_F(SampleAssetsTest, ParticleFilesLoadWithoutComplaint) {
     const auto files = samples("Plist", ".plist");
     EXPECT_FALSE(files.empty());

@@ -265,5 +265,38 @@ TEST_F(EditorTimelineTest, PlayBeforeRunningShowsTheFrameOnStart) {
     EXPECT_TRUE(fresh->isPlaying());
 }
 
+// An animation's end frame is its last shown frame: a play rests on it and
+// applies its keys. So two pages cut one after the other leave no frame in
+// common; a first page that ends on the second's first frame rests with
+// itself hidden and the next page not yet faded in.
+class EditorPagesTest : public EditorTest {};
+
+TEST_F(EditorPagesTest, TwoAdjacentAnimationsEachRestOnTheirOwnPage) {
+    constexpr const char* kPages = "editor/pages.csb";
+    Node* root = EditorLoader::createNode(kPages);
+    h.scene()->addChild(root);
+    EditorTimeline* timeline = EditorLoader::runTimeline(kPages, root);
+    const struct {
+        const char* animation;
+        int endFrame;
+        bool page1Visible, page2Visible;
+        int page2Opacity;
+    } cases[] = {
+        {"1", 9, true, false, 0},
+        {"2", 20, false, true, 255},
+        {"late", 10, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.animation);
+        ASSERT_TRUE(timeline->play(c.animation, false));
+        h.frames(30);
+        EXPECT_FALSE(timeline->isPlaying());
+        EXPECT_EQ(timeline->getCurrentFrame(), c.endFrame);
+        EXPECT_EQ(root->getChildByTag(1)->isVisible(), c.page1Visible);
+        EXPECT_EQ(root->getChildByTag(2)->isVisible(), c.page2Visible);
+        EXPECT_EQ(root->getChildByTag(2)->getOpacity(), c.page2Opacity);
+    }
+}
+
 }  // namespace
 }  // namespace engine

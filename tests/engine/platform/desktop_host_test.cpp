@@ -76,14 +76,19 @@ TEST_F(DesktopHostTest, AFiredCallbackRunsInTheNextFrameLikeOneFromJava) {
 }
 
 TEST_F(DesktopHostTest, ListsEveryRegisteredNativeWithItsSignature) {
+    auto signatures = [this] {
+        std::map<std::string, std::string> out;
+        for (const auto& [name, method] : host.natives()) out.emplace(name, method.signature);
+        return out;
+    };
     const std::map<std::string, std::string> expected = {
         {"backupArrived", "(Ljava/lang/String;)V"},
         {"preferencesPath", "()Ljava/lang/String;"},
         {"videoFailed", "(I)V"},
         {"videoWatched", "()V"}};
-    EXPECT_EQ(host.nativeSignatures(), expected);
+    EXPECT_EQ(signatures(), expected);
     ASSERT_TRUE(host.registerNatives(kHost, {{"videoFailed", "()V", NativeMethod::NoArg([] {})}}));
-    EXPECT_EQ(host.nativeSignatures().at("videoFailed"), "()V");  // the later one holds
+    EXPECT_EQ(signatures().at("videoFailed"), "()V");  // the later one holds
 }
 
 TEST_F(DesktopHostTest, GarbageInIsRefusedWithoutEffect) {

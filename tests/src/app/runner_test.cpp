@@ -24,6 +24,7 @@ struct TestApp : engine::Application {
     int taps = 0;
     int backgrounds = 0, foregrounds = 0;
     int64_t clockAtBackground = 0, clockAtForeground = 0;
+    engine::LocalTime localAtForeground;
     std::vector<int> hostValues;
 
     bool applicationDidFinishLaunching() override {
@@ -49,6 +50,7 @@ struct TestApp : engine::Application {
     void applicationWillEnterForeground() override {
         ++foregrounds;
         clockAtForeground = engine::deviceClock().now()->seconds;
+        localAtForeground = engine::deviceClock().localNow();
         engine::Director::instance().startAnimation();
     }
 };
@@ -74,7 +76,8 @@ TEST(RunnerOptionsTest, GoodAndBadCommandLines) {
         ParseOutcome outcome;
     } cases[] = {
         {{}, ParseOutcome::Run},
-        {{"--frame", "1024x768", "--seconds", "2.5", "--dump", "--scenes", "--realtime"}, ParseOutcome::Run},
+        {{"--frame", "1024x768", "--seconds", "2.5", "--dump", "--scenes", "--realtime"},
+         ParseOutcome::Run},
         {{"--help"}, ParseOutcome::Help},
         {{"--frame", "1024"}, ParseOutcome::Error},
         {{"--frame", "0x768"}, ParseOutcome::Error},
@@ -82,11 +85,14 @@ TEST(RunnerOptionsTest, GoodAndBadCommandLines) {
         {{"--seconds", "nan"}, ParseOutcome::Error},
         {{"--seconds"}, ParseOutcome::Error},
         {{"--colour"}, ParseOutcome::Error},
+        {{"--log", "-v", "--start-time", "2026-02-28T23:59", "--utc-offset", "-03:30"},
+         ParseOutcome::Run},
     };
     for (const Case& c : cases) {
         RunnerOptions o;
         std::string error;
-        EXPECT_EQ(parseRunnerOptions(c.args, o, error), c.outcome) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(parseRunnerOptions(c.args, o, error), c.outcome)
+            << ::testing::PrintToString(c.args);
         EXPECT_EQ(error.empty(), c.outcome != ParseOutcome::Error) << error;
     }
     RunnerOptions o;
@@ -96,18 +102,62 @@ TEST(RunnerOptionsTest, GoodAndBadCommandLines) {
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
 }
 
+// Each bad value stops the run with an error that names the option and the
+// value; an empty folder or file is never taken for "the default".
+TEST(RunnerOptionsTest, BadValuesAreNamed) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {{"--save", ""}, "--save wants a folder, not an empty text"},
+        {{"--assets", ""}, "--assets wants a folder"},
+        {{"--script", ""}, "--script wants a file"},
+        {{"--start-time", "2026-02-30T10:00"}, "'2026-02-30T10:00'"},
+        {{"--start-time", "2026-1-5T10:00"}, "'2026-1-5T10:00'"},
+        {{"--start-time", "2026-01-05 10:00"}, "--start-time wants a local time YYYY-MM-DDTHH:MM"},
+        {{"--start-time", "2026-01-05T24:00"}, "'2026-01-05T24:00'"},
+        {{"--utc-offset", "+15:00"}, "--utc-offset wants +HH:MM"},
+        {{"--utc-offset", "0100"}, "'0100'"},
+        {{"--utc-offset", "+01:60"}, "'+01:60'"},
+    };
+    for (const auto& c : cases) {
+        RunnerOptions o;
+        std::string error;
+        EXPECT_EQ(parseRunnerOptions(c.args, o, error), ParseOutcome::Error) << c.named;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}
+
+TEST(RunnerOptionsTest, LocalTimesAndOffsets) {
+    EXPECT_EQ(parseLocalTime("1970-01-01T00:00"), 0);
+    EXPECT_EQ(parseLocalTime("2024-02-29T12:30"), 1709209800);
+    EXPECT_EQ(parseLocalTime("2039-01-01T00:00"), 2177452800);
+    for (const char* bad : {"2023-02-29T12:30", "1969-12-31T23:59", "2026-13-01T00:00",
+                            "2026-01-01T00:60", "2026-01-01T00:00:00", "", "+2026-01-01T0:00"}) {
+        EXPECT_EQ(parseLocalTime(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(parseUtcOffset("0"), 0);
+    EXPECT_EQ(parseUtcOffset("+05:30"), 19800);
+    EXPECT_EQ(parseUtcOffset("-08"), -28800);
+    EXPECT_EQ(parseUtcOffset("+14:00"), 50400);
+    for (const char* bad : {"+14:01", "5", "+5", "+05:3", "+05-30", "--05", ""}) {
+        EXPECT_EQ(parseUtcOffset(bad), std::nullopt) << bad;
+    }
+}
+
 TEST(RunScriptTest, ParsesEveryActionAndSortsByTime) {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(parseRunScript("# a run\n"
-                               "2 tap 10 20\n"
-                               "1 down 3 1.5 2.5   # finger 3\n"
-                               "\n"
-                               "4 host onVideoEnd int 7\n"
-                               "4 host onSave text hello world\n"
-                               "5 back\n"
-                               "6 background\n",
-                               events, error))
+    ASSERT_TRUE(
+        parseRunScript("# a run\n"
+                       "2 tap 10 20\n"
+                       "1 down 3 1.5 2.5   # finger 3\n"
+                       "\n"
+                       "4 host onVideoEnd int 7\n"
+                       "4 host onSave text hello world\n"
+                       "5 back\n"
+                       "6 background\n",
+                       events, error))
         << error;
     ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Down);
@@ -119,10 +169,69 @@ TEST(RunScriptTest, ParsesEveryActionAndSortsByTime) {
     EXPECT_EQ(events[5].kind, ScriptEvent::Kind::Background);
 }
 
+// A byte order mark before the first line; a quoted host text keeps its
+// runs of spaces and '#', with escaped quotes and backslashes; the plain
+// form still joins its words; each event knows its line.
+TEST(RunScriptTest, ByteOrderMarkQuotedTextsAndLineNumbers) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(
+        parseRunScript("\xEF\xBB\xBF"
+                       "1 tap 10 20\n"
+                       "\n"
+                       "2 host Save text \"a  #1 \\\"b\\\" \\\\\"  # a comment\n"
+                       "3 host Save text plain   words # comment\n"
+                       "4 host Save text \"\"\n",
+                       events, error))
+        << error;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Tap);
+    EXPECT_EQ(events[0].line, 1);
+    EXPECT_EQ(events[1].textArg, "a  #1 \"b\" \\");
+    EXPECT_EQ(events[1].line, 3);
+    EXPECT_EQ(events[2].textArg, "plain words");
+    EXPECT_EQ(events[3].textArg, "");
+}
+
+TEST(RunScriptTest, PointsOutsideTheFrameAreRefused) {
+    const struct {
+        const char* line;
+        bool good;
+    } cases[] = {
+        {"1 tap 0 0", true},          {"1 tap 1280 720", true},   {"1 down 2 640 360", true},
+        {"1 tap 1280.5 10", false},   {"1 tap 10 -1", false},     {"1 tap 1e308 10", false},
+        {"1 move 1 10 1e308", false}, {"1 up 1 -1e308 5", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_EQ(parseRunScript(c.line, events, error, {1280, 720}), c.good) << c.line;
+        if (!c.good) {
+            EXPECT_NE(error.find("line 1: the point"), std::string::npos) << error;
+        }
+        if (!c.good) {
+            EXPECT_NE(error.find("outside the frame (0 to 1280, 0 to 720)"), std::string::npos)
+                << error;
+        }
+    }
+}
+
 TEST(RunScriptTest, BadLinesNameTheirLine) {
-    const char* bad[] = {"tap 1 2",          "1 tap 1",          "1 tap x y",     "-1 back",
-                         "1 down 1 2",       "1 host",           "1 host n int",  "1 host n int 99999999999",
-                         "1 back now",       "1 jump 1 2"};
+    const char* bad[] = {"tap 1 2",
+                         "1 tap 1",
+                         "1 tap x y",
+                         "-1 back",
+                         "1 down 1 2",
+                         "1 host",
+                         "1 host n int",
+                         "1 host n int 99999999999",
+                         "1 back now",
+                         "1 jump 1 2",
+                         "1 host n text \"open",
+                         "1 host n text \"a\"b",
+                         "1 host n text a \"b\"",
+                         "1 host \"n\"",
+                         "\"1\" back"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> events;
         std::string error;
@@ -130,6 +239,56 @@ TEST(RunScriptTest, BadLinesNameTheirLine) {
         EXPECT_FALSE(parseRunScript(text, events, error)) << line;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << line << " -> " << error;
     }
+}
+
+// An unknown method stops the script when it is read; a known one called
+// with an argument it does not take is a warning (the run skips the call).
+TEST(RunScriptTest, HostEventsAreCheckedAgainstTheHostsMethods) {
+    engine::DesktopHost host;
+    host.registerNatives(
+        "test/Host",
+        {engine::NativeMethod{"onVideoEnd", engine::jni::kIntArg,
+                              engine::NativeMethod::IntArg([](int32_t) {})},
+         engine::NativeMethod{"onSaved", engine::jni::kNoArg, engine::NativeMethod::NoArg([] {})}});
+    const struct {
+        const char* script;
+        const char* error;    // empty: good
+        const char* warning;  // empty: none
+    } cases[] = {
+        {"1 host onVideoEnd int 3\n2 host onSaved\n", "", ""},
+        {"1 back\n\n5 host NoSuchMethod\n",
+         "line 3: no host method 'NoSuchMethod' (there are onSaved, onVideoEnd)", ""},
+        {"1 host onVideoEnd\n", "", "line 1: host method 'onVideoEnd' takes 'int N'"},
+        {"1 back\n2 host onSaved text hello\n", "", "line 2: host method 'onSaved' takes nothing"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptEvent> events;
+        std::vector<std::string> warnings;
+        std::string error;
+        ASSERT_TRUE(parseRunScript(c.script, events, error)) << error;
+        EXPECT_EQ(checkHostEvents(events, host, error, warnings), *c.error == 0) << c.script;
+        if (*c.error) {
+            EXPECT_EQ(error, c.error);
+        }
+        EXPECT_EQ(warnings,
+                  *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{})
+            << c.script;
+    }
+}
+
+// The run's last frame starts at 29.983 s for 30 s: an event after that
+// would never be played, and is named.
+TEST(RunScriptTest, EventsPastTheEndAreNamed) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parseRunScript("29.98 back\n29.99 back\n# end\n40 tap 1 1\n", events, error))
+        << error;
+    const auto late = eventsPastTheEnd(events, 30);
+    ASSERT_EQ(late.size(), 2u);
+    EXPECT_EQ(late[0],
+              "line 2 at 29.99 s lies past the end of the run (--seconds 30) and does not happen");
+    EXPECT_EQ(late[1].rfind("line 4 at 40 s", 0), 0u);
+    EXPECT_EQ(eventsPastTheEnd(events, 0).size(), 3u);
 }
 
 TEST_F(RunnerFixture, PlaysTheScriptAtItsTimesAndReportsScenes) {
@@ -165,15 +324,60 @@ TEST_F(RunnerFixture, LongAbsenceTakesNoWallTimeAndMovesTheDeviceClock) {
 TEST_F(RunnerFixture, HostCallbacksReachRegisteredNatives) {
     TestApp app;
     std::vector<int> got;
-    host.registerNatives("test/Host",
-                         {engine::NativeMethod{"onVideoEnd", engine::jni::kIntArg,
-                                               engine::NativeMethod::IntArg([&](int32_t v) { got.push_back(v); })}});
+    host.registerNatives(
+        "test/Host",
+        {engine::NativeMethod{"onVideoEnd", engine::jni::kIntArg,
+                              engine::NativeMethod::IntArg([&](int32_t v) { got.push_back(v); })}});
     RunnerOptions options;
     options.seconds = 1;
     Runner run(options, script("0.2 host onVideoEnd int 5\n0.3 host missingNative\n"), host, out);
     run.run(app);
     EXPECT_EQ(got, (std::vector<int>{5}));
     EXPECT_NE(out.str().find("no native method 'missingNative'"), std::string::npos);
+}
+
+// Every event the past-the-end check lets through is played.
+TEST_F(RunnerFixture, EventsBeforeTheEndArePlayed) {
+    TestApp app;
+    RunnerOptions options;
+    options.seconds = 1;
+    auto events = script("0.98 tap 10 10\n0.99 tap 10 10\n");
+    ASSERT_EQ(eventsPastTheEnd(events, 1).size(), 1u);
+    Runner run(options, std::move(events), host, out);
+    run.run(app);
+    EXPECT_EQ(app.taps, 1);
+}
+
+TEST_F(RunnerFixture, SummaryNamesTimeFramesSceneAndSaveFolder) {
+    TestApp app;
+    RunnerOptions options;
+    options.seconds = 2.5;
+    Runner run(options, script("1 back\n"), host, out);
+    run.run(app);
+    EXPECT_EQ(run.frames(), 150);
+    const std::string text = run.summary("/data/saves");
+    EXPECT_NE(text.find("ran 2.5 s of game time in 150 frames; last scene "), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("NextScene"), std::string::npos) << text;
+    EXPECT_NE(text.find("saved in /data/saves\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("--help"), std::string::npos) << text;
+}
+
+// The device's local time at launch is the one asked for, in the zone asked
+// for, and then follows the game time, absences included.
+TEST_F(RunnerFixture, StartTimeSetsTheDevicesLocalClock) {
+    TestApp app;
+    RunnerOptions options;
+    options.seconds = 100;
+    options.startLocal = parseLocalTime("2026-03-01T20:30");
+    options.utcOffset = parseUtcOffset("+02:00");
+    Runner run(options, script("10 background\n70 foreground\n"), host, out);
+    run.run(app);
+    EXPECT_EQ(app.clockAtBackground, *parseLocalTime("2026-03-01T18:30") + 10);
+    EXPECT_EQ(app.clockAtForeground - app.clockAtBackground, 60);
+    EXPECT_EQ(app.localAtForeground.hour, 20);
+    EXPECT_EQ(app.localAtForeground.minute, 31);
+    EXPECT_EQ(app.localAtForeground.second, 10);
 }
 
 TEST_F(RunnerFixture, DumpsTheTreeAtTheEnd) {

@@ -66,6 +66,9 @@ struct HouseMenuCase {
     int kindSum;
 };
 
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const HouseMenuCase& c, std::ostream* os) { *os << c.name; }
+
 class HouseMenus : public GoodsMenusTest, public ::testing::WithParamInterface<HouseMenuCase> {};
 
 TEST_P(HouseMenus, UnlockSetGivesKindListsAndCount) {
@@ -171,6 +174,9 @@ struct PartyMenuCase {
     int kindSum;
 };
 
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const PartyMenuCase& c, std::ostream* os) { *os << c.name; }
+
 class PartyMenus : public GoodsMenusTest, public ::testing::WithParamInterface<PartyMenuCase> {};
 
 TEST_P(PartyMenus, StageAndTimeOfDayPickTheDishes) {
@@ -275,6 +281,9 @@ struct StageCase {
     int level;
     int stage;
 };
+
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const StageCase& c, std::ostream* os) { *os << "award " << c.award << ", level " << c.level << " -> stage " << c.stage; }
 
 class PartyStages : public GoodsMenusTest, public ::testing::WithParamInterface<StageCase> {};
 

@@ -210,6 +210,9 @@ struct LostCase {
     int screen;
 };
 
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
 class LostLevelScreens : public GoodsTablesTest, public ::testing::WithParamInterface<LostCase> {};
 
 TEST_P(LostLevelScreens, SendToTheFirstUpgradeLeft) {

@@ -75,6 +75,9 @@ struct HouseLevelCase {
     int target;
 };
 
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const HouseLevelCase& c, std::ostream* os) { *os << c.name; }
+
 class HouseLevels : public LevelTablesTest, public ::testing::WithParamInterface<HouseLevelCase> {};
 
 TEST_P(HouseLevels, RowAndVariantGiveModeCountsAndTarget) {
@@ -333,6 +336,9 @@ struct SlotCase {
     int time;
     int row;
 };
+
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << "variant " << c.variant << ", row " << c.row; }
 
 class PartySlots : public LevelTablesTest, public ::testing::WithParamInterface<SlotCase> {};
 

@@ -44,6 +44,9 @@ struct SlotCase {
     bool otherSide;
 };
 
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
+
 class RescueSlots : public ScreenPositionsTest, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(RescueSlots, PositionScaleAndHint) {

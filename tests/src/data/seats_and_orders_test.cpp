@@ -32,6 +32,9 @@ struct SeatCase {
     int seat;
 };
 
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const SeatCase& c, std::ostream* os) { *os << c.name; }
+
 class SeatChoice : public SeatsAndOrdersTest, public ::testing::WithParamInterface<SeatCase> {};
 
 TEST_P(SeatChoice, MiddleSeatsFirstThenTheOuterOnes) {
@@ -82,6 +85,9 @@ struct CountCase {
     int customers;
     std::vector<int> sorted;
 };
+
+// Names the case in test listings (not the bytes of the struct).
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.total << " dishes over " << c.customers << " customers"; }
 
 class OrderCounts : public SeatsAndOrdersTest, public ::testing::WithParamInterface<CountCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,34 +55,148 @@ TEST_F(ProgramTest, HostMethodsListsWhatAScriptCanCall) {
 
 TEST_F(ProgramTest, BadOptionsAndUnreadableFilesExitWithStatusTwo) {
     const std::string badScript = write("bad.txt", "1 tap 10\n");
+    const std::string unknownHost = write("host.txt", "1 back\n# comment\n5 host NoSuchMethod\n");
+    const std::string farPoint = write("far.txt", "1 tap 1e308 10\n");
     const std::string notAFolder = write("file.txt", "x");
-    const std::vector<std::vector<std::string>> cases = {
-        {"--colour"},
-        {"--frame", "12"},
-        {"--seconds"},
-        {"--script", dir.file("missing.txt")},
-        {"--script", badScript},
-        {"--assets", dir.file("missing")},
-        {"--save", notAFolder + "/below"},
-        {"--web-host", "host:port"},
-        {"--save-server", "http://host/path"},
+    std::filesystem::create_directories(dir.file("not-a-pack/DataCsv"));
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--colour"}, "unknown option '--colour'"},
+        {{"--frame", "12"}, "--frame wants WIDTHxHEIGHT"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--script", dir.file("missing.txt")}, "cannot be read"},
+        {{"--script", badScript}, "bad.txt': line 1: tap wants X Y"},
+        {{"--script", unknownHost}, "host.txt': line 3: no host method 'NoSuchMethod'"},
+        {{"--script", farPoint}, "far.txt': line 1: the point 1e+308 10 lies outside the frame"},
+        {{"--assets", dir.file("missing")}, "is not a readable folder"},
+        {{"--assets", dir.file("not-a-pack")},
+         "not-a-pack' is not an asset pack: it lacks DataCsv/GameSetting.csv"},
+        {{"--save", notAFolder + "/below"}, "cannot be made"},
+        {{"--save", ""}, "--save wants a folder, not an empty text"},
+        {{"--save", "/proc/self"}, "the save folder '/proc/self' cannot take a file"},
+        {{"--start-time", "2026-02-30T08:00"}, "--start-time wants a local time YYYY-MM-DDTHH:MM"},
+        {{"--utc-offset", "+25:00"}, "--utc-offset wants +HH:MM or -HH:MM"},
+        {{"--web-host", "host:port"}, "--web-host wants HOST[:PORT]"},
+        {{"--save-server", "http://host/path"}, "--save-server wants HOST[:PORT]"},
     };
-    for (const auto& args : cases) {
-        EXPECT_EQ(run(args), 2) << args[0];
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args), 2) << c.message;
         EXPECT_EQ(output().rfind("saucebridge: ", 0), 0u) << output();
+        EXPECT_NE(output().find(c.message), std::string::npos) << output();
     }
-    EXPECT_NE(output().find("--save-server"), std::string::npos);
 }
 
-// The save folder is made when missing; the game saves into it.
-TEST_F(ProgramTest, AShortRunPrintsItsScenesAndSaves) {
+// Without --save, HOME or the program's own variable, XDG_DATA_HOME names
+// the folder; with none of them the run stops rather than save in the
+// current folder.
+TEST_F(ProgramTest, WithoutHomeTheSaveFollowsXdgDataHomeOrStops) {
+    const std::string home = getenv("HOME") ? getenv("HOME") : "";
+    unsetenv("SAUCEBRIDGE_DATA_DIR");
+    unsetenv("HOME");
+    setenv("XDG_DATA_HOME", dir.file("xdg").c_str(), 1);
+    EXPECT_EQ(run({"--seconds", "0.1"}), 0) << output();
+    EXPECT_NE(output().find("saved in " + dir.file("xdg/saucebridge") + "\n"), std::string::npos)
+        << output();
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(run({"--seconds", "0.1"}), 2);
+    EXPECT_NE(output().find(
+                  "no save folder: none of SAUCEBRIDGE_DATA_DIR, HOME and XDG_DATA_HOME is set"),
+              std::string::npos)
+        << output();
+    if (!home.empty()) setenv("HOME", home.c_str(), 1);
+}
+
+// The save folder is made when missing; the game saves into it. Scene lines,
+// log lines and the summary keep their order through a pipe; only warnings
+// and errors are shown without --log.
+TEST_F(ProgramTest, AShortRunPrintsItsScenesInOrderWithTheLogAndASummary) {
     const std::string save = dir.file("save/deeper");
-    ASSERT_EQ(run({"--seconds", "3.5", "--scenes", "--save", save}), 0) << output();
+    ASSERT_EQ(sbtest::runTool({"/bin/sh", "-c",
+                               std::string(SB_PROGRAM) + " --seconds 3.5 --scenes --log --save " +
+                                   save + " 2>&1 | cat > " + dir.file("output.txt")}),
+              0)
+        << output();
     const std::string text = output();
-    EXPECT_NE(text.find("0.000 scene SceneLoading\n"), std::string::npos) << text;
+    const size_t first = text.find("0.000 scene SceneLoading\n");
+    const size_t log = text.find("[I] HttpRequestFunc: no ad configuration");
+    const size_t second = text.find(" scene TransitionFade to SceneLoadingData\n");
+    EXPECT_LT(first, log) << text;
+    EXPECT_LT(log, second) << text;
     EXPECT_NE(text.find(" scene SceneLoadingData\n"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("saucebridge: ran 3.5 s of game time in 210 frames; last scene SceneLoadingData\n"
+                  "saucebridge: saved in " +
+                  save + "\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("--help"), text.rfind("saved in")) << text;
     const std::string saved = readWholeFile(save + "/saucebridge_preferences.xml");
     EXPECT_NE(saved.find("Save_Int_Up_Versions_Number_Zero\" value=\"3\""), std::string::npos);
+
+    ASSERT_EQ(run({"--seconds", "3.5", "--scenes", "--save", save}), 0) << output();
+    EXPECT_EQ(output().find("[I]"), std::string::npos) << output();
+    EXPECT_EQ(output().rfind("0.000 scene SceneLoading\n", 0), 0u) << output();
+}
+
+// A script from standard input ("-"); an event after the run's end is named.
+TEST_F(ProgramTest, AScriptFromStandardInputAndALateEventWarned) {
+    const std::string script = write("late.txt",
+                                     "\xEF\xBB\xBF"
+                                     "0.5 back\n9 back\n");
+    ASSERT_EQ(sbtest::runTool({"/bin/sh", "-c",
+                               std::string(SB_PROGRAM) + " --seconds 1 --script - < " + script},
+                              dir.file("output.txt")),
+              0)
+        << output();
+    EXPECT_NE(output().find(
+                  "saucebridge: warning: the script's line 2 at 9 s lies past the end of the run"),
+              std::string::npos)
+        << output();
+}
+
+// A program away from its build tree looks only where it is installed, and
+// says where it looked.
+TEST_F(ProgramTest, AnInstalledProgramFindsThePackBesideItself) {
+    std::filesystem::create_directories(dir.file("prefix/bin"));
+    std::filesystem::copy_file(SB_PROGRAM, dir.file("prefix/bin/saucebridge"));
+    const std::string installed = dir.file("prefix/bin/saucebridge");
+    EXPECT_EQ(sbtest::runTool({installed, "--seconds", "0.1"}, dir.file("output.txt")), 2);
+    EXPECT_NE(
+        output().find("no asset pack found; looked in '" +
+                      dir.file("prefix/share/saucebridge/assets") + "' (--assets names another)"),
+        std::string::npos)
+        << output();
+    EXPECT_EQ(output().find(SB_SOURCE_DIR), std::string::npos) << output();
+    std::filesystem::create_directories(dir.file("prefix/share/saucebridge"));
+    std::filesystem::create_directory_symlink(std::string(SB_SOURCE_DIR) + "/assets",
+                                              dir.file("prefix/share/saucebridge/assets"));
+    EXPECT_EQ(sbtest::runTool({installed, "--seconds", "0.1"}, dir.file("output.txt")), 0)
+        << output();
+}
+
+// The README's road: its script, run as the README says, reaches the first
+// level and then the map.
+TEST_F(ProgramTest, TheReadmesRoadReachesTheFirstLevelAndTheMap) {
+    std::istringstream readme(readWholeFile(std::string(SB_SOURCE_DIR) + "/README.md"));
+    std::string script;
+    bool inside = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("    # road.txt", 0) == 0) inside = true;
+        if (inside && line.rfind("    ", 0) != 0) break;
+        if (inside) script += line.substr(4) + "\n";
+    }
+    ASSERT_FALSE(script.empty());
+    ASSERT_EQ(run({"--seconds", "45", "--scenes", "--script", write("road.txt", script), "--save",
+                   dir.file("s")}),
+              0)
+        << output();
+    const std::string text = output();
+    const size_t level = text.find(" scene TransitionFade to GameScene\n");
+    EXPECT_NE(level, std::string::npos) << text;
+    EXPECT_NE(text.find(" scene SceneLevelMap\n", level), std::string::npos) << text;
+    EXPECT_NE(text.find("last scene SceneLevelMap\n"), std::string::npos) << text;
 }
 
 }  // namespace

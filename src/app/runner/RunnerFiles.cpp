@@ -1,0 +1,130 @@
+#include "app/runner/RunnerFiles.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "app/AtlasTables.h"
+
+namespace fs = std::filesystem;
+
+namespace runner {
+namespace {
+
+// The game's setting table, the first table the data-loading scene reads.
+constexpr const char* kSettingTable = "DataCsv/GameSetting.csv";
+// Missing files named in an error; the rest are counted.
+constexpr size_t kNamedMissing = 4;
+
+bool isInside(const fs::path& path, const fs::path& folder) {
+    if (folder.empty()) return false;
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(path, ec);
+    const fs::path b = fs::weakly_canonical(folder, ec);
+    const auto [end, _] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+    return end == b.end();
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size() && i < kNamedMissing; ++i)
+        text += (i ? ", " : "") + names[i];
+    if (names.size() > kNamedMissing)
+        text += " and " + std::to_string(names.size() - kNamedMissing) + " more";
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> assetCandidates(const std::string& exe, const std::string& buildDir,
+                                         const std::string& sourceAssets) {
+    std::vector<std::string> out{
+        (fs::path(exe).parent_path().parent_path() / "share/saucebridge/assets").string()};
+    if (isInside(exe, buildDir) && !sourceAssets.empty()) out.push_back(sourceAssets);
+    return out;
+}
+
+bool findAssetRoot(const std::vector<std::string>& candidates, std::string& root,
+                   std::string& error) {
+    std::error_code ec;
+    for (const std::string& c : candidates) {
+        if (fs::is_directory(c, ec)) {
+            root = c;
+            return true;
+        }
+    }
+    error = "no asset pack found; looked in ";
+    for (size_t i = 0; i < candidates.size(); ++i) error += (i ? ", '" : "'") + candidates[i] + "'";
+    error += " (--assets names another)";
+    return false;
+}
+
+bool checkAssetPack(const std::string& root, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        error = "the asset root '" + root + "' is not a readable folder";
+        return false;
+    }
+    std::vector<std::string> needed{kSettingTable};
+    for (const auto atlases : {AtlasTables::MapAtlases(0), AtlasTables::SharedAtlases()}) {
+        for (const char* base : atlases) {
+            needed.push_back(AtlasTables::ImageFile(base));
+            needed.push_back(AtlasTables::FrameList(base));
+        }
+    }
+    std::vector<std::string> missing;
+    for (const std::string& name : needed) {
+        if (!fs::is_regular_file(fs::path(root) / name, ec)) missing.push_back(name);
+    }
+    if (missing.empty()) return true;
+    error = "the asset root '" + root + "' is not an asset pack: it lacks " + joined(missing);
+    return false;
+}
+
+bool defaultSaveDir(const EnvLookup& env, std::string& dir, std::string& error) {
+    auto set = [&](const char* name) {
+        const char* value = env(name);
+        return value && *value ? value : nullptr;
+    };
+    if (const char* own = set("SAUCEBRIDGE_DATA_DIR")) {
+        dir = own;
+    } else if (const char* home = set("HOME")) {
+        dir = std::string(home) + "/.local/share/saucebridge";
+    } else if (const char* data = set("XDG_DATA_HOME")) {
+        dir = std::string(data) + "/saucebridge";
+    } else {
+        error =
+            "no save folder: none of SAUCEBRIDGE_DATA_DIR, HOME and XDG_DATA_HOME is set (--save "
+            "names one)";
+        return false;
+    }
+    return true;
+}
+
+bool prepareSaveDir(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        error = "the save folder '" + dir + "' cannot be made";
+        return false;
+    }
+    const fs::path probe = fs::path(dir) / (".saucebridge-probe-" + std::to_string(getpid()));
+    const fs::path renamed = probe.string() + "-renamed";
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        written = out && (out << "probe").flush();
+    }
+    if (written) fs::rename(probe, renamed, ec);
+    const bool ok = written && !ec;
+    fs::remove(probe, ec);
+    fs::remove(renamed, ec);
+    if (!ok)
+        error = "the save folder '" + dir + "' cannot take a file (read-only, or another user's?)";
+    return ok;
+}
+
+}  // namespace runner

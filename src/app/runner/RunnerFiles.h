@@ -1,0 +1,39 @@
+// The folders a headless run reads and writes: the asset pack it finds and
+// checks, and the save folder it picks and probes. Each answer is a folder
+// or an error that names what is wrong.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+// Where a program looks for the sample pack when no --assets is given: the
+// pack installed beside it ("<prefix>/share/saucebridge/assets" for
+// "<prefix>/bin/saucebridge"); a program inside `buildDir` (the build tree it
+// was built in) also looks at `sourceAssets`.
+std::vector<std::string> assetCandidates(const std::string& exe, const std::string& buildDir,
+                                         const std::string& sourceAssets);
+
+// The first candidate that is a folder; else false, the error listing every
+// place looked at.
+bool findAssetRoot(const std::vector<std::string>& candidates, std::string& root,
+                   std::string& error);
+
+// The files a run needs first: the setting table and the atlases of the
+// first map and of every screen. False with the error naming what is missing.
+bool checkAssetPack(const std::string& root, std::string& error);
+
+using EnvLookup = std::function<const char*(const char*)>;
+
+// The save folder when no --save is given: $SAUCEBRIDGE_DATA_DIR, else
+// $HOME/.local/share/saucebridge, else $XDG_DATA_HOME/saucebridge; false
+// with an error when none of them is set.
+bool defaultSaveDir(const EnvLookup& env, std::string& dir, std::string& error);
+
+// Makes the folder when missing and proves it can take a file: a probe is
+// created, written, renamed and removed. False with an error otherwise.
+bool prepareSaveDir(const std::string& dir, std::string& error);
+
+}  // namespace runner

@@ -1,0 +1,105 @@
+// The scripts a new user meets: scripts/setup without root or sudo,
+// scripts/build and scripts/test with a wrong preset, scripts/run from
+// another folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/platform/TempDir.h"
+#include "tests/engine/tools/RunTool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::readWholeFile;
+
+const std::string kRoot = SB_SOURCE_DIR;
+
+class ScriptsTest : public ::testing::Test {
+protected:
+    int run(std::vector<std::string> args) { return sbtest::runTool(args, dir.file("output.txt")); }
+    std::string output() { return readWholeFile(dir.file("output.txt")); }
+    void script(const std::string& path, const std::string& text) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path) << "#!/bin/sh\n" << text;
+        fs::permissions(path, fs::perms::owner_all);
+    }
+
+    engine::testing::TempDir dir;
+};
+
+// A user who is not root, on a machine without sudo, with packages missing.
+TEST_F(ScriptsTest, SetupWithoutRootOrSudoSaysWhatIsNeeded) {
+    const std::string bin = dir.file("bin");
+    script(bin + "/id", "echo 1000\n");
+    script(bin + "/dpkg-query", "exit 1\n");
+    for (const char* tool : {"bash", "dirname", "awk", "grep", "mkdir", "tail"}) {
+        for (const char* folder : {"/usr/bin/", "/bin/"}) {
+            if (fs::exists(std::string(folder) + tool) && !fs::exists(bin + "/" + tool)) {
+                fs::create_symlink(std::string(folder) + tool, bin + "/" + tool);
+            }
+        }
+    }
+    EXPECT_EQ(run({"/usr/bin/env", "PATH=" + bin, kRoot + "/scripts/setup"}), 2) << output();
+    EXPECT_NE(output().find("installing them needs root or sudo"), std::string::npos) << output();
+    EXPECT_NE(output().find("apt-get install --no-install-recommends cmake ninja-build"),
+              std::string::npos)
+        << output();
+    EXPECT_NE(output().find("libpugixml-dev"), std::string::npos) << output();
+}
+
+TEST_F(ScriptsTest, AWrongPresetNamesTheValidOnes) {
+    for (const char* name : {"build", "test"}) {
+        EXPECT_EQ(run({kRoot + "/scripts/" + name, "foo"}), 2) << name;
+        EXPECT_NE(output().find("no preset 'foo'; the presets are: debug release asan fuzz"),
+                  std::string::npos)
+            << output();
+    }
+}
+
+// A long step says one line; its output goes to its log, and only when it
+// fails is the end of the log shown.
+TEST_F(ScriptsTest, AStepSaysOneLineAndShowsItsLogsEndOnFailure) {
+    const std::string prelude = "source " + kRoot + "/scripts/common.sh; logs=" + dir.path() + "; ";
+    EXPECT_EQ(run({"/bin/bash", "-c", prelude + "step ok.log 'counting' seq 100"}), 0);
+    EXPECT_EQ(output(), "counting (log: " + dir.file("ok.log") + ")\n");
+    EXPECT_EQ(readWholeFile(dir.file("ok.log")).size(), 292u);  // 1 to 100, one a line
+    EXPECT_EQ(run({"/bin/bash", "-c", prelude + "step bad.log 'failing' sh -c 'seq 100; exit 3'"}),
+              1);
+    const std::string text = output();
+    EXPECT_NE(text.find("failed: failing; the end of " + dir.file("bad.log") + ":\n76\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n100\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n75\n"), std::string::npos) << text;
+}
+
+// scripts/run with the program in place (setup and build stand in): the
+// user's relative paths are read and written from the user's own folder.
+TEST_F(ScriptsTest, RunTakesRelativePathsFromTheCallersFolder) {
+    const std::string repo = dir.file("repo");
+    fs::create_directories(repo + "/scripts");
+    fs::copy_file(kRoot + "/scripts/run", repo + "/scripts/run");
+    fs::copy_file(kRoot + "/scripts/common.sh", repo + "/scripts/common.sh");
+    script(repo + "/scripts/setup", "exit 0\n");
+    script(repo + "/scripts/build", "exit 0\n");
+    fs::create_directories(repo + "/build/release/src/app/runner");
+    fs::create_symlink(SB_PROGRAM, repo + "/build/release/src/app/runner/saucebridge");
+    fs::create_directories(dir.file("caller"));
+    std::ofstream(dir.file("caller/road.txt")) << "2.5 back\n";
+    EXPECT_EQ(
+        run({"/bin/sh", "-c",
+             "cd " + dir.file("caller") +
+                 " && ../repo/scripts/run --seconds 3 --scenes --script road.txt --save mysave"}),
+        0)
+        << output();
+    EXPECT_NE(output().find("saved in " + dir.file("caller/mysave") + "\n"), std::string::npos)
+        << output();
+    EXPECT_TRUE(fs::exists(dir.file("caller/mysave/saucebridge_preferences.xml")));
+    EXPECT_FALSE(fs::exists(repo + "/mysave"));
+}
+
+}  // namespace
