@@ -83,7 +83,10 @@ class Generator(unittest.TestCase):
         joined = "\n".join(texts)
         self.assertIn('<int name="', joined)  # backup imports
         self.assertRegex(joined, r'value="(99999999999|abc|-2147483648)"')  # with wrong values
-        self.assertRegex(joined, r"text [^<\n]")  # and text that is no backup at all
+        self.assertRegex(joined, r'text "?[^<"\n]')  # and text that is no backup at all
+        self.assertRegex(joined, r'text "[^\n]*#')  # quoted texts keep '#'
+        self.assertRegex(joined, r'text "[^\n]*    <int')  # and indents
+        self.assertRegex(joined, r"text <\?xml")  # some come as plain words
 
     def test_scripts_hold_long_touches_and_long_absences(self):
         texts = scripts(range(20))
@@ -122,8 +125,6 @@ class Generator(unittest.TestCase):
                         background = True
                     if verb == "foreground":
                         background = False
-                    if verb == "host" and len(rest) > 1 and rest[1] == "text":
-                        self.assertNotRegex(" ".join(rest[2:]), r"#|^[\"']")
 
     def test_the_program_accepts_every_script_with_its_options(self):
         frames = [soakgen.parse_frame(f) for f in DRIVER.FRAMES.split(",")]

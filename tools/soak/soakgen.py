@@ -12,7 +12,7 @@ The vocabulary comes from the program and the source, so new parts join by
 themselves: the host methods from `saucebridge --host-methods`, the saved-value
 keys of backup imports from the string literals under src/ that look like
 keys. Every script is valid for the runner's reader: points lie inside the
-frame, texts are single-spaced words without '#'.
+frame, a host text is quoted (or single-spaced words without '#').
 
     soakgen.py --seed 7 --frame 1280x720 --seconds 600 --binary build/asan/src/app/runner/saucebridge
 """
@@ -218,6 +218,7 @@ class Generator:
                               "", "+", "-", "12abc", "0x10", "1e5", " 7"])
         if r.random() < 0.08:  # other types the scanner must pass over
             return r.choice([f'<string name="{key}">{value}</string>',
+                             f'<string name="note">a # b &amp; "c"  d</string>',
                              f'<long name="{key}" value="{value}" />',
                              f'<float name="{key}" value="0.5" />'])
         return f'<int name="{key}" value="{value}" />'
@@ -227,14 +228,14 @@ class Generator:
         parts = ["<?xml version='1.0' encoding='utf-8' standalone='yes' ?>", "<map>"]
         parts += [self.entry() for _ in range(r.randrange(1, 40))]
         parts.append("</map>")
-        text = " ".join(parts)
+        text = r.choice([" ", "    ", ""]).join(parts)  # the device's file has indents
         damage = r.random()
         if damage < 0.15:  # cut short
             text = text[: r.randrange(1, len(text))]
         elif damage < 0.25:  # a quote or bracket lost
             i = r.randrange(len(text))
             text = text[:i] + text[i + 1:]
-        return self.clean_text(text)
+        return text
 
     def junk_text(self):
         r = self.rng
@@ -246,14 +247,19 @@ class Generator:
             lambda: "".join(chr(r.randrange(0x21, 0x7f)) for _ in range(r.randrange(1, 200))),
             lambda: "é ü 日本 " * r.randrange(1, 5),
             lambda: "<" * r.randrange(1, 500),
+            lambda: "",
+            lambda: '  "quoted" \\ and # not a comment  ',
         ]
-        return self.clean_text(r.choice(choices)())
+        return r.choice(choices)()
 
-    @staticmethod
-    def clean_text(text):
-        """Single-spaced words without '#', not starting with a quote."""
-        text = " ".join(text.replace("#", " ").split())
-        return text if text and text[0] not in "\"'" else "x" + text
+    def text_arg(self, text):
+        """A host text as the script writes it: quoted, or (now and then,
+        when they say it exactly) as single-spaced words."""
+        words = text.split(" ")
+        plain = all(words) and "#" not in text and not any(w.startswith('"') for w in words)
+        if plain and self.rng.random() < 0.5:
+            return text
+        return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
     def host_line(self, method):
         name, kind = method
@@ -261,7 +267,7 @@ class Generator:
             return f"host {name} int {self.int_arg()}"
         if kind == "text":
             text = self.backup_text() if self.rng.random() < 0.7 else self.junk_text()
-            return f"host {name} text {text}"
+            return f"host {name} text {self.text_arg(text)}"
         return f"host {name}"
 
     # -- actions: each takes the time it starts and gives the time it ends --
@@ -307,7 +313,7 @@ class Generator:
         texts = [m for m in self.methods if m[1] == "text"]
         if texts:
             name = self.rng.choice(texts)[0]
-            self.script.add(t, f"host {name} text {self.backup_text()}")
+            self.script.add(t, f"host {name} text {self.text_arg(self.backup_text())}")
         return t
 
     def absence(self, t):
