@@ -3,6 +3,7 @@
 #include "app/AdsAwardDispatch.h"
 #include "app/HostCalls.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Composite.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "toolkit/GameControl.h"
-#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "app/AdsAwardDispatch.h"
 
 #include "app/AdAndAnalysis.h"
-#include "toolkit/LiveScenes.h"
 #include "engine/base/Log.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapFreeMovieLayer.h"
@@ -14,6 +13,7 @@
 #include "map/MapBuyVitLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

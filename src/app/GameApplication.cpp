@@ -1,9 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/RestaurantRows.h"
-#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
+#include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
@@ -13,6 +12,7 @@
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {
@@ -38,10 +38,6 @@ engine::ResolutionPolicy policyOf(int mode) {
             return engine::ResolutionPolicy::ExactFit;
     }
 }
-
-// The restaurant rows register themselves as the program starts; naming
-// them here links them into every program that has the application.
-[[maybe_unused]] void (*const kRestaurantRows)() = &RestaurantRows::Register;
 
 }  // namespace
 
@@ -73,6 +69,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
     M_VisibleSize = director.getVisibleSize();
     Utils::initRandomSeed();
+    // In place since the program started (RestaurantRows.cpp); the call also
+    // links the rows into every program that has the application.
+    RestaurantRows::Register();
     director.runWithScene(SceneLoading::scene());
     return true;
 }

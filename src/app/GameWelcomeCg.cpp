@@ -3,7 +3,6 @@
 #include <span>
 
 #include "app/GameApplication.h"
-#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "data/GlobalDataSave.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {

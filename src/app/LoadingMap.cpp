@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/AtlasTables.h"
-#include "toolkit/LiveScenes.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
@@ -16,6 +15,7 @@
 #include "level/scene/GameScene.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {

@@ -83,8 +83,12 @@ GameSceneTeachCom* BiscuitsTeachNode(const GameScene* scene) {
 template <typename Scene, Scene* GameScene::*Field>
 constexpr RestaurantHooks KitchenRow(void (*teach)(GameScene*, GameSceneCommon*, bool),
                                      GameSceneTeachCom* (*teachNode)(const GameScene*) = nullptr) {
-    return {&Create<Scene, Field>, &CommonTeachFlag,   &Cancel<Scene>,
-            &PauseProp<Scene>,     &RescueProp<Scene>, teach,
+    return {&Create<Scene, Field>,
+            &CommonTeachFlag,
+            &Cancel<Scene>,
+            &PauseProp<Scene>,
+            &RescueProp<Scene>,
+            teach,
             teachNode};
 }
 
@@ -118,6 +122,8 @@ const RestaurantHooks kVenueRows[kVenueCount] = {
 }  // namespace
 
 void RestaurantRows::Register() {
-    for (int id = 0; id < kHouseCount; ++id) GameSceneRestaurants::Replace(false, id, &kHouseRows[id]);
-    for (int id = 0; id < kVenueCount; ++id) GameSceneRestaurants::Replace(true, id, &kVenueRows[id]);
+    for (int id = 0; id < kHouseCount; ++id)
+        GameSceneRestaurants::Replace(false, id, &kHouseRows[id]);
+    for (int id = 0; id < kVenueCount; ++id)
+        GameSceneRestaurants::Replace(true, id, &kVenueRows[id]);
 }

@@ -2,7 +2,6 @@
 
 #include "app/GameApplication.h"
 #include "app/HttpRequestFunc.h"
-#include "toolkit/LiveScenes.h"
 #include "app/SceneLoadingData.h"
 #include "app/StartupRecords.h"
 #include "data/DataStaticGlobal.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

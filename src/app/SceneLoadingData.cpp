@@ -6,7 +6,6 @@
 #include "app/AtlasTables.h"
 #include "app/GameApplication.h"
 #include "app/GameWelcomeCg.h"
-#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/StartupRecords.h"
 #include "data/GlobalDataSave.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {

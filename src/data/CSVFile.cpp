@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "data/IntMath.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
-#include "data/IntMath.h"
 
 CSVFile::CSVFile(std::istream& /*stream*/, std::string separator)
     : separator_(std::move(separator)) {}

@@ -15,7 +15,6 @@ namespace {
 using DA = DataAchievements;
 using Tiers = int[DA::kTiers];
 
-
 // Progress for tiers 1, 2 and 3, by house and achievement ({} past the count).
 constexpr int kHouseTargets[DA::kHouses][DA::kMostAchievements][DA::kTiers] = {
     {{10000, 20000, 30000},
@@ -130,7 +129,8 @@ bool due(const Tiers& targets, int taken, int progress) {
 }  // namespace
 
 int DataAchievements::HouseAchievementCount(int house) {
-    const HouseProfile* profile = inRange(house, kHouses) ? HouseProfiles::Profile(false, house) : nullptr;
+    const HouseProfile* profile =
+        inRange(house, kHouses) ? HouseProfiles::Profile(false, house) : nullptr;
     return profile ? profile->achievements : 0;
 }
 

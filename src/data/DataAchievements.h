@@ -1,6 +1,7 @@
 // Achievement progress: the tier targets of every house and party
 // achievement, the counting of progress, and the banner that announces a
-// tier just reached. Taking a tier's reward belongs to the achievement book.
+// tier just reached (drawn by toolkit/DataAchievementsBanner.cpp, above the
+// data layer). Taking a tier's reward belongs to the achievement book.
 #pragma once
 
 namespace engine {

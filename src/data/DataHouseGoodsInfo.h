@@ -9,9 +9,9 @@
 #include "data/BiscuitsData.h"
 #include "data/CakeData.h"
 #include "data/CoffeeData.h"
-#include "data/FruitpieData.h"
-#include "data/DataHouse_7_Kebab.h"
 #include "data/DataHouseSandWich.h"
+#include "data/DataHouse_7_Kebab.h"
+#include "data/FruitpieData.h"
 #include "data/WaffleData.h"
 
 class DataHouseGoodsInfo : public BiscuitsData,

@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "data/DataHouseGoodsInfo.h"
+#include "data/DeviceClock.h"
 #include "data/GlobalRecords.h"
 #include "data/MenuBuilder.h"
-#include "data/DeviceClock.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "data/DataStaticGlobal.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/SavedKeys.h"
+#include "data/SavedValues.h"
 #include "data/WorldMaps.h"
 #include "engine/base/Log.h"
-#include "data/SavedValues.h"
-#include "data/IntMath.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataReadGame.h"
 #include "data/DataTable.h"
+#include "data/EnumMapComeInKind.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
-#include "engine/base/Log.h"
-#include "data/EnumMapComeInKind.h"
 #include "data/SavedValues.h"
+#include "engine/base/Log.h"
 
 namespace {
 

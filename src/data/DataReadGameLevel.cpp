@@ -7,13 +7,13 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataReadGame.h"
 #include "data/DataTable.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/RecordIndex.h"
-#include "engine/base/Log.h"
-#include "data/GameScaneData.h"
 #include "data/SavedValues.h"
-#include "data/IntMath.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "data/DataReadGame.h"
 #include "data/DataTable.h"
-#include "data/GlobalRecords.h"
 #include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
 
 namespace {
 

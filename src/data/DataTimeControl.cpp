@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/DeviceClock.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
+#include "data/SavedValues.h"
 #include "data/WorldMaps.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "data/DeviceClock.h"
-#include "data/SavedValues.h"
 
 namespace {
 

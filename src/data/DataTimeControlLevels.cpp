@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "data/AnalyticsHooks.h"
-#include "data/HouseProfiles.h"
 #include "data/DataTimeControl.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/RecordIndex.h"
+#include "data/SavedValues.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "data/SavedValues.h"
 
 namespace {
 

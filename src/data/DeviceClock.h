@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "data/IntMath.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
-#include "data/IntMath.h"
 
 // Now, in seconds; 0 (logged) when the clock cannot be read.
 inline int64_t DeviceClockSeconds() {

@@ -7,8 +7,8 @@
 // add in 64 bits and hold at the int range.
 #pragma once
 
-#include "data/PeopleData.h"
 #include "data/MapBoolClearTpye.h"
+#include "data/PeopleData.h"
 
 enum ACHIEVEMENT_TYPE_ID : int {
     AchiLevelUp = 0,    // a tier was taken

@@ -1,10 +1,10 @@
 // Achievement progress: tiers taken, progress counts and announcements.
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
-#include "data/IntMath.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // GlobalDataSavePeople.cpp).
 #include <algorithm>
 
-#include "data/DataStaticGlobal.h"
 #include "data/DataHouseLevelId.h"
+#include "data/DataStaticGlobal.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/HouseProfiles.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "engine/base/Log.h"
 #include "data/SavedValues.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ void GlobalDataSave::InitAchievementData() {
     AchievementDataStruct& d = AchievementData;
     const AchievementKeys house{kHouseAchiLevel, kHouseAchiPlan, kHouseAchiShow};
     for (int h = 0; h <= lastHouse; ++h) {
-        loadAchievements(house, h, achievementsOf(false, h), d.HouseAchiLevel[h], d.HouseAchiPlan[h],
-                         d.HouseAchiShow[h]);
+        loadAchievements(house, h, achievementsOf(false, h), d.HouseAchiLevel[h],
+                         d.HouseAchiPlan[h], d.HouseAchiShow[h]);
     }
     const AchievementKeys party{kPartyAchiLevel, kPartyAchiPlan, kPartyAchiShow};
     for (int p = 0; p < kPartiesWithAchievements; ++p) {

@@ -2,11 +2,11 @@
 // the running level's record.
 #include <algorithm>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "data/GameScaneData.h"
 #include "data/SavedValues.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "data/CSVFile.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "engine/base/Log.h"
 #include "data/SavedValues.h"
-#include "data/IntMath.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
-#include "data/IntMath.h"
 
 namespace {
 

@@ -7,13 +7,13 @@ constexpr int kVenueCount = 2;  // the beach and the snowfield
 constexpr int kHouseEventChoices = 3;
 
 struct HouseProfile {
-    int foods;         // foods of the menu
-    int kitchens;      // kitchens and stations
-    int levels;        // levels of the house (venues: 0, not read)
+    int foods;     // foods of the menu
+    int kitchens;  // kitchens and stations
+    int levels;    // levels of the house (venues: 0, not read)
     // The forbidden events a special level draws from; 0 = none.
     int events[kHouseEventChoices];
-    int achievements;  // achievements
-    float peopleRowY;  // the height of the customers' row
+    int achievements;    // achievements
+    float peopleRowY;    // the height of the customers' row
     float bubbleShiftY;  // the order bubbles' vertical shift
 };
 

@@ -1,8 +1,8 @@
 #include "data/NewGameDataInfoClass.h"
 
 #include "data/GlobalRecords.h"
-#include "data/WorldMaps.h"
 #include "data/IntMath.h"
+#include "data/WorldMaps.h"
 
 int NewGameDataInfoClass::GetMapInitHouseInitId(int sceneId) {
     return SaturateToInt(sceneId - MapFirstHouse(DataStaticMap.MapId));

@@ -14,7 +14,6 @@ namespace {
 using engine::Size;
 using engine::Vec2;
 
-
 // Slots drawn at one highlight scale.
 struct SlotGroup {
     Size scale;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/GlobalRecords.h"
 #include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
 #include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"

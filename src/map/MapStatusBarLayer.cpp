@@ -7,6 +7,7 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "toolkit/GameControl.h"
-#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The map's catch-up after the app comes back to the foreground.
+#include "data/IntMath.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
-#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

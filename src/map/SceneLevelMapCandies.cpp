@@ -2,12 +2,12 @@
 #include <string>
 
 #include "data/DataGame.h"
+#include "data/IntMath.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/text/Label.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
-#include "data/IntMath.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "toolkit/LiveScenes.h"
+#include "engine/core/Layer.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 engine::Scene* SceneLevelMap::scene() {

@@ -1,11 +1,11 @@
 // The floating hints of refused videos and the videos-left badge.
+#include "data/IntMath.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "toolkit/AdsCaps.h"
 #include "toolkit/GameControl.h"
-#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

@@ -2,13 +2,13 @@
 #include <string_view>
 
 #include "data/DataTimeControl.h"
+#include "data/DeviceClock.h"
 #include "data/GlobalRecords.h"
+#include "data/IntMath.h"
+#include "data/MapBoolClearTpye.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "data/MapBoolClearTpye.h"
-#include "data/DeviceClock.h"
 #include "toolkit/GameControl.h"
-#include "data/IntMath.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

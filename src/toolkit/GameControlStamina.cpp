@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/GlobalDataSave.h"
-#include "engine/base/Log.h"
 #include "data/DeviceClock.h"
-#include "toolkit/GameControl.h"
+#include "data/GlobalDataSave.h"
 #include "data/IntMath.h"
+#include "engine/base/Log.h"
+#include "toolkit/GameControl.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "data/CSVFile.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/MapBoolClearTpye.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
-#include "data/MapBoolClearTpye.h"
 #include "toolkit/GameControl.h"
 
 namespace {

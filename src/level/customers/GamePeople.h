@@ -12,9 +12,9 @@
 #include <string>
 
 #include "data/DataReadGame.h"
+#include "data/PeopleData.h"
 #include "engine/base/Types.h"
 #include "engine/core/Layer.h"
-#include "data/PeopleData.h"
 
 namespace engine {
 class Node;

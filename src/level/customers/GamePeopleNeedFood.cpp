@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/NewGameDataInfoClass.h"
 #include "engine/actions/Actions.h"
@@ -9,9 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ProgressTimer.h"
 #include "level/customers/GamePeople.h"
-#include "data/GameScaneData.h"
-#include "level/scene/GameScene.h"
 #include "level/orders/NeedFoodBiscuits.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 

@@ -12,9 +12,9 @@
 #pragma once
 
 #include "data/DataGame.h"
+#include "data/PeopleData.h"
 #include "engine/base/Types.h"
 #include "engine/core/Layer.h"
-#include "data/PeopleData.h"
 
 namespace engine {
 class Node;

@@ -2,6 +2,7 @@
 // patience refills of the candies and the rescue.
 #include <algorithm>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -9,10 +10,9 @@
 #include "engine/ui/ProgressTimer.h"
 #include "level/customers/GamePeople.h"
 #include "level/customers/GamePeopleNeedFood.h"
-#include "data/GameScaneData.h"
+#include "level/orders/NeedFoodBiscuits.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "level/orders/NeedFoodBiscuits.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 

@@ -2,11 +2,11 @@
 // grill foods of its pair or triple, each piece in its own slot and turn.
 #include <array>
 
+#include "data/DataHouse_7_Kebab.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/DishComposer.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
-#include "data/DataHouse_7_Kebab.h"
 
 namespace {
 

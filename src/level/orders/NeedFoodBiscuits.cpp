@@ -2,13 +2,13 @@
 // layout and serving.
 #include "level/orders/NeedFoodBiscuits.h"
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
-#include "data/GameScaneData.h"
 #include "level/scene/GameScene.h"
 #include "level/tutorials/GameSceneTeachCom.h"
 #include "toolkit/GameControl.h"

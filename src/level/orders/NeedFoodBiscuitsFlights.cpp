@@ -2,16 +2,16 @@
 // from the bubble to the status bar, each with its trail of particles.
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "data/GameScaneData.h"
+#include "level/orders/NeedFoodBiscuits.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "level/orders/NeedFoodBiscuits.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"

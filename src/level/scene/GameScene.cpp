@@ -1,10 +1,11 @@
 // The level scene's set-up, its pause button and the developer buttons.
 #include "level/scene/GameScene.h"
 
-#include "data/DataStaticGlobal.h"
 #include "app/LoadingBeforeBlank.h"
 #include "data/DataHouseGoodsInfo.h"
+#include "data/DataStaticGlobal.h"
 #include "data/DataTimeControl.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -12,9 +13,8 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "level/statusbar/GameCandiesNode.h"
-#include "data/GameScaneData.h"
 #include "level/orders/GameSceneFoodsMenu.h"
+#include "level/statusbar/GameCandiesNode.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GamePauseLayer.h"
 #include "toolkit/GameControl.h"

@@ -2,14 +2,16 @@
 // running level's record, builds the screen (touch shield, status bar, the
 // centred 1560 by 720 game layer, pause button, foods menu, candy buttons,
 // the restaurant of the house or venue and the four customer slots), routes
-// served dishes to the customers and drives the restaurant through its five
-// hooks. Restaurants, customers, bubbles and popups call the operations
-// below on the main thread once the set-up has finished.
+// served dishes to the customers and drives the restaurant through the hooks
+// of its row (GameSceneRestaurants.h). Restaurants, customers, bubbles and
+// popups call the operations below on the main thread once the set-up has
+// finished.
 //
 // Implementation files: GameScene.cpp (set-up, pause button, developer
-// buttons), GameSceneRestaurant.cpp (the restaurant and its hooks),
-// GameSceneServe.cpp (serving, pet nuisance), GameScenePeople.cpp (customer
-// flow) and GameSceneLevelEnd.cpp (failures, rescue and the level's end).
+// buttons), GameSceneRestaurant.cpp (the restaurant slots and the calls
+// through their hooks), GameSceneServe.cpp (serving, pet nuisance),
+// GameScenePeople.cpp (customer flow), GameSceneCandies.cpp (candies) and
+// GameSceneLevelEnd.cpp (failures, rescue and the level's end).
 //
 // THE LEVEL'S CLOCK. Time moves only through engine::Director::step, and a
 // level has no clock of its own: three kinds of repeating timer and many
@@ -55,12 +57,12 @@
 // stood.
 #pragma once
 
-#include "toolkit/LiveScenes.h"
 #include "data/DataReadGame.h"
 #include "data/GameLevelConfiguration.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Types.h"
 #include "level/tutorials/GameSceneTeachCom.h"
+#include "toolkit/LiveScenes.h"
 
 namespace engine {
 class Layer;

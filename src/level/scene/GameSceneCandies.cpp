@@ -7,8 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "level/customers/GamePeopleNeedFood.h"
-#include "level/scene/GameScene.h"
 #include "level/orders/NeedFoodBiscuits.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 

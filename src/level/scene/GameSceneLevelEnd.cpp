@@ -3,14 +3,14 @@
 // offered. The level's forbidden event freezes the level, shows its failure
 // tutorial for 3 s and offers a rescue too. Delays that must outlive a
 // paused scene run on a timer node resumed on its own.
+#include "data/GameScaneData.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "level/customers/GamePeopleNeedFood.h"
-#include "data/GameScaneData.h"
+#include "level/customers/PeopleSpawnKey.h"
 #include "level/scene/GameScene.h"
 #include "level/scene/GameSceneRestaurants.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "level/customers/PeopleSpawnKey.h"
 #include "levelflow/GameOverLayer.h"
 #include "levelflow/GamePropNeedLayer.h"
 #include "toolkit/GameControl.h"

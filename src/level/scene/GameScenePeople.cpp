@@ -11,9 +11,9 @@
 #include "level/customers/GamePeople.h"
 #include "level/customers/GamePeopleMove.h"
 #include "level/customers/GamePeopleNeedFood.h"
+#include "level/customers/PeopleSpawnKey.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "level/customers/PeopleSpawnKey.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/TimerKeys.h"
 

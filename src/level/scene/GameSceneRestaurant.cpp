@@ -2,10 +2,10 @@
 // house and venue, and the level scene's calls through them.
 #include "data/HouseProfiles.h"
 #include "engine/base/Log.h"
-#include "level/statusbar/GameCandiesNode.h"
 #include "level/scene/GameScene.h"
-#include "level/stations/GameSceneCommon.h"
 #include "level/scene/GameSceneRestaurants.h"
+#include "level/stations/GameSceneCommon.h"
+#include "level/statusbar/GameCandiesNode.h"
 #include "level/statusbar/GameStatusBar.h"
 
 namespace {

@@ -3,13 +3,13 @@
 // hint and the release feedback of a kitchen item.
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ProgressTimer.h"
-#include "data/GameScaneData.h"
 #include "level/stations/GameSceneCommon.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
-#include "data/GameScaneData.h"
 #include "level/statusbar/StatusBarLooks.h"
 #include "toolkit/GameControl.h"
 

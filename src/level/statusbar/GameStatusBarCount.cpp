@@ -4,12 +4,12 @@
 #include <string>
 
 #include "data/DataTable.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
-#include "data/GameScaneData.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "level/statusbar/StatusBarLooks.h"

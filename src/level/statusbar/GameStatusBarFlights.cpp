@@ -2,12 +2,12 @@
 // reaction to a heart, a dish or coins arriving.
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
-#include "data/GameScaneData.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "level/statusbar/StatusBarLooks.h"
 #include "toolkit/GameControl.h"

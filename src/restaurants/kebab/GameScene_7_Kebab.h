@@ -2,9 +2,9 @@
 // its creator gives null, so a level of it goes back to the map.
 #pragma once
 
+#include "data/DataHouse_7_Kebab.h"
 #include "engine/base/Types.h"
 #include "level/stations/GameSceneCommon.h"
-#include "data/DataHouse_7_Kebab.h"
 
 class GameScene;
 

@@ -2,10 +2,10 @@
 // its creator gives null, so a level of it goes back to the map.
 #pragma once
 
+#include "data/DataHouseSandWich.h"
 #include "engine/base/Types.h"
 #include "level/stations/GameSceneCommon.h"
 #include "level/tutorials/GameSceneTeachCom.h"
-#include "data/DataHouseSandWich.h"
 
 class GameScene;
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/HostCallbacks.h"
-#include "toolkit/LiveScenes.h"
 #include "data/GlobalRecords.h"
 #include "engine/text/Label.h"
 #include "features/MapAdsAwardLayer.h"
 #include "tests/src/app/AwardDoubles.h"
 #include "tests/src/support/TimedGameFixture.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LiveScenes.h"
 
 namespace sbtest {
 

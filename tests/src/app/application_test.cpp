@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "app/GameApplication.h"
-#include "toolkit/LiveScenes.h"
 #include "app/Utils.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,6 +13,7 @@
 #include "map/SceneLevelMap.h"
 #include "tests/src/app/SceneNames.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "toolkit/LiveScenes.h"
 
 namespace {
 

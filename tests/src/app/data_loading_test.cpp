@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "toolkit/LiveScenes.h"
 #include "app/SceneLoadingData.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "tests/src/app/SceneNames.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "toolkit/LiveScenes.h"
 
 namespace {
 

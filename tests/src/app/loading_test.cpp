@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/AtlasTables.h"
-#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/LoadingMap.h"
 #include "engine/base/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "map/SceneLevelMap.h"
 #include "tests/src/level/LevelFixture.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/GameApplication.h"
-#include "toolkit/LiveScenes.h"
 #include "app/SceneLoading.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "map/SceneLevelMap.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "toolkit/LiveScenes.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "app/GameApplication.h"
 #include "app/GameWelcomeCg.h"
-#include "toolkit/LiveScenes.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Transition.h"
 #include "engine/ui/Button.h"
 #include "tests/src/app/SceneNames.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "toolkit/LiveScenes.h"
 
 namespace {
 

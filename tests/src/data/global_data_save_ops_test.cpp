@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
-#include "data/GameScaneData.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "data/DataReadGame.h"
+#include "data/EnumMapComeInKind.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
-#include "data/EnumMapComeInKind.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "data/CSVFile.h"
 #include "data/DataReadGame.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
-#include "data/GameScaneData.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataReadGame.h"
-#include "data/GlobalRecords.h"
 #include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {

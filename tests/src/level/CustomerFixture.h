@@ -9,16 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "engine/editor/EditorTimeline.h"
 #include "engine/platform/Random.h"
 #include "level/customers/GamePeople.h"
 #include "level/customers/GamePeopleMove.h"
 #include "level/customers/GamePeopleNeedFood.h"
-#include "data/GameScaneData.h"
+#include "level/customers/PeopleSpawnKey.h"
+#include "level/orders/NeedFoodBiscuits.h"
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "level/orders/NeedFoodBiscuits.h"
-#include "level/customers/PeopleSpawnKey.h"
 #include "tests/src/level/LevelFixture.h"
 
 namespace sbtest {

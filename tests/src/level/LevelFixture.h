@@ -11,8 +11,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "level/scene/GameScene.h"
-#include "level/stations/GameSceneCommon.h"
 #include "level/scene/GameSceneRestaurants.h"
+#include "level/stations/GameSceneCommon.h"
 #include "tests/src/support/TimedGameFixture.h"
 
 namespace sbtest {

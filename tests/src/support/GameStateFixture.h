@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "app/GameApplication.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/resources/FileUtils.h"
-#include "data/GameScaneData.h"
 
 namespace sbtest {
 

@@ -3,11 +3,11 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/MapBoolClearTpye.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/Label.h"
-#include "data/MapBoolClearTpye.h"
 #include "tests/src/support/GameStateFixture.h"
 #include "toolkit/GameControl.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/DataHouseGoodsInfo.h"
+#include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,7 +22,6 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "data/GameScaneData.h"
 #include "level/scene/GameScene.h"
 #include "restaurants/biscuits/GameSceneBiscuits.h"
 #include "tests/src/level/DishTree.h"

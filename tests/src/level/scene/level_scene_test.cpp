@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/LiveScenes.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/LoadingMap.h"
+#include "data/GameScaneData.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "data/GameScaneData.h"
 #include "level/orders/GameSceneFoodsMenu.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GamePauseLayer.h"
 #include "tests/src/level/LevelFixture.h"
+#include "toolkit/LiveScenes.h"
 #include "toolkit/McAudio.h"
 #include "toolkit/ShieldLayer.h"
 

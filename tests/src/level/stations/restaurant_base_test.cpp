@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ProgressTimer.h"
-#include "data/GameScaneData.h"
 #include "tests/src/level/LevelFixture.h"
 
 namespace {

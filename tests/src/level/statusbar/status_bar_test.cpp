@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "data/GameScaneData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
-#include "data/GameScaneData.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "tests/src/level/LevelFixture.h"
 
