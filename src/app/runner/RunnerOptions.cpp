@@ -47,7 +47,7 @@ struct Flag {
 constexpr Flag kFlags[] = {
     {"--realtime", &RunnerOptions::realTime},  {"--dump", &RunnerOptions::dumpTree},
     {"--scenes", &RunnerOptions::printScenes}, {"--log", &RunnerOptions::verbose},
-    {"-v", &RunnerOptions::verbose},
+    {"-v", &RunnerOptions::verbose},           {"--host-methods", &RunnerOptions::listHostMethods},
 };
 
 using Reader = std::function<std::string(const std::string&, RunnerOptions&)>;
@@ -174,6 +174,8 @@ goes to standard output; the game's warnings and errors go to standard error.
                     the device's offset from UTC (default: this machine's)
   --dump            print the scene tree at the end
   --scenes          print a line whenever the running scene changes
+  --host-methods    list the host methods a script can call ("NAME", "NAME int",
+                    "NAME text") and exit
   --log, -v         show every log line (default: only warnings and errors)
   --web-host H[:P]  the web host of the remote ad configuration (default: none,
                     so the request fails and the defaults apply; port 80)

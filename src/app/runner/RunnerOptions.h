@@ -19,7 +19,8 @@ struct RunnerOptions {
     std::string scriptFile;  // "-": standard input
     bool dumpTree = false;
     bool printScenes = false;
-    bool verbose = false;  // every log line, not only warnings and errors
+    bool listHostMethods = false;  // print the scriptable host methods, run nothing
+    bool verbose = false;          // every log line, not only warnings and errors
     // The device clock's local time at launch, as seconds since the epoch
     // of that wall-clock reading; empty: the system's time.
     std::optional<int64_t> startLocal;

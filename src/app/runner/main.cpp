@@ -13,6 +13,7 @@
 #include "app/GameApplication.h"
 #include "app/HostCallbacks.h"
 #include "app/HttpRequestFunc.h"
+#include "app/runner/HostMethods.h"
 #include "app/runner/RunScript.h"
 #include "app/runner/Runner.h"
 #include "app/runner/RunnerFiles.h"
@@ -109,6 +110,17 @@ bool setServer(const char* name, const std::string& text, uint16_t defaultPort, 
     return true;
 }
 
+// Registers the callbacks on a host of its own and lists what a script can
+// call; no file or folder is touched.
+int listHostMethods() {
+    engine::DesktopHost host;
+    engine::setHostBridge(&host);
+    RegisterHostCallbacks();
+    for (const std::string& line : runner::scriptableHostMethods(host)) std::cout << line << "\n";
+    engine::setHostBridge(nullptr);
+    return 0;
+}
+
 // Warnings and errors always; the rest with --log.
 void routeLog(bool verbose) {
     engine::setLogSink([verbose](engine::LogLevel level, const std::string& line) {
@@ -154,6 +166,7 @@ int main(int argc, char** argv) {
             break;
     }
     routeLog(options.verbose);
+    if (options.listHostMethods) return listHostMethods();
     std::string save;
     SharedStoreCloser closeStore{save};
     std::vector<runner::ScriptEvent> script;

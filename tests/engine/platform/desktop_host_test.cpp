@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,22 @@ TEST_F(DesktopHostTest, AFiredCallbackRunsInTheNextFrameLikeOneFromJava) {
     h.step();
     EXPECT_EQ(log, (std::vector<std::string>{"save <map />", "failed 0"}));
     EXPECT_EQ(host.query("preferencesPath"), "/tmp/prefs.xml");
+}
+
+TEST_F(DesktopHostTest, ListsEveryRegisteredNativeWithItsSignature) {
+    auto signatures = [this] {
+        std::map<std::string, std::string> out;
+        for (const auto& [name, method] : host.natives()) out.emplace(name, method.signature);
+        return out;
+    };
+    const std::map<std::string, std::string> expected = {
+        {"backupArrived", "(Ljava/lang/String;)V"},
+        {"preferencesPath", "()Ljava/lang/String;"},
+        {"videoFailed", "(I)V"},
+        {"videoWatched", "()V"}};
+    EXPECT_EQ(signatures(), expected);
+    ASSERT_TRUE(host.registerNatives(kHost, {{"videoFailed", "()V", NativeMethod::NoArg([] {})}}));
+    EXPECT_EQ(signatures().at("videoFailed"), "()V");  // the later one holds
 }
 
 TEST_F(DesktopHostTest, GarbageInIsRefusedWithoutEffect) {

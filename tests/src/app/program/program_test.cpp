@@ -43,6 +43,19 @@ TEST_F(ProgramTest, HelpExplainsTheOptions) {
     }
 }
 
+// The table a script writer reads: every host method a script can call, in
+// its script form; queries are left out, and no folder is made.
+TEST_F(ProgramTest, HostMethodsListsWhatAScriptCanCall) {
+    EXPECT_EQ(run({"--host-methods"}), 0);
+    const std::string text = output();
+    for (const char* line : {"SucceedAdsVideoAwardJava\n", "FailAdsVideoAwardJava int\n",
+                             "DownSaveDataJava text\n", "GetScreenTimeId int\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("getLocationPath"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("default-save")));
+}
+
 TEST_F(ProgramTest, BadOptionsAndUnreadableFilesExitWithStatusTwo) {
     const std::string badScript = write("bad.txt", "1 tap 10\n");
     const std::string unknownHost = write("host.txt", "1 back\n# comment\n5 host NoSuchMethod\n");
