@@ -25,6 +25,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/text/Label.h"
 #include "toolkit/GameControlText.h"
+#include "bench/MedianReporter.h"
 
 #if __has_include("engine/resources/FileCache.h")
 #define SB_HAVE_DICTIONARY_CACHE 1
@@ -113,25 +114,13 @@ BENCHMARK(BM_LabelSecondUse)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     engine::setLogSink([](engine::LogLevel, const std::string&) {});
-    MedianReporter reporter;
+    bench::MedianReporter reporter(bench::MedianReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double first = reporter.medians["BM_LabelFirstUse"];

@@ -21,6 +21,7 @@
 #include <pugixml.hpp>
 
 #include "engine/resources/TextDictionary.h"
+#include "bench/MedianReporter.h"
 
 namespace {
 
@@ -99,26 +100,12 @@ BENCHMARK(BM_PugixmlWalk)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-// The console report, keeping each benchmark's median real time.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
+    bench::MedianReporter reporter(bench::MedianReporter::Clock::Real);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto median = [&](const char* name) {

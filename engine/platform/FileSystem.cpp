@@ -11,6 +11,13 @@
 
 namespace engine {
 
+std::string parentDirectory(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+
 PosixFileSystem& PosixFileSystem::instance() {
     // Never destroyed: stores that live until the exit (the shared one) use
     // it from their destructors.

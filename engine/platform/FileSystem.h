@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// The folder a path names a file in: "." for a bare name, "/" for a file
+// at the root.
+std::string parentDirectory(const std::string& path);
+
 class FileSystem {
 public:
     // An open file; negative means "not open".

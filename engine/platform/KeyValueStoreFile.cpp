@@ -5,16 +5,6 @@
 #include "engine/platform/KeyValueStore.h"
 
 namespace engine {
-namespace {
-
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 void KeyValueStore::lockFile() {
     const std::string lockPath = path_ + ".lock";
     switch (fs_.lock(lockPath, lock_)) {
@@ -101,7 +91,7 @@ bool KeyValueStore::setAside(const std::string& path) {
         const std::string aside = path + ".corrupt-" + std::to_string(n);
         if (fs_.exists(aside)) continue;
         if (!fs_.rename(path, aside)) break;
-        fs_.syncDirectory(directoryOf(path));
+        fs_.syncDirectory(parentDirectory(path));
         log("KeyValueStore: kept the unusable file %s as %s", path.c_str(), aside.c_str());
         return true;
     }

@@ -6,16 +6,6 @@
 #include "engine/platform/KeyValueStore.h"
 
 namespace engine {
-namespace {
-
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 // ---- main thread ----
 
 void KeyValueStore::submitSnapshot() {
@@ -109,7 +99,7 @@ const char* KeyValueStore::writeAtomically(const std::string& contents) {
         return failed;
     }
     fileIsOurs_ = true;
-    if (!fs_.syncDirectory(directoryOf(path_))) return "directory sync";
+    if (!fs_.syncDirectory(parentDirectory(path_))) return "directory sync";
     return nullptr;
 }
 
