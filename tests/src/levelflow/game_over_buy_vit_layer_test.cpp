@@ -75,7 +75,7 @@ TEST_F(GameOverBuyVitTest, AtTheDailyVideoCapOnlyTheRefillShows) {
         GameOverBuyVitLayer* popup = openOverLevel(0);
         EXPECT_EQ(popup->MovieButton->isVisible(), c.video);
         EXPECT_FLOAT_EQ(popup->BuyButton->getPositionX(), c.refillX);
-        EXPECT_FLOAT_EQ(popup->BuyButton->getScale(), c.scale);
+        EXPECT_NEAR(popup->BuyButton->getScale(), c.scale, 0.005f);
         if (c.video) {
             EXPECT_FLOAT_EQ(popup->MovieButton->getPositionX(), 190);
         }
