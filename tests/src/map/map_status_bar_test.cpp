@@ -334,4 +334,29 @@ TEST_F(MapStatusBarTest, WithTheCandyTutorialDueNothingFliesAndNothingIsLowered)
     EXPECT_EQ(getInt("Game_Hero_NowExp_Value"), 70);
 }
 
+// Levels outside the table read safely: a level below 1 as level 1, a level
+// whose row is missing has no need and never levels up.
+class MapStatusBarShortTableTest : public sbtest::TimedGameFixture {};
+
+TEST_F(MapStatusBarShortTableTest, LevelZeroReadsAsOneAndAMissingRowNeverLevelsUp) {
+    writeAsset("DataCsv/GameData/Player_Data.csv", "HeroLevel,Experience\n1,122\n2,168\n3,200\n");
+    SceneLevelMap* map = engine::createObject<SceneLevelMap>();
+    h.scene()->addChild(map);
+    setInt("Game_Hero_Level", 0);
+    setInt("Game_Hero_NowExp_Value", 100);
+    MapStatusBarLayer* bar = MapStatusBarLayer::create(map);
+    ASSERT_NE(bar, nullptr);
+    map->addChild(bar, 1);
+    EXPECT_EQ(bar->ExpLabel->getString(), "100/122");
+    EXPECT_FALSE(bar->AddExpBoolUp());
+
+    setInt("Game_Hero_Level", 10);  // no row
+    setInt("Game_Hero_NowExp_Value", 5000);
+    EXPECT_FALSE(bar->AddExpBoolUp());
+    bar->UpDataProTimeAddExp(4900);
+    EXPECT_EQ(getInt("Game_Hero_Level"), 10);
+    EXPECT_EQ(getInt("Game_Hero_NowExp_Value"), 5000);
+    EXPECT_FLOAT_EQ(bar->ExpProBar->getPercentage(), 0.f);
+}
+
 }  // namespace
