@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "features/MapFeatureLayers.h"
+#include "levelflow/CommunalBuyVitLayer.h"
+#include "map/MapBuyVitLayer.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
@@ -71,6 +73,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     // links the rows into every program that has the application.
     RestaurantRows::Register();
     RegisterMapFeaturePopups();
+    RegisterMapBuyVitPopup();
+    CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
+        AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
+    };
     director.runWithScene(SceneLoading::scene());
     return true;
 }

@@ -1,11 +1,29 @@
-// The in-level no-stamina popup (the running scene's child tagged 6). So far
-// only what a watched rewarded video calls on it.
+// The no-stamina popup after a lost level (the running scene's child tagged
+// 6): five points for 50 gems or one for a rewarded video, then the level
+// starts again.
 #pragma once
 
-#include "toolkit/ShadowLayer.h"
+#include "levelflow/CommunalBuyVitLayer.h"
 
-class GameOverBuyVitLayer : public ShadowLayer {
+class GameScene;
+
+class GameOverBuyVitLayer : public CommunalBuyVitLayer {
 public:
-    // Grants one stamina point and restarts the level.
-    virtual void PlayAdsVideoSucceed() = 0;
+    static constexpr int kTag = 6;
+    static constexpr int kZ = 15;
+    static constexpr int kAwardId = 6;
+
+    static GameOverBuyVitLayer* create(GameScene* scene);
+    virtual bool init(GameScene* scene);
+
+    void BuyVitButtonFunc();
+    void MovieButtonFunc();
+    // The video was watched: one point, and the level starts again.
+    virtual void PlayAdsVideoSucceed();
+
+    GameScene* OwnerScene = nullptr;
+
+private:
+    // The level starts again through a 0.5 s fade and the popup closes.
+    void restartLevel();
 };

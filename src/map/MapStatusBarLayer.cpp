@@ -1,8 +1,9 @@
-// The map's top bar: the counters and their pulses, experience with the
-// hero's level-up, and the stamina icons after a return to the foreground.
+// The map's top bar: its building, the coin and gem counters with their
+// count-ups, and experience with the hero's level-up.
 #include "map/MapStatusBarLayer.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "data/GlobalDataSave.h"
@@ -11,9 +12,11 @@
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
+#include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -24,16 +27,15 @@ constexpr const char* kNumberFont = "Fonts_num";
 constexpr engine::Color3B kCountColour{255, 238, 229};
 constexpr engine::Color4B kCountOutline{68, 26, 0, 255};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+constexpr float kBarY = 670;
 
-// The flights aim at these places of the bar (in map coordinates).
-constexpr engine::Vec2 kExpBarAt{425, 663};
-constexpr engine::Vec2 kCoinIconAt{540, 678};
-constexpr engine::Vec2 kGemIconAt{762, 683};
-constexpr engine::Vec2 kVitIconAt[MapStatusBarLayer::kVitIcons] = {
-    {688, 640}, {734, 640}, {779, 640}, {825, 640}, {871, 640}};
-
-constexpr int kVitSecondsDefault = 1800;
 constexpr int kGemSparkleFrom = 50;
+// Count-ups: coins from 100 to 1000 in five steps, gems up to 10 one by one.
+constexpr double kCountStep = 0.15;
+constexpr int kCoinStepsFrom = 100;
+constexpr int kCoinStepsTo = 1000;
+constexpr int kCoinSteps = 5;
+constexpr int kGemStepsTo = 10;
 
 void bounce(engine::Node* icon) {
     if (!icon) return;
@@ -41,9 +43,12 @@ void bounce(engine::Node* icon) {
                                              engine::ScaleTo::create(0.1, 1.0f)));
 }
 
-engine::Label* countLabel(int value, engine::Node* parent, engine::Vec2 at, int size) {
-    return GC::GetNumLabel(GC::GetThousandParseNum(value), parent, at, kNumberFont, size,
-                           kCountColour, kCountOutline, 2);
+engine::Label* countLabel(int value, engine::Node* parent, engine::Vec2 at, int size, int z,
+                          int outline) {
+    engine::Label* label = GC::GetNumLabel(GC::GetThousandParseNum(value), parent, at, kNumberFont,
+                                           size, kCountColour, kCountOutline, outline);
+    if (label) label->setLocalZOrder(z);
+    return label;
 }
 
 void setCount(engine::Label* label, int value) {
@@ -54,48 +59,77 @@ int savedInt(const char* key, int defaultValue) {
     return GC::GetIntDataInfoValue(key, defaultValue, -1, -1, -1);
 }
 
-}  // namespace
-
-MapStatusBarLayer* MapStatusBarLayer::create(SceneLevelMap* map) {
-    return engine::createObject<MapStatusBarLayer>(map);
+// Runs `step` after `delay` seconds on the node.
+void later(engine::Node* node, double delay, std::function<void()> step) {
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                             engine::CallFunc::create(std::move(step))));
 }
 
-bool MapStatusBarLayer::init(SceneLevelMap* map) {
+}  // namespace
+
+MapStatusBarLayer* MapStatusBarLayer::create(SceneLevelMap* map, bool staminaSpent) {
+    return engine::createObject<MapStatusBarLayer>(map, staminaSpent);
+}
+
+bool MapStatusBarLayer::init(SceneLevelMap* map, bool staminaSpent) {
     if (!engine::Layer::init()) return false;
+    VisibleSize = engine::Director::instance().getVisibleSize();
     MapScene = map;
+    BoolVitSpent = staminaSpent;
     ReadPlayerLevelInfoData();
+    BarBg = GC::CreateSpriteWith("SceneMap/StatusBar/StatusBar_bg.png", this, 0,
+                                 {VisibleSize.width / 2, kBarY}, 1, kCentre);
+    if (!BarBg) return false;
+    buildExperience();
     buildCounters();
     buildStamina();
+    UpPlayerExpValue();
+    ExpAim = ExpProBar;
+    CoinAim = CoinIcon;
+    GemAim = GemIcon;
     return true;
 }
 
-void MapStatusBarLayer::buildCounters() {
-    ShowExpValue = savedInt(saved_keys::kHeroExp, 0);
-    LevelLabel = countLabel(1, this, {kExpBarAt.x - 90, kExpBarAt.y}, 36);
+void MapStatusBarLayer::buildExperience() {
+    engine::Sprite* badge =
+        GC::CreateSpriteWith("SceneMap/StatusBar/lv_bg.png", BarBg, 5, {52, 59}, 1, kCentre);
+    LevelLabel = countLabel(0, badge, {43, 44}, 36, 2, 2);
     ExpProBar = GC::CreateProgressTimer("SceneMap/StatusBar/exp_pro.png",
-                                        engine::ProgressTimer::Type::Bar, kExpBarAt, false);
-    addChild(ExpProBar, 3);
-    ExpLabel = countLabel(0, this, kExpBarAt, 20);
-    UpPlayerExpValue();
-
-    ShowMoneyValue = GlobalDataSave::GetNowMapMoneySum();
-    CoinIcon = GC::CreateSpriteWith(GC::GetMapMoneyStrPath(), this, 5, kCoinIconAt, 1, kCentre);
-    CoinLabel = countLabel(ShowMoneyValue, this, {kCoinIconAt.x + 95, kCoinIconAt.y}, 36);
-
-    ShowGemsValue = GlobalDataSave::GetNowDiamondSum();
-    GemIcon = GC::CreateSpriteWith("GameUI/Logo_Dia.png", this, 5, kGemIconAt, 1, kCentre);
-    GemLabel = countLabel(ShowGemsValue, this, {kGemIconAt.x + 71, kGemIconAt.y}, 36);
+                                        engine::ProgressTimer::Type::Bar, {138, 65}, false);
+    BarBg->addChild(ExpProBar, 3);
+    ExpProBar->setPercentage(0);
+    ExpLabel =
+        GC::GetNumLabel("0/0", BarBg, {146, 64}, kNumberFont, 20, kCountColour, kCountOutline, 1);
+    ExpLabel->setLocalZOrder(4);
+    ShowExpValue = savedInt(saved_keys::kHeroExp, 0);
 }
 
-void MapStatusBarLayer::buildStamina() {
-    for (int i = 0; i < kVitIcons; ++i) {
-        VitIcons[i] =
-            GC::CreateSpriteWith("GameUI/logo_tili.png", this, 3, kVitIconAt[i], 1, kCentre);
-        VitIcons[i]->setVisible(false);
+void MapStatusBarLayer::buildCounters() {
+    CoinIcon = GC::CreateSpriteWith(GC::GetMapMoneyStrPath(), BarBg, 5, {260, 61}, 1, kCentre);
+    int coins = GlobalDataSave::GetNowMapMoneySum();
+    takeOffWinnings(coins);
+    ShowMoneyValue = coins;
+    CoinLabel = countLabel(ShowMoneyValue, BarBg, {355, 65}, 36, 4, 1);
+
+    GemIcon = GC::CreateSpriteWith("GameUI/Logo_Dia.png", BarBg, 5, {478, 61}, 1, kCentre);
+    ShowGemsValue = GlobalDataSave::GetNowDiamondSum();
+    GemLabel = countLabel(ShowGemsValue, BarBg, {549, 65}, 36, 4, 1);
+}
+
+void MapStatusBarLayer::takeOffWinnings(int& coins) {
+    // The map's entry gives both back in this same build (experience at once,
+    // coins as their flight starts), so the store never keeps the lowered values.
+    if (!MapScene || !MapScene->BoolFlyWinnings) return;
+    if (DataStaticMap.WinExpNum > 0) {
+        const int lowered =
+            SaturatingAdd(savedInt(saved_keys::kHeroExp, 0), -DataStaticMap.WinExpNum);
+        GC::SetIntDataInfoValue(saved_keys::kHeroExp, lowered, -1, -1, -1);
+        ShowExpValue = lowered;
     }
-    VitNum = GC::GetGameVitNum(false);
-    VitSurplusTime = std::max(0, savedInt(saved_keys::kVitSurplusTime, kVitSecondsDefault));
-    showVitIcons();
+    if (DataStaticMap.WinMoneyNum > 0) {
+        coins = SaturatingAdd(coins, -DataStaticMap.WinMoneyNum);
+        GC::SetIntDataInfoValue(saved_keys::kMapMoney, coins, DataStaticMap.MapId, -1, -1);
+    }
 }
 
 void MapStatusBarLayer::UpDataMoneyLabel(int amount, bool particle, bool bounceIcon) {
@@ -109,6 +143,27 @@ void MapStatusBarLayer::UpDataMoneyLabel(int amount, bool particle, bool bounceI
     }
 }
 
+void MapStatusBarLayer::UpDataMoneyLabel() {
+    ShowMoneyValue = GlobalDataSave::GetNowMapMoneySum();
+    setCount(CoinLabel, ShowMoneyValue);
+    GC::CreateClearGoodsParticle(this, CoinIcon, false, {90, 0});
+}
+
+void MapStatusBarLayer::UpDataMoneyLabelLight(int amount) {
+    GC::SetAddIntDataInfoValue(saved_keys::kMapMoney, amount, DataStaticMap.MapId, -1);
+    const int old = ShowMoneyValue;
+    ShowMoneyValue = SaturatingAdd(old, amount);
+    if (amount < kCoinStepsFrom || amount > kCoinStepsTo) {
+        setCount(CoinLabel, ShowMoneyValue);
+        GC::CreateClearGoodsParticle(this, CoinIcon, false, {90, 0});
+        return;
+    }
+    for (int k = 1; k <= kCoinSteps; ++k) {
+        const int shown = k < kCoinSteps ? old + amount / kCoinSteps * k : old + amount;
+        later(this, kCountStep * (k - 1), [this, shown] { setCount(CoinLabel, shown); });
+    }
+}
+
 void MapStatusBarLayer::UpDataGemsLabel(int amount, bool bounceIcon) {
     GC::SetAddIntDataInfoValue(saved_keys::kGems, amount, -1, -1);
     ShowGemsValue = SaturatingAdd(ShowGemsValue, amount);
@@ -117,6 +172,25 @@ void MapStatusBarLayer::UpDataGemsLabel(int amount, bool bounceIcon) {
         bounce(GemIcon);
     } else if (amount >= kGemSparkleFrom) {
         GC::CreateClearGoodsParticle(this, GemIcon, true, {70, 0});
+    }
+}
+
+void MapStatusBarLayer::UpDataGemsLabel() {
+    ShowGemsValue = GlobalDataSave::GetNowDiamondSum();
+    setCount(GemLabel, ShowGemsValue);
+    GC::CreateClearGoodsParticle(this, GemIcon, true, {70, 0});
+}
+
+void MapStatusBarLayer::UpDataGemsLabelLight(int amount) {
+    GC::SetAddIntDataInfoValue(saved_keys::kGems, amount, -1, -1);
+    const int old = ShowGemsValue;
+    ShowGemsValue = SaturatingAdd(old, amount);
+    if (amount > kGemStepsTo) {
+        setCount(GemLabel, ShowGemsValue);
+        return;
+    }
+    for (int i = 0; i < amount; ++i) {
+        later(this, kCountStep * i, [this, shown = old + i + 1] { setCount(GemLabel, shown); });
     }
 }
 
@@ -175,23 +249,4 @@ void MapStatusBarLayer::UpPlayerExpValue() {
     const float percent =
         need < 1 ? 0 : 100.f * static_cast<float>(ShowExpValue) / static_cast<float>(need);
     showExperience(percent, need);
-}
-
-void MapStatusBarLayer::UpDataBackstageVitShowNum() {
-    MapBtnBoolClear.InfinityVitTime =
-        GC::GetGameVitFinityBoolTime() ? savedInt(saved_keys::kVitSurplusInfinityTime, 0) : 0;
-    GC::GetGameVitNum(false);
-    VitSurplusTime = savedInt(saved_keys::kVitSurplusTime, kVitSecondsDefault);
-    VitNum = savedInt(saved_keys::kVitNum, VitNum);
-    showVitIcons();
-}
-
-void MapStatusBarLayer::showVitIcons() {
-    for (int i = 0; i < kVitIcons; ++i) {
-        VitIcons[i]->stopAllActions();
-        VitIcons[i]->setVisible(i < VitNum);
-        VitIcons[i]->setOpacity(255);
-        VitIcons[i]->setPosition(kVitIconAt[i]);
-        VitIcons[i]->setScale(1);
-    }
 }

@@ -161,9 +161,11 @@ public:
     engine::Vec2 CandiesButtonPost;
     bool BoolTeachClothing = false;
     bool BoolTeachParty = false;
-    // This visit's entry flies the level's coins and experience in (no map
-    // tutorial 8, 33 or 34 is due); the top bar reads it.
-    bool BoolFlyWinnings = true;
+    bool BoolTeachCandies = false;
+    // This visit's entry flies the level's coins and experience in (a won
+    // level and no map tutorial 8, 33 or 34 due): decided once per build,
+    // before the top bar, which starts its counters without them.
+    bool BoolFlyWinnings = false;
 
 private:
     void CreateMapOptionUI();
@@ -179,6 +181,7 @@ private:
     void openEntryPopup(int id);
     // Decides the queue after a level (kinds 1-7) with the requested popup.
     void queueAfterLevel(int kind, int requested);
+    void DecideFlyWinnings();
     void flyWinnings();
     // Shield on now and off after `seconds`, with `step` run in between.
     void shieldedStep(float seconds, std::function<void()> step);

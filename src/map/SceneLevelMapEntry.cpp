@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kCandiesTeach = 8;
 constexpr int kClothingTeach = 33;
 constexpr int kPartyTeach = 34;
 const engine::Vec2 kWinningsStart{780, 360};
@@ -34,13 +33,11 @@ int lostTab(int kind) {
 void SceneLevelMap::ShowLevelLayer() {
     // A due map tutorial wins over every entry popup and keeps the level's
     // record for later.
-    if (GameControl::GetTeachBoolRun(kCandiesTeach)) {
-        BoolFlyWinnings = false;
+    if (BoolTeachCandies) {
         openPopup(MapPopup::CandiesTeach, this, kTeachZ, -1);
         return;
     }
     if (BoolTeachClothing || BoolTeachParty) {
-        BoolFlyWinnings = false;
         openPopup(MapPopup::ClothingTeach, this, kTeachZ, -1,
                   BoolTeachClothing ? kClothingTeach : kPartyTeach);
         return;
@@ -49,7 +46,6 @@ void SceneLevelMap::ShowLevelLayer() {
     const int requested = GetShowLayerId(stored);
     const int kind = DataStaticMap.ComeInKind;
     if (kind == ComeInPlain) {
-        BoolFlyWinnings = false;
         int first = requested;
         if (first == ShowNone && DataTimeControl::GetBoolInitSignTrue()) first = ShowSign;
         if (first != ShowNone) {
@@ -64,7 +60,6 @@ void SceneLevelMap::ShowLevelLayer() {
 
 void SceneLevelMap::queueAfterLevel(int kind, int requested) {
     if (kind >= ComeInLose && kind <= ComeInLoseFood) {
-        BoolFlyWinnings = false;
         if (requested == ShowNone) {
             SaveNextLayerData({lostTab(kind)});
         } else {
@@ -73,10 +68,7 @@ void SceneLevelMap::queueAfterLevel(int kind, int requested) {
         NextShowLayer(1);
         return;
     }
-    if (kind < ComeInWin || kind > ComeInWinClose) {
-        BoolFlyWinnings = false;
-        return;
-    }
+    if (!BoolFlyWinnings) return;
     flyWinnings();
     const bool levelUp = MapStatusBar && MapStatusBar->AddExpBoolUp();
     std::vector<int> ids;
@@ -88,8 +80,13 @@ void SceneLevelMap::queueAfterLevel(int kind, int requested) {
     if (kind == ComeInWinClose) GlobalDataSave::InitMapSceneData();
 }
 
+void SceneLevelMap::DecideFlyWinnings() {
+    const int kind = DataStaticMap.ComeInKind;
+    BoolFlyWinnings = !BoolTeachCandies && !BoolTeachClothing && !BoolTeachParty &&
+                      kind >= ComeInWin && kind <= ComeInWinClose;
+}
+
 void SceneLevelMap::flyWinnings() {
-    BoolFlyWinnings = true;
     if (DataStaticMap.WinExpNum >= 1) {
         GameControl::SetAddIntDataInfoValue(saved_keys::kHeroExp, DataStaticMap.WinExpNum, -1, -1);
         GameControl::RunMoveExpLogoAct(this, kWinningsStart, DataStaticMap.WinExpNum, true);

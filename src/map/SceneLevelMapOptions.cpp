@@ -63,7 +63,8 @@ void SceneLevelMap::ClearLockUIButton() {
         GlobalDataSave::SetMapBtnClear(BtnFreeMovie, true);
     BoolTeachClothing = GameControl::GetTeachBoolRun(33);
     BoolTeachParty = GameControl::GetTeachBoolRun(34);
-    GameControl::GetTeachBoolRun(8);  // shows the candy button when its tutorial first falls due
+    // Also shows the candy button when its tutorial first falls due.
+    BoolTeachCandies = GameControl::GetTeachBoolRun(8);
 }
 
 void SceneLevelMap::InitClearButtonPost() {

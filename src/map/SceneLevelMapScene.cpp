@@ -44,7 +44,8 @@ bool SceneLevelMap::init() {
 
     CreateMapIdSceneScrollView(this);
     CreateMapOptionUI();
-    MapStatusBar = MapStatusBarLayer::create(this);
+    DecideFlyWinnings();
+    MapStatusBar = MapStatusBarLayer::create(this, DataStaticMap.BoolVitSpent);
     if (MapStatusBar) addChild(MapStatusBar, 1);
     ShowLevelLayer();
     AchieveUpDataKitchen(false);

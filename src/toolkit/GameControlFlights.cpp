@@ -32,20 +32,28 @@ MapStatusBarLayer* barOf(SceneLevelMap* map) {
     return map ? map->MapStatusBar : nullptr;
 }
 
-// `target` is a counter's place on the bar; the icons fly in the map's
-// effect layer, which need not share the bar's origin.
-Flight toBar(SceneLevelMap* map, const std::string& frame, engine::Vec2 start,
-             engine::Vec2 target) {
+// The icons fly in the map's effect layer, which need not share the bar's
+// origin, to the bar's counter icon `aim` picks; `target` is the place on
+// the bar without one.
+Flight toBar(SceneLevelMap* map, const std::string& frame, engine::Vec2 start, engine::Vec2 target,
+             engine::Node* MapStatusBarLayer::*aim) {
     engine::Node* layer = map ? map->EffectLayer : nullptr;
     MapStatusBarLayer* bar = barOf(map);
-    if (layer && bar) target = layer->convertToNodeSpace(bar->convertToWorldSpace(target));
+    if (layer && bar) {
+        engine::Node* icon = aim ? bar->*aim : nullptr;
+        target = icon && icon->getParent()
+                     ? layer->convertToNodeSpace(
+                           icon->getParent()->convertToWorldSpace(icon->getPosition()))
+                     : layer->convertToNodeSpace(bar->convertToWorldSpace(target));
+    }
     return Flight{map, layer, frame, start, target, nullptr};
 }
 
 }  // namespace
 
 void GameControl::RunMoveExpLogoAct(SceneLevelMap* map, engine::Vec2 start, int amount, bool many) {
-    Flight flight = toBar(map, "GameUI/Sprite_Exp.png", start, kExpTarget);
+    Flight flight =
+        toBar(map, "GameUI/Sprite_Exp.png", start, kExpTarget, &MapStatusBarLayer::ExpAim);
     flight.arrive = [map](int share) {
         if (MapStatusBarLayer* bar = barOf(map)) bar->UpDataProTimeAddExp(share);
     };
@@ -56,7 +64,8 @@ void GameControl::RunMoveMoneyLogoAct(SceneLevelMap* map, engine::Vec2 start, in
     if (amount < 1) return;
     // Saved whole now; the icons only move the shown count.
     SetAddIntDataInfoValue(saved_keys::kMapMoney, amount, DataStaticMap.MapId, -1);
-    Flight flight = toBar(map, GetMapMoneyStrPath(), start, kMoneyTarget);
+    Flight flight =
+        toBar(map, GetMapMoneyStrPath(), start, kMoneyTarget, &MapStatusBarLayer::CoinAim);
     flight.arrive = [map](int share) {
         if (MapStatusBarLayer* bar = barOf(map)) bar->ShowArrivedMoney(share);
     };
@@ -66,7 +75,8 @@ void GameControl::RunMoveMoneyLogoAct(SceneLevelMap* map, engine::Vec2 start, in
 void GameControl::RunMoveGemsLogoAct(SceneLevelMap* map, engine::Vec2 start, int amount) {
     if (amount < 1) return;
     SetAddIntDataInfoValue(saved_keys::kGems, amount, -1, -1);
-    Flight flight = toBar(map, "GameUI/Logo_Dia.png", start, kGemsTarget);
+    Flight flight =
+        toBar(map, "GameUI/Logo_Dia.png", start, kGemsTarget, &MapStatusBarLayer::GemAim);
     flight.arrive = [map](int share) {
         if (MapStatusBarLayer* bar = barOf(map)) bar->ShowArrivedGems(share);
     };

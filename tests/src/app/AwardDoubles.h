@@ -36,11 +36,13 @@ public:
 
 class OverVitDouble : public GameOverBuyVitLayer {
 public:
+    bool init() override { return GameOverBuyVitLayer::init(nullptr); }
     void PlayAdsVideoSucceed() override { AwardCalls().push_back("over vit"); }
 };
 
 class MapVitDouble : public MapBuyVitLayer {
 public:
+    bool init() override { return MapBuyVitLayer::init(nullptr, 0); }
     void PlayAdsVitVideoSucceed() override { AwardCalls().push_back("map vit"); }
 };
 

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(MapFeatureLayersTest, HeroLevelUpThenTheLevelPopupTwoSecondsAfterCollecting) {
-    setInt("Game_Hero_NowExp_Value", 121);
+    setInt("Game_Hero_NowExp_Value", 124);  // with the win's 3
     DataStaticMap = {0, 0, 0, ComeInWinKey, 0, 3, false};
     build();
     h.advance(2.05);

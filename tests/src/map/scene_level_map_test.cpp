@@ -100,14 +100,19 @@ TEST_F(SceneLevelMapTest, EntryPopupsFollowTheLevelsEndingUnlessAMapTutorialIsDu
             setBool("Game_Teach_Id_34_Sign", true);
             setInt("Game_Award_Map_0_Now_Key_Num_Data", 45);
         }
+        const int won = c.kind >= 1 && c.kind <= 4;
+        // The win popup has saved the winnings before the map is entered.
+        if (won) {
+            setInt("Game_Map_0_Money_Value", 50);
+            setInt("Game_Hero_NowExp_Value", (c.levelUp ? 115 : 0) + 10);
+        }
         DataStaticMap = {0, 2, 3, c.kind, 50, 10, false};
         build();
 
-        const int won = c.kind >= 1 && c.kind <= 4;
         const bool flown = c.teach == 0 && won;
         EXPECT_EQ(map->BoolFlyWinnings, flown);
-        EXPECT_EQ(getInt("Game_Map_0_Money_Value"), flown ? 50 : 0);
-        EXPECT_EQ(getInt("Game_Hero_NowExp_Value"), (c.levelUp ? 115 : 0) + (flown ? 10 : 0));
+        EXPECT_EQ(getInt("Game_Map_0_Money_Value"), won ? 50 : 0);
+        EXPECT_EQ(getInt("Game_Hero_NowExp_Value"), (c.levelUp ? 115 : 0) + (won ? 10 : 0));
         if (c.teach != 0) {
             EXPECT_TRUE(queue().empty());
             ASSERT_EQ(opened.size(), count(MapPopup::DayTask) + 1);
@@ -210,7 +215,7 @@ TEST_F(SceneLevelMapTest, FreeRewardNeedsThreeLevelEndsSixteenKeysAndVideosLeft)
 
 TEST_F(SceneLevelMapTest, AWinWithALevelUpShowsTheHeroThenTheLevelPopup) {
     plainState();
-    setInt("Game_Hero_NowExp_Value", 120);
+    setInt("Game_Hero_NowExp_Value", 125);  // with the win's 5
     DataStaticMap = {0, 1, 4, ComeInWin, 0, 5, false};
     build();
     ASSERT_EQ(queue(), (Ids{ShowHeroUp, ShowLevelHouse}));

@@ -31,8 +31,8 @@ protected:
         ToolkitTest::SetUp();
         useShippedAssets();
         auto& frames = engine::SpriteFrameCache::instance();
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 18u);
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 2u);
+        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 22u);
+        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 4u);
         build();
     }
 

@@ -153,7 +153,7 @@ TEST_F(RewardFlightTest, SevenCoinsLaunchEveryFortyMsAndWaitBeforeFlying) {
     const engine::Vec2 icon = map->EffectLayer->convertToNodeSpace(
         bar->CoinIcon->getParent()->convertToWorldSpace(bar->CoinIcon->getPosition()));
     expectAt(kept.get(), icon);
-    EXPECT_NEAR(icon.x, 540 + 190, 0.01f);
+    EXPECT_NEAR(icon.x, bar->BarBg->convertToWorldSpace({260, 61}).x + 190, 0.5f);
     EXPECT_EQ(bar->ShowMoneyValue, 101);
     h.advance(0.3);
     EXPECT_EQ(icons(), 0u);

@@ -270,4 +270,80 @@ TEST_F(ProgramTest, TheMapShowsItsButtonsHousesAndPlankAndKeepsItsClamp) {
     EXPECT_EQ(occurrences(map, "ExitGameLayer "), 1u);
 }
 
+// A save on the map with no stamina and 60 s to the next point, at the
+// run's start time (2026-03-01 20:30 UTC).
+class ProgramStaminaTest : public ProgramTest {
+protected:
+    std::string staminaSave() {
+        const std::string save = dir.file("save");
+        std::filesystem::create_directories(save);
+        write("save/saucebridge_preferences.xml",
+              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
+              "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <int name=\"Game_Vit_Now_Num\" value=\"0\" />\n"
+              "    <int name=\"Game_Vit_Surplus_Time_Value\" value=\"60\" />\n"
+              "    <int name=\"Game_Vit_Time_Value\" value=\"1772397000\" />\n</map>\n");
+        return save;
+    }
+    // The map's tree of the run, and the stamina count it saved.
+    std::string runMap(const std::string& seconds, const std::string& script = "") {
+        const std::string save = staminaSave();
+        std::vector<std::string> args{
+            "--seconds", seconds,  "--dump", "--start-time", "2026-03-01T20:30", "--utc-offset",
+            "+00:00",    "--save", save};
+        if (!script.empty()) {
+            args.push_back("--script");
+            args.push_back(write("script.txt", script));
+        }
+        EXPECT_EQ(run(args), 0) << output();
+        const std::string text = output();
+        const size_t tree = text.find("  SceneLevelMap ");
+        return tree == std::string::npos ? "" : text.substr(tree);
+    }
+    std::string savedPoints() {
+        const std::string saved = readWholeFile(dir.file("save/saucebridge_preferences.xml"));
+        const std::string key = "Game_Vit_Now_Num\" value=\"";
+        const size_t at = saved.find(key);
+        return at == std::string::npos ? "" : saved.substr(at + key.size(), 1);
+    }
+    static size_t shownIcons(const std::string& map) {
+        return occurrences(map, "op=255 GameUI/logo_tili.png") +
+               occurrences(map, "op=0 GameUI/logo_tili.png");
+    }
+    static bool plusShown(const std::string& map) {
+        return map.find("op=255 normal GameUI/Logo_Add_Buy.png") != std::string::npos;
+    }
+};
+
+TEST_F(ProgramStaminaTest, TheEmptyBarGetsItsPointAfterSixtySeconds) {
+    std::string map = runMap("30");
+    EXPECT_EQ(shownIcons(map), 0u) << map;
+    EXPECT_TRUE(plusShown(map)) << map;
+    EXPECT_NE(map.find("pos=(749.0,62.0) scale=(0.75,0.75) op=255 SceneMap/StatusBar/tili_bg.png"),
+              std::string::npos);
+    map = runMap("70");
+    EXPECT_EQ(shownIcons(map), 1u) << map;
+    EXPECT_FALSE(plusShown(map)) << map;
+    EXPECT_EQ(savedPoints(), "1");
+}
+
+TEST_F(ProgramStaminaTest, ThePlusButtonAndAWatchedVideoGiveOnePoint) {
+    // The + button on the bar, then the popup's video button; the host
+    // reports the video watched.
+    const std::string map =
+        runMap("15", "8 tap 1004 679\n10.5 tap 572 254\n12 host SucceedAdsVideoAwardJava\n");
+    EXPECT_EQ(shownIcons(map), 1u) << map;
+    EXPECT_FALSE(plusShown(map)) << map;
+    EXPECT_EQ(map.find("GameUI/GameBoardUI/Show_Layer_1.png"), std::string::npos) << map;
+    EXPECT_EQ(savedPoints(), "1");
+}
+
+TEST_F(ProgramStaminaTest, BackInTheForegroundTheBarShowsTheCaughtUpCount) {
+    const std::string map = runMap("410", "20 background\n400 foreground\n");
+    EXPECT_EQ(shownIcons(map), 1u) << map;
+    EXPECT_NE(map.find("op=255 24:10"), std::string::npos) << map;
+    EXPECT_EQ(savedPoints(), "1");
+}
+
 }  // namespace

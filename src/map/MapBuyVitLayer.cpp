@@ -1,0 +1,73 @@
+// The map's stamina popup: the gem refill and the video point, both shown
+// on the top bar.
+#include "map/MapBuyVitLayer.h"
+
+#include "data/SavedKeys.h"
+#include "engine/ui/Button.h"
+#include "map/MapPopupHooks.h"
+#include "map/MapStatusBarLayer.h"
+#include "map/SceneLevelMap.h"
+#include "toolkit/GameControl.h"
+#include "toolkit/McAudio.h"
+
+namespace {
+
+using GC = GameControl;
+
+constexpr float kRefillX = 447;
+constexpr float kVideoX = 257;
+constexpr int kClickEffect = 24;
+
+}  // namespace
+
+MapBuyVitLayer* MapBuyVitLayer::create(MapStatusBarLayer* bar, int fromKind) {
+    return engine::createObject<MapBuyVitLayer>(bar, fromKind);
+}
+
+bool MapBuyVitLayer::init(MapStatusBarLayer* bar, int fromKind) {
+    if (!ShadowLayer::init()) return false;
+    StatusBar = bar;
+    FromKind = fromKind;
+    CreateInitBuyVitLayer(true);
+    if (layOutButtons(kRefillX, kVideoX))
+        bindColourButton(MovieButton, MovieCaption, [this] { MovieButtonFunc(); });
+    bindColourButton(BuyButton, BuyCaption, [this] { BuyVitButtonFunc(); });
+    return true;
+}
+
+void MapBuyVitLayer::BuyVitButtonFunc() {
+    McAudio::playEffect(kClickEffect);
+    if (GC::BoolGameGemsNumTagNum(VitGemsPrice)) {
+        if (StatusBar) {
+            StatusBar->UpDataGemsLabel(-VitGemsPrice, false);
+        } else {
+            GC::SetAddIntDataInfoValue(saved_keys::kGems, -VitGemsPrice, -1, -1);
+        }
+        GC::RecoverMaxVit(kRefillPoints);
+        if (StatusBar) StatusBar->BuyMaxVitAct(kRefillPoints);
+    }
+    DeleteBuyVitLayer();
+}
+
+void MapBuyVitLayer::MovieButtonFunc() {
+    playVideo(kAwardId);
+}
+
+void MapBuyVitLayer::PlayAdsVitVideoSucceed() {
+    GC::RecoverMaxVit(1);
+    if (StatusBar) {
+        StatusBar->BuyMaxVitAct(1);
+        StatusBar->UpDataVitNumValue();
+    }
+    DeleteBuyVitLayer();
+}
+
+void RegisterMapBuyVitPopup() {
+    MapPopups::Register(
+        MapPopup::BuyVit,
+        [](SceneLevelMap& map, const MapPopupPlace& at, int fromLevel, int) -> engine::Node* {
+            MapBuyVitLayer* popup = MapBuyVitLayer::create(map.MapStatusBar, fromLevel);
+            if (popup) at.parent->addChild(popup, at.z, at.tag);
+            return popup;
+        });
+}

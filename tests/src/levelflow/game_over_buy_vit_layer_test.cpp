@@ -1,0 +1,97 @@
+#include "levelflow/GameOverBuyVitLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "tests/src/level/LevelFixture.h"
+
+namespace {
+
+class GameOverBuyVitTest : public sbtest::LevelTest {
+protected:
+    // A lost level with no stamina left and the popup over it.
+    GameOverBuyVitLayer* openOverLevel(int gems) {
+        old = startLevel();
+        setInt("Game_Vit_Now_Num", 0);
+        setInt("Game_Vit_Time_Value", stampNow());
+        setInt("Game_Scene_Gems_Value", gems);
+        GameOverBuyVitLayer* popup = GameOverBuyVitLayer::create(old);
+        h.scene()->addChild(popup, GameOverBuyVitLayer::kZ, GameOverBuyVitLayer::kTag);
+        h.advance(1.0);
+        return popup;
+    }
+
+    bool restarted() {
+        h.advance(1.2);
+        return level() != nullptr && level() != old;
+    }
+
+    GameScene* old = nullptr;
+};
+
+TEST_F(GameOverBuyVitTest, FiftyGemsRefillAndRestartTheLevelWhichTakesItsPoint) {
+    GameOverBuyVitLayer* popup = openOverLevel(50);
+    popup->BuyVitButtonFunc();
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 0);
+    EXPECT_FALSE(popup->BuyButton->isEnabled());
+    ASSERT_TRUE(restarted());
+    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 4);  // 5, less the new level's start
+}
+
+TEST_F(GameOverBuyVitTest, FortyNineGemsBuyNothingAndThePopupStays) {
+    engine::Ptr<GameOverBuyVitLayer> popup(openOverLevel(49));
+    popup->BuyVitButtonFunc();
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 49);
+    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 0);
+    EXPECT_TRUE(popup->BuyButton->isEnabled());
+    EXPECT_FALSE(restarted());
+    EXPECT_NE(popup->getParent(), nullptr);
+}
+
+TEST_F(GameOverBuyVitTest, AWatchedVideoSetsOnePointNotOneMore) {
+    GameOverBuyVitLayer* popup = openOverLevel(0);
+    setInt("Game_Vit_Now_Num", 3);  // however many there were
+    popup->PlayAdsVideoSucceed();
+    ASSERT_TRUE(restarted());
+    // One point, which the restarted level (built at once) took.
+    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 0);
+}
+
+TEST_F(GameOverBuyVitTest, AtTheDailyVideoCapOnlyTheRefillShows) {
+    struct Case {
+        int watched;
+        bool video;
+        float refillX;
+        float scale;
+    };
+    for (const Case& c : {Case{0, true, 380, 0.75f}, Case{5, false, 282, 0.8f}}) {
+        SCOPED_TRACE(c.watched);
+        setInt("Game_Day_Ads_Movie_Num_Kind_Id_4", c.watched);
+        GameOverBuyVitLayer* popup = openOverLevel(0);
+        EXPECT_EQ(popup->MovieButton->isVisible(), c.video);
+        EXPECT_FLOAT_EQ(popup->BuyButton->getPositionX(), c.refillX);
+        EXPECT_NEAR(popup->BuyButton->getScale(), c.scale, 0.005f);
+        if (c.video) {
+            EXPECT_FLOAT_EQ(popup->MovieButton->getPositionX(), 190);
+        }
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(GameOverBuyVitTest, TheCloseButtonBuysNothingAndCloses) {
+    GameOverBuyVitLayer* popup = openOverLevel(80);
+    engine::Ptr<GameOverBuyVitLayer> kept(popup);
+    popup->ClearButtonFunc();
+    h.advance(1.0);
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 80);
+    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 0);
+    EXPECT_EQ(level(), old);
+}
+
+}  // namespace
