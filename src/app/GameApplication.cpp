@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
+#include "app/LevelFlowRegistration.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
@@ -68,6 +69,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // links the rows into every program that has the application.
     RestaurantRows::Register();
     RegisterMapFeaturePopups();
+    RegisterLevelFlowHooks();
     director.runWithScene(SceneLoading::scene());
     return true;
 }
