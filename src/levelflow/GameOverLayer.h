@@ -10,11 +10,11 @@
 #include "data/DataHouseLevelId.h"
 #include "data/DataReadGame.h"
 #include "engine/base/Ref.h"
+#include "engine/input/EventListener.h"
 #include "toolkit/ShadowLayer.h"
 
 namespace engine {
 class Button;
-class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 class Widget;

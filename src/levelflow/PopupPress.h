@@ -2,6 +2,7 @@
 // touch ended on the button: the caller acts then.
 #pragma once
 
+#include "engine/actions/Actions.h"
 #include "engine/ui/Widget.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
