@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/AdAndAnalysis.h"
+#include "app/LevelFlowRegistration.h"
+#include "app/LoadingMap.h"
 #include "data/EnumMapComeInKind.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "levelflow/GameOverLayer.h"
+#include "levelflow/GamePropNeedLayer.h"
 #include "levelflow/LevelFlowHooks.h"
 #include "tests/src/level/CustomerFixture.h"
 #include "toolkit/GameControl.h"
@@ -431,6 +435,52 @@ TEST_F(GameOverTest, TheUsePropButtonStandsInWhenNothingCanBeUpgraded) {
         popup->SecondButton);
     EXPECT_EQ(blanks, 1);
     EXPECT_EQ(DataStaticMap.ComeInKind, popup->ReturnMapLostLevelInfoSceneId(0));
+}
+
+// The whole road of a level that ends, with the application's hooks.
+TEST_F(GameOverTest, ALostLevelShowsTheLossBoardAndItsCloseLoadsTheMapAsALoss) {
+    RegisterLevelFlowHooks();
+    setInt("Game_Vit_Now_Num", 3);
+    scene = startQuietLevel();
+    ASSERT_NE(scene, nullptr);
+    GameScaneData.TargetSumNum = 1000;
+    scene->WaitTimeBoolGameOverWinOrProp(4);  // the customers are used up
+    h.advance(4.1);
+    auto* offer = dynamic_cast<GamePropNeedLayer*>(h.scene()->getChildByTag(3));
+    ASSERT_NE(offer, nullptr);
+    offer->ClearUsePropButton();
+    h.advance(1.1);
+    auto* popup = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(4));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsWin());
+    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 2);
+    popup->LoseClearButton(popup->CloseButton, engine::TouchEventType::Began);
+    popup->LoseClearButton(popup->CloseButton, engine::TouchEventType::Ended);
+    EXPECT_EQ(DataStaticMap.ComeInKind, ComeInLose);
+    EXPECT_TRUE(DataStaticMap.BoolVitSpent);
+    EXPECT_EQ(LoadingStaticData.LoadKind, 2);
+    h.advance(0.5);
+    bool loading = false;
+    for (engine::Node* child : h.scene()->getChildren())
+        loading = loading || dynamic_cast<LoadingMap*>(child) != nullptr;
+    EXPECT_TRUE(loading) << "the map's loading runs";
+}
+
+TEST_F(GameOverTest, AWatchedDoubleMoneyVideoReachesThePopupThroughTheAwardDispatch) {
+    RegisterLevelFlowHooks();
+    setInt("Game_Time_Video_Wait_Time", stampNow() - 60);
+    const int before = coins();
+    GameOverLayer* popup = end(10, 10);
+    ASSERT_NE(popup, nullptr);
+    const int won = popup->WinMoneyNum;
+    ASSERT_NE(popup->MovieButton, nullptr);
+    popup->AdsMovieCookingButton(popup->MovieButton, engine::TouchEventType::Began);
+    popup->AdsMovieCookingButton(popup->MovieButton, engine::TouchEventType::Ended);
+    EXPECT_EQ(getInt("Game_Ads_Video_Award_Id"), 4);
+    AdAndAnalysis::SucceedAdsVideoAward();
+    h.advance(1);
+    EXPECT_EQ(coins(), before + 2 * won);
+    EXPECT_EQ(popup->WinMoneyNum, 2 * won);
 }
 
 }  // namespace
