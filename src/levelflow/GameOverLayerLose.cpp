@@ -30,8 +30,8 @@ const engine::Color4B kPlainOutline{140, 71, 0, 255};
 }  // namespace
 
 void GameOverLayer::GameLoseLayerUI() {
-    LoseBoard = GameControl::CreateSprite("GameScene/GameOver/OverLoseBg.png", this, 0,
-                                          {VisibleSize.width / 2, 395}, 1.f, {0.5f, 0.5f});
+    LoseBoard = GameControl::CreateSpriteWith("GameScene/GameOver/OverLoseBg.png", this, 0,
+                                              {VisibleSize.width / 2, 395}, 1.f, {0.5f, 0.5f});
     // The level's start took the point (the win gives it back, a loss does
     // not): the board shows its loss exactly then.
     BoolVitLost = OwnerScene != nullptr && OwnerScene->BoolVitTaken;
@@ -75,8 +75,8 @@ void GameOverLayer::GameLoseLayerUI() {
             [this](engine::Widget* b, engine::TouchEventType t) { LoseAgainButton(b, t); });
         McAnimation::CreateBtnShowSeq(AgainButton, 0.8f, 0.9f);
     }
-    engine::Sprite* bubble = GameControl::CreateSprite("GameUI/Hint_Pop_0.png", LoseBoard, 3,
-                                                       {698, 260}, 1.f, {0.5f, 0.5f});
+    engine::Sprite* bubble = GameControl::CreateSpriteWith("GameUI/Hint_Pop_0.png", LoseBoard, 3,
+                                                           {698, 260}, 1.f, {0.5f, 0.5f});
     McAnimation::CreateBtnShowSeq(bubble, 0.8f, 1.f);
     SecondIsUseProp = ReturnMapLostLevelInfoSceneId(LoadingStaticData.HouseId) == ComeInLose;
     SecondButton = GameControl::CreateButtonColour(DataGame::HighLight, {586, 159}, 1.f);

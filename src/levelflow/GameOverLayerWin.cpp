@@ -70,8 +70,8 @@ void GameOverLayer::GameWinLayerUI() {
     } else {
         WinDataCountStar();
     }
-    WinBoard = GameControl::CreateSprite("GameScene/GameOver/OverWinBg.png", this, 0,
-                                         {VisibleSize.width / 2, 390}, 1.f, {0.5f, 0.5f});
+    WinBoard = GameControl::CreateSpriteWith("GameScene/GameOver/OverWinBg.png", this, 0,
+                                             {VisibleSize.width / 2, 390}, 1.f, {0.5f, 0.5f});
     CloseButton =
         GameControl::AddGeneralButton("GameUI/btn_clear_lose.png", WinBoard, 2, {738, 522}, false);
     if (CloseButton)
@@ -192,16 +192,16 @@ void GameOverLayer::WinCardCrate(engine::Sprite* board, int variant) {
     for (int j = 0; j < CardCount; ++j) {
         const CardPlace& place = kCardPlaces[CardCount - 1][j];
         engine::Sprite* card =
-            GameControl::CreateSprite("GameScene/GameOver/Over_Get_Bg.png", board, place.z,
-                                      place.position, 1.f, {0.5f, 0.5f});
+            GameControl::CreateSpriteWith("GameScene/GameOver/Over_Get_Bg.png", board, place.z,
+                                          place.position, 1.f, {0.5f, 0.5f});
         CardNodes[j] = card;
         card->setRotation(place.rotation);
         const CardKind kind = CardKinds[j];
         char icon[64];
         std::snprintf(icon, sizeof icon, "GameScene/GameOver/card_logo_%d.png",
                       static_cast<int>(kind));
-        GameControl::CreateSprite(kind == CardCoins ? GameControl::GetMapMoneyStrPath() : icon,
-                                  card, 2, {76, 116}, 1.f, {0.5f, 0.5f});
+        GameControl::CreateSpriteWith(kind == CardCoins ? GameControl::GetMapMoneyStrPath() : icon,
+                                      card, 2, {76, 116}, 1.f, {0.5f, 0.5f});
         std::string text;
         if (kind == CardCoins) {
             WinMoneyNum = CountWinMoney();
@@ -250,8 +250,8 @@ void GameOverLayer::CreateDoubleMoneyOffer(engine::Sprite* board) {
     GameControl::CreateButtonTextNode(MovieButton, DataGame::Consume,
                                       "GameOver_Ads_DoubleMoney_Language_%d", 155,
                                       GameComData.LanguageId == 4 ? 30 : 38);
-    GameControl::CreateSprite("GameUI/Movie_Logo.png", MovieButton, 2, {49, 53}, 0.8f,
-                              {0.5f, 0.5f});
+    GameControl::CreateSpriteWith("GameUI/Movie_Logo.png", MovieButton, 2, {49, 53}, 0.8f,
+                                  {0.5f, 0.5f});
     GameControl::AddMovieNumShow(MovieButton, kDoubleMoneyDayKind);
     MovieButton->addTouchEventListener(
         [this](engine::Widget* b, engine::TouchEventType t) { AdsMovieCookingButton(b, t); });
