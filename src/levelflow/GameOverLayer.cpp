@@ -76,6 +76,7 @@ void GameOverLayer::AddAchievement(int k, int n) {
 
 void GameOverLayer::LeaveToMap(int level, int comeIn, int money, int exp, bool vitSpent) {
     stopAllActions();
+    BoolLeaving = true;
     GlobalDataSave::SetMapSceneData(DataStaticMap.HouseIndex, level, comeIn, money, exp, vitSpent);
     LoadingStaticData.LoadKind = 2;
     const auto& make = levelFlowHooks().createLoadingBlank;

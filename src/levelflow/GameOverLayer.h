@@ -94,5 +94,6 @@ private:
 
     bool BoolWin = false;
     bool BoolMoneyDoubled = false;
+    bool BoolLeaving = false;  // the map's entry is written
     engine::Ptr<engine::EventListenerTouchOneByOne> TouchListener;
 };

@@ -293,7 +293,8 @@ void GameOverLayer::AdsMovieCookingButton(engine::Widget* button, engine::TouchE
 
 void GameOverLayer::AdsDoubleMoney() {
     GameComData.BoolSkipInsert = true;
-    if (!BoolWin || MovieButton == nullptr || BoolMoneyDoubled) return;
+    // Once the map's entry is written the winnings it holds stay as they are.
+    if (!BoolWin || MovieButton == nullptr || BoolMoneyDoubled || BoolLeaving) return;
     BoolMoneyDoubled = true;
     if (NextButton) {
         NextButton->setScale(1.f);

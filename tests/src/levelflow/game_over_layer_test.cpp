@@ -84,9 +84,11 @@ TEST_F(GameOverTest, TheTargetMetWinsUnlessARescueWasDeclined) {
         scene->BoolGameLost = c.lost;
         GameScaneData.TargetNowNum = c.progress;
         GameScaneData.TargetSumNum = 10;
+        const int ends = MapBtnBoolClear.GameOverNum;
         GameOverLayer* popup = GameOverLayer::create(scene);
         ASSERT_NE(popup, nullptr);
         h.scene()->addChild(popup);
+        EXPECT_EQ(MapBtnBoolClear.GameOverNum, ends + 1) << "every end counts";
         EXPECT_EQ(popup->IsWin(), c.win);
         EXPECT_EQ(popup->ComeInKind != ComeInLose, c.win);
         EXPECT_EQ(popup->WinBoard != nullptr, c.win);
@@ -292,6 +294,19 @@ TEST_F(GameOverTest, TheDoubleMoneyVideoCreditsTheCoinsAgainAndSkipsTheNextInter
     tap(popup, &GameOverLayer::WinNextCookingButton, popup->NextButton);
     EXPECT_EQ(DataStaticMap.WinMoneyNum, 2 * won);
     EXPECT_EQ(blanks, 1);
+}
+
+TEST_F(GameOverTest, AVideoRewardAfterTheWayOutIsTakenDoublesNothing) {
+    const int before = coins();
+    GameOverLayer* popup = end(10, 10, false, 0, 1, 3);
+    ASSERT_NE(popup, nullptr);
+    const int won = popup->WinMoneyNum;
+    tap(popup, &GameOverLayer::WinNextCookingButton, popup->NextButton);
+    GameComData.BoolSkipInsert = false;
+    popup->AdsDoubleMoney();
+    EXPECT_EQ(coins(), before + won);
+    EXPECT_EQ(DataStaticMap.WinMoneyNum, won);
+    EXPECT_TRUE(GameComData.BoolSkipInsert) << "the watched video still skips the interstitial";
 }
 
 TEST_F(GameOverTest, AtTheDailyVideoCapTheBoardHasOnlyTheCentredNextButton) {

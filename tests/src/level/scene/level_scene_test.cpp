@@ -134,10 +134,12 @@ TEST_F(LevelSceneTest, ALevelThatCannotRunGivesBackTheStaminaPointItsStartTook) 
         setInt("Game_Vit_Surplus_Infinity_Time_Value", c.infinite ? 600 : 0);
         setInt("Game_Vit_Infinity_Time_Value", stampNow());
         TestRestaurant::failCreate = true;
+        const int ends = MapBtnBoolClear.GameOverNum;
         engine::LogCapture logs;
         GameScene* scene = startLevel();
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(getInt("Game_Vit_Now_Num"), c.after);
+        EXPECT_EQ(MapBtnBoolClear.GameOverNum, ends) << "not a level played";
         EXPECT_FALSE(scene->BoolVitTaken) << "given back once";
         scene->GiveBackStartVit();
         EXPECT_EQ(getInt("Game_Vit_Now_Num"), c.after);
