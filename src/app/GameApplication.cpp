@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/AdAndAnalysis.h"
+#include "app/LevelFlowRegistration.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
@@ -77,6 +78,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };
+    RegisterLevelFlowHooks();
     director.runWithScene(SceneLoading::scene());
     return true;
 }

@@ -1,23 +1,232 @@
 #include "levelflow/CommunalPropLayer.h"
 
-#include "data/SavedKeys.h"
-#include "level/scene/GameScene.h"
-#include "toolkit/GameControl.h"
+#include <cstdio>
 
-void CommunalPropLayer::TrueUsePropButton() {
-    UseOfferedProp(true);
+#include "data/DataGame.h"
+#include "data/GlobalDataSave.h"
+#include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "level/scene/GameScene.h"
+#include "levelflow/CommunalUseProp.h"
+#include "levelflow/LevelFlowHooks.h"
+#include "levelflow/PopupPress.h"
+#include "toolkit/GameControl.h"
+#include "toolkit/McAnimation.h"
+#include "toolkit/McAudio.h"
+
+namespace {
+
+constexpr int kClickEffect = 24;
+constexpr int kSceneIdPlaying = 2;
+constexpr int kPiecesBought = 3;
+const engine::Color3B kTitleColour{252, 192, 66};
+const engine::Color3B kCountColour{156, 88, 25};
+const engine::Color3B kGemsColour{255, 238, 229};
+const engine::Color4B kGemsOutline{129, 67, 9, 255};
+
+// Props by failure kind: a second chance for the four forbidden events,
+// three more customers, thirty more seconds.
+constexpr int kRescueProps[] = {4, 4, 4, 4, 2, 3};
+
+int ownedCount(int prop) {
+    return prop >= 0 && prop < kPropCount ? GameInfoStateData.PropNum[prop] : 0;
 }
 
-void CommunalPropLayer::UseOfferedProp(bool fromButton) {
+void playVideo(int awardId) {
+    const auto& play = levelFlowHooks().playAdsVideo;
+    if (!play) {
+        engine::log("CommunalPropLayer: no rewarded videos to ask");
+        return;
+    }
+    play(awardId);
+}
+
+}  // namespace
+
+int CommunalPropLayer::RescuePropFor(int kind) {
+    return kind >= 0 && kind < static_cast<int>(std::size(kRescueProps)) ? kRescueProps[kind] : -1;
+}
+
+void CommunalPropLayer::CreateCommonBoard() {
+    ReadPropPriceDataInfo();
+    VisibleSize = engine::Director::instance().getVisibleSize();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        listener, this);
+    TouchListener = listener;
+    CreateShadowLayer(this, false);
+    Board = GameControl::CreateSpriteWith("GameUI/GameBoardUI/PropNeedBg.png", this, 0,
+                                          {VisibleSize.width / 2, VisibleSize.height / 2}, 1.f,
+                                          {0.5f, 0.5f});
+    CloseButton = GameControl::AddGeneralButton("GameUI/btn_clear_lose.png", Board, 2, {483, 452},
+                                                0.85f, false);
+    if (PropId != -1) {
+        char logo[48];
+        std::snprintf(logo, sizeof logo, "GameProp/Prop_Logo_Id_%d.png", PropId);
+        GameControl::CreateSpriteWith(logo, Board, 2, {285, 315}, 1.f, {0.5f, 0.5f});
+    }
+}
+
+void CommunalPropLayer::CreateMainButton(bool withPrice, int price) {
+    MainButton = GameControl::CreateButtonColour(DataGame::Green, {286, 146}, 0.7f);
+    if (MainButton == nullptr) return;
+    Board->addChild(MainButton, 2);
+    if (withPrice) {
+        engine::Node* caption = engine::Node::create();
+        MainButton->addChild(caption, 2);
+        GameControl::CreateSpriteWith("GameUI/Logo_Dia.png", caption, 2, {78, 52}, 1.f,
+                                      {0.5f, 0.5f});
+        GameControl::GetButtonNumLabel(price, caption, PayModeNow == PayGems ? 7 : 8, 160);
+    } else {
+        GameControl::AddButtonInfoLabel("Button_True_Text_OK_Text_%d", MainButton, 0);
+    }
+}
+
+void CommunalPropLayer::CreateMovieButton(int dayKind, bool rescue) {
+    if (MainButton) {
+        MainButton->setPosition({371, 146});
+        MainButton->setScale(0.65f);
+    }
+    MovieButton = GameControl::CreateButtonColour(DataGame::Consume, {201, 146}, 0.65f);
+    if (MovieButton == nullptr) return;
+    Board->addChild(MovieButton, 2);
+    const bool english = GameComData.LanguageId == 2;
+    engine::Node* caption = GameControl::CreateButtonTextNode(
+        MovieButton, DataGame::Consume, "Button_True_Text_Get_Text_%d", english ? 160 : 150, 48);
+    GameControl::CreateSpriteWith("GameUI/Movie_Logo.png", caption ? caption : MovieButton, 2,
+                                  {english ? 58.f : 63.f, 53}, 0.8f, {0.5f, 0.5f});
+    GameControl::AddMovieNumShow(MovieButton, dayKind);
+    MovieButton->addTouchEventListener([this, rescue](engine::Widget* b, engine::TouchEventType t) {
+        if (!ColourButtonPressed(b, t)) return;
+        if (rescue) {
+            MovieGetPropButton();
+        } else {
+            MovieGetButton();
+        }
+    });
+}
+
+void CommunalPropLayer::CreateInitUI(GameScene* scene, int kind) {
+    GameSceneThis = scene;
+    OverPropKind = kind;
+    PropId = RescuePropFor(kind);
+    CreateCommonBoard();
+    if (CloseButton)
+        CloseButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
+            if (ImageButtonPressed(b, t)) ClearUsePropButton();
+        });
+    const int owned = ownedCount(PropId);
+    const int price = PropId > 0 && PropId < kPropSlots ? PropPrice[PropId] : 0;
+    if (owned < 1) {
+        GemsCounter = GameControl::CreateSpriteWith("GameProp/Gems_Bg.png", Board, 2, {204, 408},
+                                                    1.f, {0.5f, 0.5f});
+        GameControl::CreateSpriteWith("GameUI/Logo_Dia.png", GemsCounter, 3, {12, 31}, 0.8f,
+                                      {0.5f, 0.5f});
+        GameControl::GetNumLabel(
+            GameControl::GetThousandParseNum(GlobalDataSave::GetNowDiamondSum()), GemsCounter,
+            {73, 33}, "Fonts_num", 30, kGemsColour, kGemsOutline, 2);
+        PayModeNow = GameControl::BoolGameGemsNumTagNum(price) ? PayGems : PayGemsShort;
+    } else {
+        engine::Sprite* bg = GameControl::CreateSpriteWith("GameProp/prop_num_bg.png", Board, 3,
+                                                           {356, 372}, 1.f, {0.5f, 0.5f});
+        CountLabel =
+            GameControl::GetNumLabel("x" + std::to_string(owned), "Fonts_Sea", 30, kCountColour);
+        bg->addChild(CountLabel, 2);
+        CountLabel->setPosition({41, 29});
+        PayModeNow = PayUseOwned;
+    }
+    CreateMainButton(owned < 1, price);
+    if (MainButton)
+        MainButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
+            if (ColourButtonPressed(b, t)) TrueUsePropButton();
+        });
+    if (owned < 1 && GameControl::GetDayAdsBoolPlay(kRescueDayKind, true)) {
+        CreateMovieButton(kRescueDayKind, true);
+        if (MainButton) McAnimation::CreateBtnShowSeq(MainButton, 0.5f, 0.65f);
+        if (MovieButton) McAnimation::CreateBtnShowSeq(MovieButton, 0.5f, 0.65f);
+    } else if (MainButton) {
+        McAnimation::CreateBtnShowSeq(MainButton, 0.5f, 0.7f);
+    }
+    McAnimation::CreateOpenWin(Board, CloseButton, true, 0.75f, 0.85f);
+}
+
+void CommunalPropLayer::CreateBuyPropUI(CommunalUseProp* slots, int prop) {
+    PropSlots = slots;
+    PropId = prop;
+    CreateCommonBoard();
+    if (CloseButton)
+        CloseButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
+            if (ImageButtonPressed(b, t)) ClearPropButton();
+        });
+    const int owned = ownedCount(prop);
+    const int price = prop > 0 && prop < kPropSlots ? PropBuyNum[prop] : 0;
+    if (owned < 1) {
+        GemsCounter = GameControl::CreateSpriteWith("GameProp/Gems_Bg.png", Board, 2, {204, 408},
+                                                    1.f, {0.5f, 0.5f});
+        GameControl::GetNumLabel(
+            GameControl::GetThousandParseNum(GlobalDataSave::GetNowDiamondSum()), GemsCounter,
+            {73, 33}, "Fonts_num", 30, kGemsColour, kGemsOutline, 2);
+    }
+    engine::Sprite* bg = GameControl::CreateSpriteWith("GameProp/prop_num_bg.png", Board, 3,
+                                                       {356, 372}, 1.f, {0.5f, 0.5f});
+    CountLabel = GameControl::GetNumLabel(std::string("x3"), "Fonts_Sea", 30, kCountColour);
+    bg->addChild(CountLabel, 2);
+    CountLabel->setPosition({41, 29});
+    PayModeNow = GameControl::BoolGameGemsNumTagNum(price) ? PayGems : PayGemsShort;
+    CreateMainButton(true, price);
+    if (MainButton)
+        MainButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
+            if (ColourButtonPressed(b, t)) TruePropButton();
+        });
+    if (owned < 1 && GameControl::GetDayAdsBoolPlay(kPurchaseDayKind, true)) {
+        CreateMovieButton(kPurchaseDayKind, false);
+        bg->setVisible(false);
+    } else if (MainButton) {
+        McAnimation::CreateBtnShowSeq(MainButton, 0.5f, 0.7f);
+    }
+    McAnimation::CreateOpenWin(Board, CloseButton, false, 0.75f, 0.85f);
+}
+
+void CommunalPropLayer::ClosePopup() {
+    if (CloseButton) CloseButton->setEnabled(false);
+    if (MainButton) MainButton->setEnabled(false);
+    if (MovieButton) MovieButton->setEnabled(false);
+    GameSceneThis = nullptr;
+    PropSlots.reset();
+    removeFromParent();
+}
+
+void CommunalPropLayer::TrueUsePropButton() {
+    GameScene* scene = GameSceneThis;
+    if (scene == nullptr || OverPropKind < 0 || PayModeNow == PayGemsShort) return;
+    GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, kSceneIdPlaying, -1, -1, -1);
+    McAudio::playEffect(kClickEffect);
+    if (PayModeNow == PayGems) {
+        GameControl::SetAddIntDataInfoValue(saved_keys::kGems, -PropPrice[PropId], -1, -1);
+    } else {
+        GlobalDataSave::AddPropNum(PropId, -1, false);
+    }
+    UseOfferedProp();
+}
+
+void CommunalPropLayer::UseOfferedProp() {
     GameScene* scene = GameSceneThis;
     const int kind = OverPropKind;
     if (scene == nullptr || kind < 0) return;
     OverPropKind = -1;
-    if (fromButton) GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, 2, -1, -1, -1);
     scene->UseOverPropIdFunc(kind);
+    engine::Ptr<CommunalPropLayer> keep(this);
+    ClosePopup();
     GameControl::ResumeNodeFunc();
-    // Last: the popup may go with it.
-    removeFromParent();
 }
 
 void CommunalPropLayer::ClearUsePropButton() {
@@ -25,6 +234,41 @@ void CommunalPropLayer::ClearUsePropButton() {
     const int kind = OverPropKind;
     if (scene == nullptr || kind < 0) return;
     OverPropKind = -1;
+    McAudio::playEffect(kClickEffect);
     scene->ClearUseOverPropIdFunc(kind);
-    removeFromParent();
+    ClosePopup();
+}
+
+void CommunalPropLayer::MovieGetPropButton() {
+    if (GameSceneThis == nullptr || OverPropKind < 0) return;
+    McAudio::playEffect(kClickEffect);
+    playVideo(kRescueAward);
+}
+
+void CommunalPropLayer::PlayAdsVideoLostSucceed() {
+    UseOfferedProp();
+}
+
+void CommunalPropLayer::TruePropButton() {
+    if (PropId < 1 || PropId >= kPropSlots || PayModeNow != PayGems) return;
+    GameControl::SetAddIntDataInfoValue(saved_keys::kGems, -PropBuyNum[PropId], -1, -1);
+    GlobalDataSave::AddPropNum(PropId, kPiecesBought, false);
+    if (CommunalUseProp* slots = PropSlots.get()) slots->UpPropNumShow(PropId);
+    ClosePopup();
+}
+
+void CommunalPropLayer::ClearPropButton() {
+    ClosePopup();
+}
+
+void CommunalPropLayer::MovieGetButton() {
+    if (PropId < 1) return;
+    playVideo(kPurchaseAward);
+}
+
+void CommunalPropLayer::PlayAdsVideoSucceed() {
+    if (PropId < 1 || PropId >= kPropSlots || GameSceneThis != nullptr) return;
+    GlobalDataSave::AddPropNum(PropId, 1, false);
+    if (CommunalUseProp* slots = PropSlots.get()) slots->UpPropNumShow(PropId);
+    ClosePopup();
 }

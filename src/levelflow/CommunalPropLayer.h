@@ -1,32 +1,82 @@
-// The prop popups shown inside a running level: the buy-prop offer and the
-// rescue offer. So far what a watched rewarded video calls on them and the
-// two answers of the rescue offer.
+// The prop popups shown inside a running level, on one board: the rescue
+// offer (GamePropNeedLayer, tag 3) offers the prop that undoes a loss, used
+// from an owned piece, paid with its one-piece gem price or earned by a
+// rewarded video; the purchase offer (ShowBuyPropLayer, tag 2) sells three
+// pieces for the three-piece price or gives one for a video, and selects
+// the prop's slot on the popup below. Each popup closes at once (its tag
+// goes with it, so a video reward arriving later finds nothing).
 #pragma once
 
+#include "data/DataReadGame.h"
+#include "engine/base/Ref.h"
+#include "engine/input/EventListener.h"
 #include "toolkit/ShadowLayer.h"
 
+namespace engine {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class CommunalUseProp;
 class GameScene;
 
-class CommunalPropLayer : public ShadowLayer {
+class CommunalPropLayer : public ShadowLayer, public DataReadGame {
 public:
-    // The buy-prop offer (the running scene's child tagged 2): one of the
-    // offered prop is added and the popup closes.
-    virtual void PlayAdsVideoSucceed() = 0;
-    // The rescue offer after a lost level (tagged 3): the prop is applied free.
-    virtual void PlayAdsVideoLostSucceed() = 0;
+    // What the main button does.
+    enum PayMode : int { PayUseOwned = 0, PayGems = 1, PayGemsShort = 2 };
+    static constexpr int kRescueAward = 3;
+    static constexpr int kPurchaseAward = 2;
+    static constexpr int kRescueDayKind = 2;
+    static constexpr int kPurchaseDayKind = 1;
 
-    // The rescue offer's answers. Taken: the level scene applies the rescue
-    // of the offered kind, "Game_Now_Scene_Id" is 2 again, the popup closes
-    // and the running scene resumes. Declined: the level scene is told and
-    // the popup closes. Nothing while no rescue is offered.
+    // The prop the rescue offer offers for a failure kind (0-5); -1 outside.
+    static int RescuePropFor(int kind);
+
+    // Builds the rescue offer for the level and the failure kind.
+    void CreateInitUI(GameScene* scene, int kind);
+    // Builds the purchase offer of the prop for the slots below.
+    void CreateBuyPropUI(CommunalUseProp* slots, int prop);
+
+    // The buy-prop offer's video was watched: one piece, the slot selected.
+    virtual void PlayAdsVideoSucceed();
+    // The rescue offer's video was watched: the rescue, free.
+    virtual void PlayAdsVideoLostSucceed();
+
+    // The rescue offer's answers. Taken (pay mode 0 or 1): "Game_Now_Scene_Id"
+    // 2, the piece or the gems paid, the level scene applies the rescue, the
+    // popup closes and the running scene resumes; in pay mode 2 nothing.
+    // Declined: the level scene is told and the popup closes.
     void TrueUsePropButton();
     void ClearUsePropButton();
+    void MovieGetPropButton();
+    // The purchase offer's answers: three for gems (pay mode 1), close, video.
+    void TruePropButton();
+    void ClearPropButton();
+    void MovieGetButton();
+
+    int GetOfferPropId() const { return PropId; }
+    int GetPayMode() const { return PayModeNow; }
+
+    engine::Sprite* Board = nullptr;
+    engine::Button* CloseButton = nullptr;
+    engine::Button* MainButton = nullptr;
+    engine::Button* MovieButton = nullptr;
+    engine::Label* CountLabel = nullptr;  // "x%d" of the owned counter; null without one
+    engine::Sprite* GemsCounter = nullptr;
 
 protected:
-    // Applies the offered rescue, closes and resumes; the button path also
-    // saves the scene id.
-    void UseOfferedProp(bool fromButton);
+    // Applies the offered rescue, closes and resumes.
+    void UseOfferedProp();
+    void CreateCommonBoard();
+    void CreateMainButton(bool withPrice, int price);
+    void CreateMovieButton(int dayKind, bool rescue);
+    void ClosePopup();
 
     GameScene* GameSceneThis = nullptr;
-    int OverPropKind = -1;  // the event kind of the offered rescue; -1 none
+    engine::WeakPtr<CommunalUseProp> PropSlots;  // the purchase offer's slots
+    int OverPropKind = -1;                       // the failure kind of the offered rescue; -1 none
+    int PropId = -1;
+    int PayModeNow = PayUseOwned;
+    engine::Ptr<engine::EventListenerTouchOneByOne> TouchListener;
 };

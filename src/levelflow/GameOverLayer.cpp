@@ -1,16 +1,28 @@
+// GameOverLayer: creation, the outcome and the hand-over to the map.
 #include "levelflow/GameOverLayer.h"
 
-#include <algorithm>
-
+#include "data/DataAchievements.h"
+#include "data/DataTimeControl.h"
+#include "data/EnumMapComeInKind.h"
 #include "data/GameScaneData.h"
+#include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "level/scene/GameScene.h"
+#include "levelflow/LevelFlowHooks.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
 
 namespace {
 
-constexpr int kVitMax = 5;
+constexpr int kAnalyticsWon = 2;
+constexpr int kAnalyticsLost = 3;
+constexpr int kEffectLost = 22;
+constexpr int kEffectWon = 23;
+constexpr int kZLoading = 100;
 
 }  // namespace
 
@@ -20,16 +32,58 @@ GameOverLayer* GameOverLayer::create(GameScene* scene) {
 
 bool GameOverLayer::init(GameScene* scene) {
     if (!ShadowLayer::init()) return false;
-    GameSceneThis = scene;
-    const bool lost = scene != nullptr && scene->BoolGameLost;
-    BoolWin = GameScaneData.TargetNowNum >= GameScaneData.TargetSumNum && !lost;
+    VisibleSize = engine::Director::instance().getVisibleSize();
     McAudio::stopBGM();
-    if (BoolWin && !GameControl::GetGameVitFinityBoolTime()) {
-        GameControl::RecoverMaxVit(std::min(kVitMax, GameControl::GetGameVitNum(false) + 1));
+    OwnerScene = scene;
+    WinMoneyNum = 0;
+    WinExpNum = 0;
+    KeyLevelStar = ReadKeySceneLevelPostData(LoadingStaticData.HouseId, LoadingStaticData.LevelId);
+    ReadDataHouseInfo(DataStaticMap.HouseIndex);
+    CreateShadowLayer(this, false);
+    const bool lost = (scene != nullptr && scene->BoolGameLost) ||
+                      GameScaneData.TargetNowNum < GameScaneData.TargetSumNum;
+    BoolWin = !lost;
+    // A won level costs nothing: the point its start took comes back. A
+    // lost one keeps that point spent and takes no other.
+    if (BoolWin && scene != nullptr) scene->GiveBackStartVit();
+    if (lost) {
+        DataTimeControl::SetAnalyticsLevelInfo(kAnalyticsLost);
+        McAudio::playEffect(kEffectLost);
+        ComeInKind = ComeInLose;
+        GameLoseLayerUI();
+    } else {
+        DataTimeControl::SetAnalyticsLevelInfo(kAnalyticsWon);
+        McAudio::playEffect(kEffectWon);
+        GameWinLayerUI();
     }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        listener, this);
+    TouchListener = listener;
+    ++MapBtnBoolClear.GameOverNum;
     return true;
 }
 
-void GameOverLayer::AdsDoubleMoney() {
-    GameComData.BoolSkipInsert = true;
+void GameOverLayer::AddAchievement(int k, int n) {
+    if (LoadingStaticData.BoolParty) {
+        DataAchievements::SetAchievementCommonDataParty(DataStaticMap.MapId, k, n);
+    } else {
+        DataAchievements::SetAchievementCommonData(LoadingStaticData.HouseId, k, n);
+    }
+}
+
+void GameOverLayer::LeaveToMap(int level, int comeIn, int money, int exp, bool vitSpent) {
+    stopAllActions();
+    BoolLeaving = true;
+    GlobalDataSave::SetMapSceneData(DataStaticMap.HouseIndex, level, comeIn, money, exp, vitSpent);
+    LoadingStaticData.LoadKind = 2;
+    const auto& make = levelFlowHooks().createLoadingBlank;
+    engine::Node* blank = make ? make() : nullptr;
+    if (blank == nullptr) {
+        engine::log("GameOverLayer: no loading curtain to leave the level with");
+        return;
+    }
+    addChild(blank, kZLoading);
 }

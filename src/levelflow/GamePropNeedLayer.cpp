@@ -8,9 +8,6 @@
 namespace {
 
 constexpr int kSceneIdLevelPopup = 3;
-constexpr int kLastFailureKind = 3;
-constexpr int kCustomersUsedUp = 4;
-constexpr int kTimeUp = 5;
 
 }  // namespace
 
@@ -20,7 +17,7 @@ GamePropNeedLayer* GamePropNeedLayer::create(GameScene* scene) {
 
 bool GamePropNeedLayer::init(GameScene* scene) {
     if (!ShadowLayer::init()) return false;
-    GameSceneThis = scene;
+    OwnerScene = scene;
     return true;
 }
 
@@ -28,21 +25,13 @@ void GamePropNeedLayer::GameOverPropNeedShow(int kind, bool pause) {
     GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, kSceneIdLevelPopup, -1, -1, -1);
     if (pause) GameControl::PauseNodeFunc();
     McAudio::stopAllEffect();
-    if (kind < 0 || kind > kTimeUp) {
+    if (RescuePropFor(kind) < 0) {
         engine::log("GamePropNeedLayer: no rescue for event kind %d", kind);
         return;
     }
-    OverPropKind = kind;
-    OfferPropId = kind <= kLastFailureKind   ? kSecondChanceProp
-                  : kind == kCustomersUsedUp ? kMoreCustomersProp
-                                             : kMoreSecondsProp;
+    CreateInitUI(OwnerScene, kind);
 }
 
 void GamePropNeedLayer::PlayAdsVideoSucceed() {
-    // That award belongs to the buy-prop offer, not to this popup.
     engine::log("GamePropNeedLayer: a buy-prop award reached the rescue offer; ignored");
-}
-
-void GamePropNeedLayer::PlayAdsVideoLostSucceed() {
-    UseOfferedProp(false);
 }

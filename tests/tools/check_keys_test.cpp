@@ -40,6 +40,9 @@ TEST(CheckKeysTool, NamesEachPlantedKeyByFileAndLine) {
         {"label(\"Game_Food_Combo_%d_Language_%d\");", false},
         {"label(\"Teach_House_%d_Step_%d_Lang_%d\");", false},
         {"event(\"Enter_Scene_Level_%02d_%02d\");", false},
+        {"GameControl::CreateButtonTextNode(b, 0, \"Over_AgainGame_Text_%d\", 125, 48);", false},
+        {"GameControl::CreateLabelUtilsInfo(\"Level_Info_Target_%d\", 0, board);", false},
+        {"caption(\"Over_AgainGame_Text_%d\");", true},
         {"play(\"Cg_Boom\"); sprite(\"bar_bg_blue\");", false},
         {"std::getenv(\"SAUCEBRIDGE_DATA_DIR\");", false},  // an environment variable
         {"sprite(\"GameScene/Game_Now_Scene_Id.png\");", false},

@@ -28,6 +28,7 @@ namespace {
 constexpr engine::Vec2 kPauseButtonPosition{1282, 672};
 constexpr int kTaskLevelEntered = 1;
 constexpr int kAnalyticsEntered = 1;
+constexpr int kVitMax = 5;
 
 void SaveSceneId(int id) {
     GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, id, -1, -1, -1);
@@ -55,7 +56,11 @@ bool GameScene::init() {
     if (!TouchParentLayer::init()) return false;
     GAME_SCENE_LOADING_THIS = nullptr;
     GAME_SCENE_MAP_THIS = nullptr;
-    if (!GameControl::GetGameVitFinityBoolTime()) GameControl::GetGameVitNum(true);
+    BoolVitTaken = false;
+    if (!GameControl::GetGameVitFinityBoolTime()) {
+        BoolVitTaken = GameControl::GetGameVitNum(false) > 0;
+        GameControl::GetGameVitNum(true);
+    }
     SaveSceneId(2);
     GlobalDataSave::InitGameSceneInfoData();
     GameScaneData.BoolPropNeedOpen = true;
@@ -115,11 +120,20 @@ void GameScene::firstLevelUnlock() {
 void GameScene::leaveToMap() {
     engine::log("GameScene: the level of %s %d cannot run; back to the map",
                 LoadingStaticData.BoolParty ? "party" : "house", LoadingStaticData.HouseId);
+    if (BoolVitTaken) engine::log("GameScene: the stamina point of that start is given back");
+    GiveBackStartVit();
     const int level = DataStaticMap.LevelIndex;
     GlobalDataSave::InitMapSceneData();
     DataStaticMap.LevelIndex = level;
     LoadingStaticData.LoadKind = 2;
     if (LoadingBeforeBlank* blank = LoadingBeforeBlank::create()) addChild(blank, kZLoading);
+}
+
+void GameScene::GiveBackStartVit() {
+    if (!BoolVitTaken) return;
+    BoolVitTaken = false;
+    const int now = GameControl::GetGameVitNum(false);
+    if (now < kVitMax) GameControl::RecoverMaxVit(now + 1);
 }
 
 void GameScene::CreateGamePauseUI() {

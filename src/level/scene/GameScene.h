@@ -150,6 +150,9 @@ public:
     void UseOverPropIdFunc(int kind);
     void ClearUseOverPropIdFunc(int kind);
     void CreateGameOverLayer(float delay);
+    // Gives back the stamina point the level's start took, once, never
+    // above the maximum; nothing when the start took none.
+    void GiveBackStartVit();
     void OverGameAllFoodCancelled();
     // The level's restaurant's own tutorial, through the row of the house
     // or venue in LoadingStaticData; null when it has none (only the first
@@ -162,6 +165,9 @@ public:
     int PeopleWaitCreateNum = 0;
     int PeopleNeedIndex = 0;
     bool BoolGameLost = false;
+    // The level's start took a stamina point (no infinite stamina, at least
+    // one point to spend).
+    bool BoolVitTaken = false;
     bool BoolTimeOver = false;
     bool BoolTeach = false;
     int TeachFoodIdFirst = -1;

@@ -17,6 +17,11 @@ using sbtest::TestRestaurant;
 
 class LevelEndTest : public CustomerTest {
 protected:
+    void SetUp() override {
+        CustomerTest::SetUp();
+        // Pieces of the rescue props, so that taking an offer uses one.
+        for (int prop : {2, 3, 4}) GameInfoStateData.PropNum[prop] = 3;
+    }
     GamePropNeedLayer* offer() const {
         return dynamic_cast<GamePropNeedLayer*>(h.scene()->getChildByTag(GameScene::kTagPropNeed));
     }

@@ -118,6 +118,34 @@ TEST_F(LevelSceneTest, ARestaurantThatIsNotCreatedSendsTheLevelToTheMap) {
     EXPECT_EQ(GAME_SCENE_GAME_THIS, nullptr);
 }
 
+// A level that cannot run costs nothing: the point its start took comes
+// back, a start that took none gets none, and the count stays at most 5.
+TEST_F(LevelSceneTest, ALevelThatCannotRunGivesBackTheStaminaPointItsStartTook) {
+    const struct {
+        int before;
+        bool infinite;
+        int after;
+    } cases[] = {{3, false, 3}, {5, false, 5}, {0, false, 0}, {3, true, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        setInt("Game_Vit_Now_Num", c.before);
+        setInt("Game_Vit_Time_Value", stampNow());
+        setInt("Game_Vit_Surplus_Time_Value", 1800);
+        setInt("Game_Vit_Surplus_Infinity_Time_Value", c.infinite ? 600 : 0);
+        setInt("Game_Vit_Infinity_Time_Value", stampNow());
+        TestRestaurant::failCreate = true;
+        const int ends = MapBtnBoolClear.GameOverNum;
+        engine::LogCapture logs;
+        GameScene* scene = startLevel();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(getInt("Game_Vit_Now_Num"), c.after);
+        EXPECT_EQ(MapBtnBoolClear.GameOverNum, ends) << "not a level played";
+        EXPECT_FALSE(scene->BoolVitTaken) << "given back once";
+        scene->GiveBackStartVit();
+        EXPECT_EQ(getInt("Game_Vit_Now_Num"), c.after);
+    }
+}
+
 TEST_F(LevelSceneTest, AHouseWhoseRestaurantIsNotBuiltYetGoesToTheMap) {
     LoadingStaticData.HouseId = 3;
     engine::LogCapture logs;

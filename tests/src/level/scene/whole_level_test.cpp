@@ -19,6 +19,7 @@ protected:
         CustomerTest::SetUp();
         LoadingStaticData.LevelStar = 1;  // Level_2 of the first house, for money
         setInt("Game_Candies_Now_Save_Num", 3);
+        GameInfoStateData.PropNum[2] = 1;  // a piece of the three-more-customers rescue
     }
 
     GameScene* start() {

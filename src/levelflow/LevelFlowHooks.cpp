@@ -1,0 +1,6 @@
+#include "levelflow/LevelFlowHooks.h"
+
+LevelFlowHooks& levelFlowHooks() {
+    static LevelFlowHooks hooks;
+    return hooks;
+}
