@@ -1,0 +1,256 @@
+// The Kebab house in a running level: the menu, the combination table, the
+// holding plates, the grill's trash taps and routing, the beer bucket, the
+// pumpkin ovens and toppings, and the count clamps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/RestaurantRows.h"
+#include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "restaurants/kebab/GameScene_7_Kebab.h"
+#include "tests/src/level/CustomerFixture.h"
+
+namespace {
+
+using namespace kebab;
+
+class KebabTest : public sbtest::CustomerTest {
+protected:
+    void SetUp() override {
+        RestaurantRows::Register();
+        CustomerTest::SetUp();
+        for (int i = 0; i < 9; ++i) {
+            GameInfoStateData.FoodBoolClear[6][i] = true;
+            GameInfoStateData.KitchenBoolClear[6][i] = true;
+        }
+        GameComData.TrashClickNum = 2;
+        LoadingStaticData.HouseId = 6;
+        LoadingStaticData.LevelId = 1;
+        for (const char* atlas : {"SceneGoodsPlist", "SceneTablePlist"})
+            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
+                std::string("GameScene/Scene_6_level/") + atlas + ".plist");
+    }
+
+    GameScene_7_Kebab* start() {
+        scene = startQuietLevel(60);
+        k = scene ? scene->GameKebab : nullptr;
+        return k;
+    }
+    // Rebuilds the kitchen with kitchen `kitchen`'s count set to `num`.
+    void rebuildWith(std::initializer_list<std::pair<int, int>> counts) {
+        for (auto [kitchen, num] : counts) k->KitchenInfo[kitchen][DataReadGame::SlotNum] = num;
+        k->CreateTableGoodsInit();
+    }
+    static engine::Vec2 centre(engine::Node* n) {
+        return n->getParent()->convertToWorldSpace(n->getPosition());
+    }
+    void tap(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        h.tap(centre(n));
+    }
+    // Grills food f in the lowest free slot until ripe; gives the slot.
+    int grillRipe(int food) {
+        int slot = -1;
+        for (int s = 0; s < k->GrillNum && slot < 0; ++s)
+            if (k->Grill[s].state == SlotEmpty) slot = s;
+        k->PileOvenCreateFood(slot, food);
+        h.advance(k->GrillRule.makeTime + 0.25);
+        return slot;
+    }
+
+    GameScene* scene = nullptr;
+    GameScene_7_Kebab* k = nullptr;
+};
+
+TEST_F(KebabTest, TheKitchenIsBuiltFromTheShippedRowsAndPricesEveryDish) {
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(k->GrillNum, 2);
+    EXPECT_EQ(k->GlassNum, 1);
+    EXPECT_EQ(k->OvenNum, 1);
+    auto price = [&](int food) { return k->FoodInfo[food][DataReadGame::SlotGamePrice]; };
+    for (const KitchenMenuDish& d : kMenu) {
+        if (d.dish == sbtest::kDish) continue;  // the fixture's own price
+        int sum = 0;
+        for (int f = 0; f < d.foodCount; ++f) sum += price(d.foods[f]);
+        EXPECT_EQ(GameScaneData.FoodPrice[d.dish], sum) << "dish " << d.dish;
+    }
+    EXPECT_EQ(GameScaneData.FoodPrice[4], price(5) + price(6) + price(7));
+}
+
+TEST_F(KebabTest, TheCombinationPlateMakesItsDishByTheFoodsItHolds) {
+    ASSERT_NE(start(), nullptr);
+    struct Case {
+        std::vector<int> foods;
+        int dish;
+    };
+    const Case cases[] = {
+        {{0}, -1},       {{0, 1}, 5},        {{0, 2}, 6},     {{0, 3}, 7},     {{1, 2}, 8},
+        {{1, 3}, 9},     {{2, 3}, 10},       {{0, 1, 2}, 11}, {{0, 1, 3}, 12}, {{0, 2, 3}, 13},
+        {{1, 2, 3}, 14}, {{0, 2, 3, 1}, -1}, {{3, 0}, 7},
+    };
+    for (const Case& c : cases) {
+        k->DeleteCombination();
+        for (int f : c.foods) {
+            k->HoldingCount[f] = 1;
+            k->AddFoodsCombination(f);
+        }
+        EXPECT_EQ(k->WorkDish, c.dish) << "foods " << c.foods.size() << " first " << c.foods[0];
+    }
+}
+
+TEST_F(KebabTest, ASecondTapOnTheSameHoldingPlateChangesNothing) {
+    ASSERT_NE(start(), nullptr);
+    const int slot = grillRipe(0);
+    ASSERT_EQ(k->Grill[slot].state, SlotRipe);
+    tap(k->GrillHit[slot]);
+    EXPECT_EQ(k->HoldingCount[0], 1);
+    EXPECT_EQ(k->Grill[slot].state, SlotEmpty);
+    k->AllFoodCancelled({0, 0});
+    grillRipe(0);
+    tap(k->GrillHit[0]);
+    k->AllFoodCancelled({0, 0});
+    ASSERT_EQ(k->HoldingCount[0], 2);
+    tap(k->HoldingHit[0]);
+    k->AllFoodCancelled({0, 0});
+    tap(k->HoldingHit[0]);
+    EXPECT_TRUE(k->WorkHolds[0]);
+    EXPECT_EQ(k->HoldingCount[0], 1);
+    EXPECT_EQ(k->WorkDish, -1);
+}
+
+TEST_F(KebabTest, AFullHoldingPlateBouncesAndTheFoodStaysOnTheGrillAndBurns) {
+    ASSERT_NE(start(), nullptr);
+    k->HoldingCount[1] = k->PlateCapacity[1];
+    const int slot = grillRipe(1);
+    EXPECT_FALSE(k->CreateFoodsAddPlate(slot));
+    EXPECT_TRUE(k->HoldingShake[1]);
+    EXPECT_EQ(k->Grill[slot].state, SlotRipe);
+    h.advance(k->GrillRule.badTime + 0.5);
+    EXPECT_EQ(k->Grill[slot].state, SlotBurnt);
+    EXPECT_FALSE(k->HoldingShake[1]);
+}
+
+TEST_F(KebabTest, TheStackIsLaidOutByItsSize) {
+    ASSERT_NE(start(), nullptr);
+    k->PlateCapacity[3] = kPlateCapacity;
+    for (int n = 1; n <= 3; ++n) {
+        const int slot = grillRipe(3);
+        ASSERT_TRUE(k->CreateFoodsAddPlate(slot));
+        k->DeleteOvenFoodId(slot);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_NE(k->HoldingStack[3][i], nullptr);
+            EXPECT_EQ(k->HoldingStack[3][i]->getPosition(), kStack[3][n - 1][i].position);
+            EXPECT_FLOAT_EQ(k->HoldingStack[3][i]->getRotation(), kStack[3][n - 1][i].rotation);
+        }
+    }
+}
+
+TEST_F(KebabTest, ABurntSlotThrownAwayNeedsTheFullTapsAgainAndTrashIndicesAreByElement) {
+    ASSERT_NE(start(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        const int slot = grillRipe(2);
+        h.advance(k->GrillRule.badTime + 0.5);
+        ASSERT_EQ(k->Grill[slot].state, SlotBurnt);
+        tap(k->GrillHit[slot]);
+        EXPECT_EQ(k->Grill[slot].state, SlotBurnt) << "round " << round;
+        tap(k->GrillHit[slot]);
+        EXPECT_EQ(k->Grill[slot].state, SlotEmpty) << "round " << round;
+        EXPECT_EQ(k->TrashCount[kTrashGrill + slot], 0);
+    }
+    k->HoldingCount[0] = 1;
+    k->AddFoodsCombination(0);
+    tap(k->WorkHit);
+    EXPECT_EQ(k->TrashCount[0], 1);
+}
+
+TEST_F(KebabTest, TheBeerExampleFillThreeWithTwoGlasses) {
+    ASSERT_NE(start(), nullptr);
+    rebuildWith({{kKitchenBucket, 3}, {kKitchenGlasses, 2}});
+    ASSERT_TRUE(k->ClickBeerBucketWork(centre(k->BucketHit), true));
+    EXPECT_EQ(k->BucketState, SlotCooking);
+    EXPECT_FLOAT_EQ(k->BucketLevel, 100);
+    h.advance(k->BucketMakeTime + 0.05);
+    EXPECT_FLOAT_EQ(k->BucketLevel, 70);
+    h.advance(2.0);
+    EXPECT_EQ(k->GlassState[0], SlotRipe);
+    EXPECT_FLOAT_EQ(k->BucketLevel, 35);
+    h.advance(2.0);
+    EXPECT_EQ(k->GlassState[1], SlotRipe);
+    EXPECT_EQ(k->BucketState, SlotRipe);
+    EXPECT_EQ(k->GlassesToPour, 1);
+    // Tapping a bucket that holds beer only tints it.
+    EXPECT_TRUE(k->ClickBeerBucketWork(centre(k->BucketHit), true));
+    EXPECT_EQ(k->GlassesToPour, 1);
+    k->DeleteBeerGlass(0);
+    EXPECT_EQ(k->GlassState[0], SlotCooking);
+    h.advance(2.05);
+    EXPECT_EQ(k->GlassState[0], SlotRipe);
+    EXPECT_EQ(k->BucketState, SlotEmpty);
+    EXPECT_FLOAT_EQ(k->BucketLevel, 0);
+}
+
+TEST_F(KebabTest, TwoOvensFinishingWithOneFreePlaceLoseTheSecondPumpkin) {
+    ASSERT_NE(start(), nullptr);
+    rebuildWith({{kKitchenOvens, 2}, {kKitchenPlaces, 1}});
+    ASSERT_GE(k->ClickOvenPumpkin(centre(k->OvenHit[0]), true), 0);
+    ASSERT_GE(k->ClickOvenPumpkin(centre(k->OvenHit[1]), true), 0);
+    h.advance(k->OvenMakeTime + 0.1);
+    EXPECT_EQ(k->PlaceState[0], SlotRipe);
+    EXPECT_EQ(k->OvenState[0], SlotEmpty);
+    EXPECT_EQ(k->OvenState[1], SlotEmpty);
+    h.advance(60);
+    EXPECT_EQ(k->PlaceState[0], SlotRipe);  // pumpkins never burn
+}
+
+TEST_F(KebabTest, ToppingsGoToTheLowestPumpkinLackingThem) {
+    ASSERT_NE(start(), nullptr);
+    rebuildWith({{kKitchenPlaces, 2}});
+    k->CreatePumpkinFoodsTable(0);
+    k->CreatePumpkinFoodsTable(0);
+    EXPECT_TRUE(k->AddPumpkinTopping(kFoodChili));
+    EXPECT_TRUE(k->AddPumpkinTopping(kFoodMushroom));
+    EXPECT_EQ(k->PlaceDish[0], 4);
+    EXPECT_TRUE(k->AddPumpkinTopping(kFoodChili));
+    EXPECT_EQ(k->PlaceDish[1], 3);
+    EXPECT_FALSE(k->AddPumpkinTopping(kFoodChili));
+}
+
+TEST_F(KebabTest, InstantCookPutsAPumpkinOnAPlaceAtOnce) {
+    ASSERT_NE(start(), nullptr);
+    rebuildWith({{kKitchenPlaces, 2}});
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = true;
+    k->ClickOvenPumpkin(centre(k->OvenHit[0]), true);
+    EXPECT_EQ(k->PlaceState[0], SlotRipe);
+    EXPECT_EQ(k->OvenState[0], SlotEmpty);
+    k->ClickOvenPumpkin(centre(k->OvenHit[0]), true);
+    EXPECT_EQ(k->PlaceState[1], SlotRipe);
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = false;
+}
+
+TEST_F(KebabTest, OversizedCountsAreClampedToTheArrays) {
+    ASSERT_NE(start(), nullptr);
+    rebuildWith({{kKitchenGrill, 9},
+                 {0, 7},
+                 {kKitchenGlasses, 5},
+                 {kKitchenBucket, 8},
+                 {kKitchenPlaces, 6},
+                 {kKitchenOvens, 4}});
+    EXPECT_EQ(k->GrillNum, kGrillSlots);
+    EXPECT_EQ(k->PlateCapacity[0], kPlateCapacity);
+    EXPECT_EQ(k->GlassNum, kGlasses);
+    EXPECT_EQ(k->BucketFill, kBucketFill);
+    EXPECT_EQ(k->PlaceNum, kPumpkinPlaces);
+    EXPECT_EQ(k->OvenNum, kPumpkinOvens);
+}
+
+TEST_F(KebabTest, TwoFingersOnTwoPilesPutOnlyTheFirstPilesFood) {
+    ASSERT_NE(start(), nullptr);
+    h.touches(engine::TouchPhase::Began, {{0, centre(k->PileHit[0])}, {1, centre(k->PileHit[2])}});
+    EXPECT_EQ(k->GrillFood[0], 0);
+    EXPECT_EQ(k->GrillFood[1], -1);
+}
+
+}  // namespace
