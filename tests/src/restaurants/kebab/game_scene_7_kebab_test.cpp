@@ -232,6 +232,56 @@ TEST_F(KebabTest, InstantCookPutsAPumpkinOnAPlaceAtOnce) {
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = false;
 }
 
+TEST_F(KebabTest, EachServedKindCountsItsOwnAchievement) {
+    LoadingStaticData.LevelId = 30;  // a level whose customers order every kind
+    ASSERT_NE(start(), nullptr);
+    rebuildWith({{kKitchenGlasses, 1}, {kKitchenPlaces, 1}});
+    auto wanted = [&] {
+        for (int d = 0; d < 15; ++d)
+            if (scene->BoolPeopleNeedFood(d)) return d;
+        return -1;
+    };
+    int servedKinds[3] = {};
+    for (int slot = 0; slot < GameScene::kPeopleSlots; ++slot) {
+        if (!seatOpen(scene, slot, slot, slot, 2)) continue;
+        for (int dish = wanted(); dish >= 0; dish = wanted()) {
+            int kind = 0;
+            engine::Node* hit = k->WorkHit;
+            if (dish == kDishBeer) {
+                kind = 1;
+                k->GlassState[0] = SlotCooking;
+                k->AddBeerGlassFoods(0);
+                hit = k->GlassHit[0];
+            } else if (dish <= 4) {
+                kind = 2;
+                k->CreatePumpkinFoodsTable(0);
+                if (dish == 2 || dish == 4) k->AddPumpkinTopping(kFoodMushroom);
+                if (dish == 3 || dish == 4) k->AddPumpkinTopping(kFoodChili);
+                hit = k->PlaceHit[0];
+            } else {
+                for (const KitchenMenuDish& d : kMenu)
+                    if (d.dish == dish)
+                        for (int f = 0; f < d.foodCount; ++f) {
+                            k->HoldingCount[d.foods[f]] = 1;
+                            k->AddFoodsCombination(d.foods[f]);
+                        }
+                ASSERT_EQ(k->WorkDish, dish);
+            }
+            const int plans[3] = {AchievementData.HouseAchiPlan[6][6],
+                                  AchievementData.HouseAchiPlan[6][7],
+                                  AchievementData.HouseAchiPlan[6][8]};
+            tap(hit);
+            for (int a = 0; a < 3; ++a)
+                EXPECT_EQ(AchievementData.HouseAchiPlan[6][6 + a], plans[a] + (a == kind ? 1 : 0))
+                    << "dish " << dish;
+            EXPECT_EQ(k->GetFoodsMenuNeedId(kind, 0), -1) << "dish " << dish;
+            ++servedKinds[kind];
+            h.step();
+        }
+    }
+    EXPECT_GT(servedKinds[0], 0);
+}
+
 TEST_F(KebabTest, OversizedCountsAreClampedToTheArrays) {
     ASSERT_NE(start(), nullptr);
     rebuildWith({{kKitchenGrill, 9},
