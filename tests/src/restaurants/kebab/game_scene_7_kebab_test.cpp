@@ -166,6 +166,13 @@ TEST_F(KebabTest, ABurntSlotThrownAwayNeedsTheFullTapsAgainAndTrashIndicesAreByE
     k->AddFoodsCombination(0);
     tap(k->WorkHit);
     EXPECT_EQ(k->TrashCount[0], 1);
+    k->CreatePumpkinFoodsTable(0);
+    ASSERT_EQ(k->PlaceState[0], SlotRipe);
+    tap(k->PlaceHit[0]);
+    EXPECT_EQ(k->TrashCount[kTrashPumpkin], 1);
+    tap(k->PlaceHit[0]);
+    EXPECT_EQ(k->PlaceState[0], SlotEmpty);
+    EXPECT_EQ(k->PlaceDish[0], -1);
 }
 
 TEST_F(KebabTest, TheBeerExampleFillThreeWithTwoGlasses) {
@@ -174,6 +181,10 @@ TEST_F(KebabTest, TheBeerExampleFillThreeWithTwoGlasses) {
     ASSERT_TRUE(k->ClickBeerBucketWork(centre(k->BucketHit), true));
     EXPECT_EQ(k->BucketState, SlotCooking);
     EXPECT_FLOAT_EQ(k->BucketLevel, 100);
+    // Tapping a filling bucket only tints it.
+    EXPECT_TRUE(k->ClickBeerBucketWork(centre(k->BucketHit), true));
+    EXPECT_EQ(k->BucketState, SlotCooking);
+    EXPECT_EQ(k->GlassesToPour, 0);
     h.advance(k->BucketMakeTime + 0.05);
     EXPECT_FLOAT_EQ(k->BucketLevel, 70);
     h.advance(2.0);
