@@ -26,6 +26,8 @@ class GameSceneSandWich;
 class TeachScene_6_SandWich : public GameSceneTeachCom, public DataHouseSandWich {
 public:
     static TeachScene_6_SandWich* create();
+    using GameSceneTeachCom::init;
+    bool init() override;
 
     // Whether the lesson is pending for this level index.
     static bool Pending(int levelIndex);
@@ -36,6 +38,12 @@ public:
     void SetTeachStepFunc();
 
     GameScene* OwnerScene = nullptr;
+
+private:
+    void later(float seconds, std::function<void()> call);
+    void customer(int post, int dish);
+    void mark(int index, engine::Vec2 at, bool circleAndFinger);
+    void endTeach();
 };
 
 // The kitchen.

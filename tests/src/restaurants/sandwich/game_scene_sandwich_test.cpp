@@ -8,11 +8,13 @@
 #include "app/RestaurantRows.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/render/Sprite.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/sandwich/GameSceneSandWich.h"
 #include "tests/src/level/CustomerFixture.h"
+#include "toolkit/GameControl.h"
 
 namespace {
 
@@ -372,6 +374,86 @@ TEST_F(SandWichTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->IsWin());
+}
+
+}  // namespace
+
+namespace {
+
+// Steps until the lesson reaches `step` (or `seconds` pass).
+bool StepTo(engine::testing::Harness& h, const TeachScene_6_SandWich* teach, int step,
+            double seconds) {
+    for (int f = 0; f < seconds * 60 && teach->TeachStep < step; ++f) h.step();
+    return teach->TeachStep >= step;
+}
+
+TEST_F(SandWichTest, TheFirstLevelRunsTheLessonEndToEndAndThenPlaysOnNormally) {
+    LoadingStaticData.LevelId = 0;
+    GameScene* level = startLevel();
+    ASSERT_NE(level, nullptr);
+    k = level->GameSandWich;
+    ASSERT_NE(k, nullptr);
+    for (int look = 0; look < PeopleData::kLookCount; ++look)
+        PeopleSaveLook.GameWaitTime[look] = 90;
+    TeachScene_6_SandWich* teach = k->TeachNode;
+    ASSERT_EQ(teach->TeachScriptId, 0);
+    EXPECT_TRUE(level->BoolTeach);
+    ASSERT_TRUE(StepTo(h, teach, 3, 20));
+    // Only the burrito-base pile is open; the trash gate stays shut.
+    for (int gate = -1; gate <= 7; ++gate)
+        EXPECT_EQ(teach->TeachTouchStep(gate), gate == 0) << gate;
+    tap(k->PileHit[kFoodEgg]);
+    EXPECT_EQ(k->Stove[0].state, SlotEmpty);
+    tap(k->PileHit[kFoodBurritoBase]);
+    EXPECT_EQ(teach->TeachStep, 5);
+    tap(k->PileHit[kFoodEgg]);
+    EXPECT_EQ(teach->TeachStep, 7);
+    ASSERT_TRUE(StepTo(h, teach, 9, k->StoveRule[0].makeTime + 1));
+    h.advance(k->StoveRule[0].badTime + 1);
+    EXPECT_EQ(k->Stove[0].state, SlotRipe);  // no burning while taught
+    tap(k->StoveHit[0]);
+    EXPECT_EQ(teach->TeachStep, 11);
+    EXPECT_EQ(k->GetFoodsMenuNeedId(1, 0), 4);
+    tap(k->VesselHit[1][0]);
+    EXPECT_EQ(teach->TeachStep, 13);
+    ASSERT_TRUE(StepTo(h, teach, 14, 20));
+    EXPECT_EQ(teach->TeachStep, 14);  // passes without display, waiting for the next bubble
+    ASSERT_TRUE(StepTo(h, teach, 16, 20));
+    for (int gate = 0; gate <= 7; ++gate) EXPECT_FALSE(teach->TeachTouchStep(gate));
+    ASSERT_TRUE(StepTo(h, teach, 18, 3.5));
+    tap(k->PileHit[kFoodVegetables]);
+    tap(k->PileHit[kFoodBanana]);
+    tap(k->BoardHit);
+    EXPECT_EQ(teach->TeachStep, 24);
+    ASSERT_TRUE(
+        StepTo(h, teach, 26, k->KitchenInfo[kKitchenBoard][DataReadGame::SlotMakeTime] + 1));
+    EXPECT_EQ(k->SaladPlateKind[0], 0);
+    h.advance(k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime] + 1);
+    EXPECT_EQ(k->SaladPlateState[0], 1);  // no spoiling while taught
+    tap(k->PlateHit[0]);
+    EXPECT_EQ(teach->TeachScriptId, -1);
+    EXPECT_EQ(teach->TeachStep, 28);
+    EXPECT_FALSE(level->BoolTeach);
+    EXPECT_FALSE(GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, 5, 0, -1));
+    // The restaurant's copy of the flag may stay set: food burns and salads
+    // spoil again all the same.
+    tap(k->PileHit[kFoodEgg]);
+    k->NewSaladComplete(0, 1);
+    h.advance(k->StoveRule[0].makeTime + k->StoveRule[0].badTime + 1);
+    EXPECT_EQ(k->Stove[0].state, SlotBurnt);
+    h.advance(k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime]);
+    EXPECT_EQ(k->SaladPlateState[0], 2);
+}
+
+TEST_F(SandWichTest, WithTheKeyFalseTheFirstLevelHasNoLessonAndEveryStationIsOpen) {
+    LoadingStaticData.LevelId = 0;
+    GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, false, 5, 0, -1);
+    ASSERT_NE(startLevel(), nullptr);
+    k = level()->GameSandWich;
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->TeachNode->TeachScriptId, -1);
+    EXPECT_FALSE(level()->BoolTeach);
+    for (int gate = -1; gate <= 7; ++gate) EXPECT_TRUE(k->TeachNode->TeachTouchStep(gate));
 }
 
 }  // namespace
