@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/RestaurantRows.h"
 #include "data/GameScaneData.h"
@@ -211,6 +212,67 @@ TEST_F(SandWichTest, ASaladSpoilsExactlyBadTimeAfterItWasLaidUnlessTheIceElfKeep
     h.advance(bad + 1);
     EXPECT_EQ(k->SaladPlateState[0], 1);
     GameInfoStateData.PropBoolUse[kPropIceElf] = false;
+}
+
+// A kitchen on its own that records its failure reports and answers them.
+struct ReportingKitchen : GameSceneSandWich {
+    bool ReportFailure(int kind, int index) override {
+        reports.push_back(kind * 100 + index);
+        return answer;
+    }
+    std::vector<int> reports;
+    bool answer = false;
+};
+
+TEST_F(SandWichTest, TrashTapsReportTheirIndexBasesAndTheCanPlaysOnlyOnAFalseReport) {
+    auto* kitchen = engine::createObject<ReportingKitchen>();
+    ASSERT_NE(kitchen, nullptr);
+    kitchen->TableSprite = engine::Sprite::create();
+    kitchen->addChild(kitchen->TableSprite);
+    kitchen->TrashNode = engine::Node::create();
+    kitchen->addChild(kitchen->TrashNode);
+    for (int i = 0; i < 11; ++i) kitchen->FoodBoolClear[i] = true;
+    for (int i = 0; i < 5; ++i) {
+        kitchen->KitchenBoolClear[i] = true;
+        kitchen->KitchenInfo[i][DataReadGame::SlotNum] = 2;
+        kitchen->KitchenInfo[i][DataReadGame::SlotMakeTime] = 3;
+        kitchen->KitchenInfo[i][DataReadGame::SlotBadTime] = 8;
+    }
+    kitchen->CreateTableGoodsInit();
+    for (int food : {0, 0, 4, 4}) kitchen->CreateFoodsCombination(food);
+    kitchen->NewSaladComplete(1, 0);
+    kitchen->Stove[1].state = SlotBurnt;
+    struct Case {
+        int kind;
+        engine::Node* hit;
+        bool answer;
+        int report;
+    };
+    const Case cases[] = {
+        {1, kitchen->VesselHit[1][1], false, 205},
+        {2, kitchen->VesselHit[2][1], true, 208},
+        {0, kitchen->StoveHit[1], false, 201},
+        {4, kitchen->PlateHit[1], true, 212},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        kitchen->reports.clear();
+        kitchen->answer = c.answer;
+        kitchen->BoolTrashAct = false;
+        const engine::Vec2 p = at(c.hit);
+        kitchen->ClickDeleteFoodPlate(c.kind, p);
+        EXPECT_TRUE(kitchen->reports.empty());
+        kitchen->ClickDeleteFoodPlate(c.kind, p);
+        EXPECT_EQ(kitchen->reports, std::vector<int>{c.report});
+        EXPECT_EQ(kitchen->BoolTrashAct, !c.answer);
+        EXPECT_FALSE(kitchen->BoolTouchDeleteGoods(c.kind, p, 1));
+    }
+    kitchen->reports.clear();
+    kitchen->CreateSaladComBination(8);
+    kitchen->ClickDeleteSaladWork();
+    kitchen->ClickDeleteSaladWork();
+    EXPECT_EQ(kitchen->reports, std::vector<int>{210});
+    EXPECT_EQ(kitchen->SaladCount, 0);
 }
 
 TEST_F(SandWichTest, CountsOutsideTheArraysAreClamped) {
