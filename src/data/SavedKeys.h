@@ -21,6 +21,7 @@ inline constexpr const char* kBackgroundStamp = "Time_Value_Map_Background_Updat
 // ---- tutorials (teach id; party, step) ------------------------------------
 inline constexpr const char* kTeachPending = "Game_Teach_Id_%d_Sign";
 inline constexpr const char* kPartyTeach = "Game_Teach_Party_%d_Sign_%d";
+inline constexpr const char* kHouseTeachSign = "Game_Teach_House_%d_Sign_%d";
 
 // ---- houses, levels and map (house, level / map) --------------------------
 inline constexpr const char* kLevelStarState = "Game_Scene_ID_%d_Level_%d_Star_State";

@@ -83,7 +83,7 @@ void KitchenFrame::CookSlotRipe(const KitchenCookRule& rule, KitchenCookSlot* sl
     slot.state = SlotRipe;
     CookRipeLook(rule.station, index);
     if (FryerElfOn()) PropFryerAct(rule.station, index, PropUseWork);
-    if (BoolTeach) {
+    if (TeachRunning()) {
         ClearBar(slot.bar);
         TeachFoodReady();
         return;

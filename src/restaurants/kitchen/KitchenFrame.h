@@ -85,6 +85,9 @@ public:
     static void ClearBar(engine::Node* carrier);
 
     static bool FryerElfOn();
+    // Whether a lesson runs for the chain's "no burning while taught" rule;
+    // a kitchen whose lesson flag lives elsewhere reads that one.
+    virtual bool TeachRunning() const { return BoolTeach; }
     static bool InstantCookOn();
 
     // ---- trash taps ----------------------------------------------------------

@@ -1,0 +1,521 @@
+// The SandWich house in a running level: the menu, the stove and vessels,
+// trash taps, the salad station with its spoil chain and props, the lesson
+// flag the chains read, the count clamp and a whole level played by taps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/RestaurantRows.h"
+#include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
+#include "engine/render/Sprite.h"
+#include "level/statusbar/GameStatusBar.h"
+#include "levelflow/GameOverLayer.h"
+#include "restaurants/sandwich/GameSceneSandWich.h"
+#include "tests/src/level/CustomerFixture.h"
+#include "toolkit/GameControl.h"
+
+namespace {
+
+using namespace sandwich;
+
+class SandWichTest : public sbtest::CustomerTest {
+protected:
+    void SetUp() override {
+        RestaurantRows::Register();
+        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, kHouse);
+        CustomerTest::SetUp();
+        GameSceneRestaurants::Replace(false, kHouse, own);
+        for (int i = 0; i < 11; ++i) GameInfoStateData.FoodBoolClear[kHouse][i] = true;
+        for (int i = 0; i < 5; ++i) GameInfoStateData.KitchenBoolClear[kHouse][i] = true;
+        GameComData.TrashClickNum = 2;
+        LoadingStaticData.HouseId = kHouse;
+        LoadingStaticData.LevelId = 2;
+    }
+
+    GameSceneSandWich* start() {
+        scene = startQuietLevel(60);
+        if (!scene) return nullptr;
+        k = scene->GameSandWich;
+        return k;
+    }
+    void tap(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        h.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+    }
+    engine::Vec2 at(engine::Node* n) {
+        return n->getParent()->convertToWorldSpace(n->getPosition());
+    }
+    int ripeEgg() {
+        tap(k->PileHit[kFoodEgg]);
+        h.advance(k->StoveRule[0].makeTime + 0.25);
+        return k->Stove[0].state;
+    }
+
+    static constexpr int kHouse = 5;
+    GameScene* scene = nullptr;
+    GameSceneSandWich* k = nullptr;
+};
+
+TEST_F(SandWichTest, TheKitchenIsBuiltWithTheLessonObjectAndTheMenuIsPricedByItsFoods) {
+    ASSERT_NE(startLevel(), nullptr);
+    k = level()->GameSandWich;
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k->TeachNode, nullptr);
+    EXPECT_EQ(k->TeachNode->getTag(), 530);
+    EXPECT_EQ(k->TeachNode->TeachScriptId, -1);
+    EXPECT_GT(k->StoveNum, 0);
+    EXPECT_GT(k->VesselNum[kKindBurrito], 0);
+    auto price = [&](int food) { return k->FoodInfo[food][DataReadGame::SlotGamePrice]; };
+    for (const KitchenMenuDish& d : kMenu) {
+        int sum = 0;
+        for (int f = 0; f < d.foodCount; ++f) sum += price(d.foods[f]);
+        EXPECT_EQ(GameScaneData.FoodPrice[d.dish], sum) << d.dish;
+    }
+}
+
+TEST_F(SandWichTest, VesselsTakeLayersByTheirRules) {
+    ASSERT_NE(start(), nullptr);
+    for (int kind : {1, 2}) k->VesselNum[kind] = 1;
+    struct Step {
+        int food;
+        bool taken;
+        int burrito, sandwich;
+    };
+    const Step steps[] = {
+        {2, false, -1, -1}, {1, false, -1, -1},  // an extra or main needs what is under it
+        {0, true, -1, -1},  {0, false, -1, -1}, {2, false, -1, -1}, {1, true, 4, -1},
+        {2, true, 5, -1},   {3, true, 7, -1},   {1, false, 7, -1},  {4, true, 7, -1},
+        {5, true, 7, 8},    {7, true, 7, 10},   {6, true, 7, 11},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.food);
+        EXPECT_EQ(k->CreateFoodsCombination(s.food), s.taken);
+        EXPECT_EQ(k->GetFoodsMenuNeedId(1, 0), s.burrito);
+        EXPECT_EQ(k->GetFoodsMenuNeedId(2, 0), s.sandwich);
+    }
+    // Every dish id from its foods.
+    for (int dish = 4; dish <= 11; ++dish) {
+        const int kind = dish < 8 ? 1 : 2;
+        k->EmptyVessel(kind, 0);
+        for (int f = 0; f < kMenu[dish].foodCount; ++f)
+            k->CreateFoodsCombination(kMenu[dish].foods[f]);
+        EXPECT_EQ(k->GetFoodsMenuNeedId(kind, 0), dish);
+    }
+}
+
+TEST_F(SandWichTest, ARipeEggWithNoVesselToTakeItStaysAndShakesOnceWithinTheLock) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(ripeEgg(), SlotRipe);
+    const int before = effectPlays("ClickFoodError");
+    tap(k->StoveHit[0]);
+    EXPECT_EQ(k->Stove[0].state, SlotRipe);
+    EXPECT_EQ(effectPlays("ClickFoodError"), before + 1);
+    h.advance(0.1);
+    tap(k->StoveHit[0]);
+    EXPECT_EQ(effectPlays("ClickFoodError"), before + 1);
+    // With a base the egg goes in and makes dish 4.
+    k->CreateFoodsCombination(kFoodBurritoBase);
+    h.advance(1.0);
+    tap(k->StoveHit[0]);
+    EXPECT_EQ(k->Stove[0].state, SlotEmpty);
+    EXPECT_EQ(k->GetFoodsMenuNeedId(1, 0), 4);
+}
+
+TEST_F(SandWichTest, ABaseOnlyVesselIsTrashableButNotServableAndTheTrashIndexHasItsBase) {
+    ASSERT_NE(start(), nullptr);
+    k->CreateFoodsCombination(kFoodBurritoBase);
+    EXPECT_EQ(k->GetFoodsMenuNeedId(1, 0), -1);
+    EXPECT_TRUE(k->BoolTouchDeleteGoods(1, at(k->VesselHit[1][0]), 0));
+    tap(k->VesselHit[1][0]);
+    EXPECT_EQ(k->TrashTaps[1][0], 1);  // the unwanted press counted in the same touch
+    h.step();
+    tap(k->VesselHit[1][0]);
+    EXPECT_FALSE(k->VesselLayer[1][0][0]);
+}
+
+TEST_F(SandWichTest, StoveFoodBurnsAfterTheLessonEndsAndTheScorchRescueRestartsRipeFood) {
+    ASSERT_NE(start(), nullptr);
+    // The restaurant's copy of the lesson flag stays set; the level's is clear.
+    k->BoolTeach = true;
+    scene->BoolTeach = false;
+    ASSERT_EQ(ripeEgg(), SlotRipe);
+    h.advance(k->StoveRule[0].badTime + 0.5);
+    EXPECT_EQ(k->Stove[0].state, SlotBurnt);
+    k->OverUsePropId(1);
+    EXPECT_EQ(k->Stove[0].state, SlotEmpty);
+    ASSERT_EQ(ripeEgg(), SlotRipe);
+    k->OverUsePropId(1);
+    EXPECT_EQ(k->Stove[0].state, SlotCooking);
+    EXPECT_EQ(k->StoveFood[0], kFoodEgg);
+}
+
+TEST_F(SandWichTest, SaladKindsFollowTheBoardsFoods) {
+    ASSERT_NE(start(), nullptr);
+    k->PlateNum = 1;
+    struct Case {
+        std::initializer_list<int> foods;
+        int kind;
+    };
+    for (const Case& c :
+         {Case{{8, 9}, 0}, Case{{8, 10}, 1}, Case{{9, 10}, 2}, Case{{8, 9, 10}, 3}}) {
+        k->EmptySaladPlate(0);
+        for (int f : c.foods) EXPECT_TRUE(k->CreateSaladComBination(f));
+        EXPECT_FALSE(k->CreateSaladComBination(*c.foods.begin()));
+        ASSERT_TRUE(k->ClickSaladWork(at(k->BoardHit), true));
+        EXPECT_EQ(k->SaladWorkState, 0);
+        EXPECT_FALSE(k->CreateSaladComBination(10));
+        h.advance(k->KitchenInfo[kKitchenBoard][DataReadGame::SlotMakeTime] + 0.1);
+        EXPECT_EQ(k->SaladPlateKind[0], c.kind);
+        EXPECT_EQ(k->SaladCount, 0);
+    }
+    k->EmptySaladPlate(0);
+    k->CreateSaladComBination(8);
+    k->ClickSaladWork(at(k->BoardHit), true);
+    EXPECT_EQ(k->SaladWorkState, -1);  // one food cannot be cut
+}
+
+TEST_F(SandWichTest, WithEveryPlateTakenTheBoardTapIsATrashTap) {
+    ASSERT_NE(start(), nullptr);
+    for (int p = 0; p < k->PlateNum; ++p) k->NewSaladComplete(p, 0);
+    k->CreateSaladComBination(8);
+    k->CreateSaladComBination(9);
+    tap(k->BoardHit);
+    EXPECT_EQ(k->SaladWorkState, -1);
+    EXPECT_EQ(k->SaladCount, 2);
+    h.step();
+    tap(k->BoardHit);
+    EXPECT_EQ(k->SaladCount, 0);
+}
+
+TEST_F(SandWichTest, ASaladSpoilsExactlyBadTimeAfterItWasLaidUnlessTheIceElfKeepsIt) {
+    ASSERT_NE(start(), nullptr);
+    const int bad = k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime];
+    ASSERT_GT(bad, 0);
+    k->NewSaladComplete(0, 1);
+    h.advance(bad - 0.1);
+    EXPECT_EQ(k->SaladPlateState[0], 1);
+    h.advance(0.2);
+    EXPECT_EQ(k->SaladPlateState[0], 2);
+    EXPECT_EQ(k->GetFoodsMenuNeedId(4, 0), -1);
+    // The thaw rescue removes the spoilt one and gives a fresh one a full BadTime.
+    k->NewSaladComplete(1 % k->PlateNum, 2);
+    k->OverUsePropId(3);
+    EXPECT_EQ(k->SaladPlateState[0], k->PlateNum > 1 ? -1 : 1);
+    // The ice elf switched on mid-level stops the chain at its next step.
+    k->EmptySaladPlate(0);
+    k->NewSaladComplete(0, 0);
+    GameInfoStateData.PropBoolUse[kPropIceElf] = true;
+    k->PauseUsePropAct(kPropIceElf);
+    h.advance(bad + 1);
+    EXPECT_EQ(k->SaladPlateState[0], 1);
+    GameInfoStateData.PropBoolUse[kPropIceElf] = false;
+}
+
+// A kitchen on its own that records its failure reports and answers them.
+struct ReportingKitchen : GameSceneSandWich {
+    bool ReportFailure(int kind, int index) override {
+        reports.push_back(kind * 100 + index);
+        return answer;
+    }
+    std::vector<int> reports;
+    bool answer = false;
+};
+
+TEST_F(SandWichTest, TrashTapsReportTheirIndexBasesAndTheCanPlaysOnlyOnAFalseReport) {
+    auto* kitchen = engine::createObject<ReportingKitchen>();
+    ASSERT_NE(kitchen, nullptr);
+    kitchen->TableSprite = engine::Sprite::create();
+    kitchen->addChild(kitchen->TableSprite);
+    kitchen->TrashNode = engine::Node::create();
+    kitchen->addChild(kitchen->TrashNode);
+    for (int i = 0; i < 11; ++i) kitchen->FoodBoolClear[i] = true;
+    for (int i = 0; i < 5; ++i) {
+        kitchen->KitchenBoolClear[i] = true;
+        kitchen->KitchenInfo[i][DataReadGame::SlotNum] = 2;
+        kitchen->KitchenInfo[i][DataReadGame::SlotMakeTime] = 3;
+        kitchen->KitchenInfo[i][DataReadGame::SlotBadTime] = 8;
+    }
+    kitchen->CreateTableGoodsInit();
+    for (int food : {0, 0, 4, 4}) kitchen->CreateFoodsCombination(food);
+    kitchen->NewSaladComplete(1, 0);
+    kitchen->Stove[1].state = SlotBurnt;
+    struct Case {
+        int kind;
+        engine::Node* hit;
+        bool answer;
+        int report;
+    };
+    const Case cases[] = {
+        {1, kitchen->VesselHit[1][1], false, 205},
+        {2, kitchen->VesselHit[2][1], true, 208},
+        {0, kitchen->StoveHit[1], false, 201},
+        {4, kitchen->PlateHit[1], true, 212},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        kitchen->reports.clear();
+        kitchen->answer = c.answer;
+        kitchen->BoolTrashAct = false;
+        const engine::Vec2 p = at(c.hit);
+        kitchen->ClickDeleteFoodPlate(c.kind, p);
+        EXPECT_TRUE(kitchen->reports.empty());
+        kitchen->ClickDeleteFoodPlate(c.kind, p);
+        EXPECT_EQ(kitchen->reports, std::vector<int>{c.report});
+        EXPECT_EQ(kitchen->BoolTrashAct, !c.answer);
+        EXPECT_FALSE(kitchen->BoolTouchDeleteGoods(c.kind, p, 1));
+    }
+    kitchen->reports.clear();
+    kitchen->CreateSaladComBination(8);
+    kitchen->ClickDeleteSaladWork();
+    kitchen->ClickDeleteSaladWork();
+    EXPECT_EQ(kitchen->reports, std::vector<int>{210});
+    EXPECT_EQ(kitchen->SaladCount, 0);
+}
+
+TEST_F(SandWichTest, CountsOutsideTheArraysAreClamped) {
+    GameSceneSandWich* kitchen = engine::createObject<GameSceneSandWich>();
+    ASSERT_NE(kitchen, nullptr);
+    kitchen->TableSprite = engine::Sprite::create();
+    kitchen->addChild(kitchen->TableSprite);
+    for (int i = 0; i < 5; ++i) {
+        kitchen->KitchenBoolClear[i] = true;
+        kitchen->KitchenInfo[i][DataReadGame::SlotNum] = 9;
+    }
+    kitchen->KitchenInfo[kKitchenPlates][DataReadGame::SlotNum] = -3;
+    kitchen->CreateTableGoodsInit();
+    EXPECT_EQ(kitchen->StoveNum, kStoveSlots);
+    EXPECT_EQ(kitchen->VesselNum[1], kVessels);
+    EXPECT_EQ(kitchen->VesselNum[2], kVessels);
+    EXPECT_EQ(kitchen->PlateNum, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A player that taps the kitchen's hit sprites: it serves what is wanted,
+// builds burritos, sandwiches and salads towards wanted dishes, keeps the
+// stove fed and throws away what burnt, spoilt or nobody can want.
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneSandWich* k)
+        : h_(h), scene_(scene), k_(k) {}
+
+    void play() {
+        if (throwAway() || serve() || build(1) || build(2) || salad()) return;
+    }
+    int served = 0;
+    int thrown = 0;
+
+private:
+    void tap(engine::Node* n) { h_.tap(n->getParent()->convertToWorldSpace(n->getPosition())); }
+    void doubleTap(engine::Node* n) {
+        tap(n);
+        h_.step();
+        tap(n);
+        ++thrown;
+    }
+    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
+    bool throwAway() {
+        for (int s = 0; s < k_->StoveNum; ++s)
+            if (k_->Stove[s].state == SlotBurnt) return doubleTap(k_->StoveHit[s]), true;
+        for (int p = 0; p < k_->PlateNum; ++p)
+            if (k_->SaladPlateState[p] == 2) return doubleTap(k_->PlateHit[p]), true;
+        return false;
+    }
+    bool serve() {
+        for (int kind : {1, 2})
+            for (int v = 0; v < k_->VesselNum[kind]; ++v)
+                if (wants(k_->VesselDish[kind][v])) return tap(k_->VesselHit[kind][v]), ++served;
+        for (int p = 0; p < k_->PlateNum; ++p)
+            if (wants(k_->GetFoodsMenuNeedId(4, p))) return tap(k_->PlateHit[p]), ++served;
+        return false;
+    }
+    // The wanted dish of a kind that vessel 0 can still become, or -1.
+    int target(int kind) const {
+        const bool* has = k_->VesselLayer[kind][0];
+        const int first = kind == 1 ? 4 : 8;
+        for (int d = first; d < first + 4; ++d) {
+            const bool extra1 = (d - first) & 1, extra2 = (d - first) & 2;
+            if ((has[2] && !extra1) || (has[3] && !extra2)) continue;
+            if (wants(d)) return d;
+        }
+        return -1;
+    }
+    bool build(int kind) {
+        if (k_->VesselNum[kind] == 0) return false;
+        const bool* has = k_->VesselLayer[kind][0];
+        const int dish = target(kind);
+        const int base = kind == 1 ? 0 : 4, main = kind == 1 ? 1 : 5;
+        if (dish < 0) {
+            if (has[1]) return doubleTap(k_->VesselHit[kind][0]), true;
+            return false;
+        }
+        if (!has[0]) return tap(k_->PileHit[base]), true;
+        if (!has[1]) {
+            for (int s = 0; s < k_->StoveNum; ++s)
+                if (k_->Stove[s].state == SlotRipe && k_->StoveFood[s] == main)
+                    return tap(k_->StoveHit[s]), true;
+            for (int s = 0; s < k_->StoveNum; ++s)
+                if (k_->Stove[s].state >= 0 && k_->StoveFood[s] == main) return false;
+            return tap(k_->PileHit[main]), true;
+        }
+        const int first = kind == 1 ? 4 : 8;
+        if (((dish - first) & 1) && !has[2]) return tap(k_->PileHit[kind == 1 ? 2 : 6]), true;
+        if (((dish - first) & 2) && !has[3]) return tap(k_->PileHit[kind == 1 ? 3 : 7]), true;
+        return false;
+    }
+    bool salad() {
+        if (!k_->BoardHit || k_->SaladWorkState == 0) return false;
+        int want = -1;
+        for (int d = 0; d < 4 && want < 0; ++d)
+            if (wants(d)) want = d;
+        if (want < 0) return false;
+        static constexpr int kMasks[4] = {0b011, 0b101, 0b110, 0b111};
+        int mask = 0;
+        for (int i = 0; i < 3; ++i) mask |= k_->SaladPick[i] ? 1 << i : 0;
+        if ((mask & ~kMasks[want]) != 0) return doubleTap(k_->BoardHit), true;
+        for (int i = 0; i < 3; ++i)
+            if ((kMasks[want] >> i & 1) && !k_->SaladPick[i]) return tap(k_->PileHit[8 + i]), true;
+        for (int p = 0; p < k_->PlateNum; ++p)
+            if (k_->SaladPlateState[p] == -1) return tap(k_->BoardHit), true;
+        return false;
+    }
+
+    engine::testing::Harness& h_;
+    GameScene* scene_;
+    GameSceneSandWich* k_;
+};
+
+TEST_F(SandWichTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
+    GameScene* level = startLevel();
+    ASSERT_NE(level, nullptr);
+    GameSceneSandWich* kitchen = level->GameSandWich;
+    ASSERT_NE(kitchen, nullptr);
+    for (int look = 0; look < PeopleData::kLookCount; ++look) {
+        PeopleSaveLook.GameWaitTime[look] = 120;
+        PeopleSaveLook.GameAddMoney[look] = 5;
+    }
+    const int customers = level->PeopleSumNum;
+    ASSERT_GT(customers, 0);
+    int dishes = 0;
+    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
+    GameScaneData.TargetSumNum = 1;
+    ScriptedPlayer player(h, level, kitchen);
+    const int coins = GameScaneData.TargetNowNum;
+    // The first egg is left to burn; then the player plays, and midway the
+    // rescue hooks run and the fryer and ice elves are switched on.
+    const int burnt = static_cast<int>(
+        (kitchen->StoveRule[0].makeTime + 0.18 + kitchen->StoveRule[0].badTime + 0.2) * 60);
+    const int props = burnt + 20 * 60;
+    h.tap(kitchen->PileHit[kFoodEgg]->getParent()->convertToWorldSpace(
+        kitchen->PileHit[kFoodEgg]->getPosition()));
+    bool sawBurnt = false;
+    for (int f = 0; f < 600 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
+        h.step();
+        if (f == burnt) sawBurnt = kitchen->Stove[0].state == SlotBurnt;
+        if (f == props) {
+            level->UseOverPropIdFunc(1);
+            level->UseOverPropIdFunc(3);
+            GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
+            GameInfoStateData.PropBoolUse[kPropIceElf] = true;
+            level->PauseSetPropUpdataInfo();
+        }
+        if (f > burnt && f % 6 == 0) player.play();
+    }
+    EXPECT_TRUE(sawBurnt);
+    EXPECT_GE(player.thrown, 1);
+    EXPECT_EQ(player.served, dishes);
+    EXPECT_GT(dishes, 2);
+    RecordProperty("served", player.served);
+    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
+    EXPECT_GT(GameScaneData.TargetNowNum, coins);
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
+}
+
+}  // namespace
+
+namespace {
+
+// Steps until the lesson reaches `step` (or `seconds` pass).
+bool StepTo(engine::testing::Harness& h, const TeachScene_6_SandWich* teach, int step,
+            double seconds) {
+    for (int f = 0; f < seconds * 60 && teach->TeachStep < step; ++f) h.step();
+    return teach->TeachStep >= step;
+}
+
+TEST_F(SandWichTest, TheFirstLevelRunsTheLessonEndToEndAndThenPlaysOnNormally) {
+    LoadingStaticData.LevelId = 0;
+    GameScene* level = startLevel();
+    ASSERT_NE(level, nullptr);
+    k = level->GameSandWich;
+    ASSERT_NE(k, nullptr);
+    for (int look = 0; look < PeopleData::kLookCount; ++look)
+        PeopleSaveLook.GameWaitTime[look] = 90;
+    TeachScene_6_SandWich* teach = k->TeachNode;
+    ASSERT_EQ(teach->TeachScriptId, 0);
+    EXPECT_TRUE(level->BoolTeach);
+    ASSERT_TRUE(StepTo(h, teach, 3, 20));
+    // Only the burrito-base pile is open; the trash gate stays shut.
+    for (int gate = -1; gate <= 7; ++gate)
+        EXPECT_EQ(teach->TeachTouchStep(gate), gate == 0) << gate;
+    tap(k->PileHit[kFoodEgg]);
+    EXPECT_EQ(k->Stove[0].state, SlotEmpty);
+    tap(k->PileHit[kFoodBurritoBase]);
+    EXPECT_EQ(teach->TeachStep, 5);
+    tap(k->PileHit[kFoodEgg]);
+    EXPECT_EQ(teach->TeachStep, 7);
+    ASSERT_TRUE(StepTo(h, teach, 9, k->StoveRule[0].makeTime + 1));
+    h.advance(k->StoveRule[0].badTime + 1);
+    EXPECT_EQ(k->Stove[0].state, SlotRipe);  // no burning while taught
+    tap(k->StoveHit[0]);
+    EXPECT_EQ(teach->TeachStep, 11);
+    EXPECT_EQ(k->GetFoodsMenuNeedId(1, 0), 4);
+    tap(k->VesselHit[1][0]);
+    EXPECT_EQ(teach->TeachStep, 13);
+    ASSERT_TRUE(StepTo(h, teach, 14, 20));
+    EXPECT_EQ(teach->TeachStep, 14);  // passes without display, waiting for the next bubble
+    ASSERT_TRUE(StepTo(h, teach, 16, 20));
+    for (int gate = 0; gate <= 7; ++gate) EXPECT_FALSE(teach->TeachTouchStep(gate));
+    ASSERT_TRUE(StepTo(h, teach, 18, 3.5));
+    tap(k->PileHit[kFoodVegetables]);
+    tap(k->PileHit[kFoodBanana]);
+    tap(k->BoardHit);
+    EXPECT_EQ(teach->TeachStep, 24);
+    ASSERT_TRUE(
+        StepTo(h, teach, 26, k->KitchenInfo[kKitchenBoard][DataReadGame::SlotMakeTime] + 1));
+    EXPECT_EQ(k->SaladPlateKind[0], 0);
+    h.advance(k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime] + 1);
+    EXPECT_EQ(k->SaladPlateState[0], 1);  // no spoiling while taught
+    tap(k->PlateHit[0]);
+    EXPECT_EQ(teach->TeachScriptId, -1);
+    EXPECT_EQ(teach->TeachStep, 28);
+    EXPECT_FALSE(level->BoolTeach);
+    EXPECT_FALSE(GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, 5, 0, -1));
+    // The restaurant's copy of the flag may stay set: food burns and salads
+    // spoil again all the same.
+    tap(k->PileHit[kFoodEgg]);
+    k->NewSaladComplete(0, 1);
+    h.advance(k->StoveRule[0].makeTime + k->StoveRule[0].badTime + 1);
+    EXPECT_EQ(k->Stove[0].state, SlotBurnt);
+    h.advance(k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime]);
+    EXPECT_EQ(k->SaladPlateState[0], 2);
+}
+
+TEST_F(SandWichTest, WithTheKeyFalseTheFirstLevelHasNoLessonAndEveryStationIsOpen) {
+    LoadingStaticData.LevelId = 0;
+    GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, false, 5, 0, -1);
+    ASSERT_NE(startLevel(), nullptr);
+    k = level()->GameSandWich;
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->TeachNode->TeachScriptId, -1);
+    EXPECT_FALSE(level()->BoolTeach);
+    for (int gate = -1; gate <= 7; ++gate) EXPECT_TRUE(k->TeachNode->TeachTouchStep(gate));
+}
+
+}  // namespace
