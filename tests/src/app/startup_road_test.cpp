@@ -121,7 +121,7 @@ TEST_F(StartupRoadTest, AFreshSavePlaysTheFirstLessonToItsEndByItsHighlightedPoi
     }
     EXPECT_TRUE(teachObject);   // the object stays, without its tutorial layer
     EXPECT_FALSE(teachImages);  // no bubble, ring, circle or finger
-    EXPECT_TRUE(customer);  // the level's own customers come and order
+    EXPECT_TRUE(customer);      // the level's own customers come and order
 }
 
 TEST_F(StartupRoadTest, WithTheStoryDoneTheFirstLevelOpensAndTapsServeADish) {
