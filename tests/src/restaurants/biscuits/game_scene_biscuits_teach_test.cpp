@@ -16,6 +16,7 @@
 #include "restaurants/biscuits/GameSceneBiscuits.h"
 #include "tests/src/level/CustomerFixture.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/GameControlText.h"
 #include "toolkit/TimerKeys.h"
 
 namespace {
@@ -399,6 +400,22 @@ TEST_F(BiscuitsTeachTest, LessonNineRunsOnlyWhenArmedAndUsesOneCandy) {
     EXPECT_EQ(t->TeachScriptId, -1);
     EXPECT_FALSE(pending(9));
     EXPECT_TRUE(spawning());
+}
+
+// Every text the lessons show is in the shipped dictionary in every language.
+TEST_F(BiscuitsTeachTest, EveryLessonTextIsInTheShippedDictionary) {
+    const std::pair<int, int> lessonTexts[] = {
+        {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {1, 0}, {1, 1},
+        {3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {4, 0}, {4, 1}, {4, 2}, {4, 3},
+        {5, 0}, {5, 1}, {6, 0}, {7, 0}, {8, 0}, {8, 1}, {9, 0}, {9, 1}, {14, 0}};
+    for (const auto& [a, b] : lessonTexts)
+        for (int language = 0; language < 5; ++language) {
+            const std::string key = "Scene_Teach_" + std::to_string(a) + "_" + std::to_string(b) +
+                                    "_Language_" + std::to_string(language);
+            const std::string text = toolkit::DictionaryText("GameTeach", key);
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_NE(text, key);
+        }
 }
 
 }  // namespace
