@@ -106,8 +106,12 @@ TEST_F(StartupRoadTest, AFreshSaveGoesThroughTheStoryToTheFirstLevel) {
 TEST_F(StartupRoadTest, AFreshSavePlaysTheFirstLessonToItsEndByItsHighlightedPoints) {
     const auto lines = run(90,
                            "16 tap 640 360\n26 tap 640 360\n35 tap 640 360\n"
-                           "39 tap 640 360\n45 tap 995 102\n52 tap 953 239\n53 tap 520 275\n"
-                           "65 tap 640 360\n71 tap 240 220\n78 tap 640 360\n",
+                           // Each touch again 1.5 s later: a step that has
+                           // moved on ignores it, one not yet reached takes it.
+                           "39 tap 640 360\n40.5 tap 640 360\n45 tap 995 102\n46.5 tap 995 102\n"
+                           "52 tap 953 239\n53 tap 520 275\n53.5 tap 953 239\n54.5 tap 520 275\n"
+                           "65 tap 640 360\n66.5 tap 640 360\n71 tap 240 220\n72.5 tap 240 220\n"
+                           "78 tap 640 360\n79.5 tap 640 360\n",
                            true);
     const auto names = scenes(lines);
     ASSERT_FALSE(names.empty());
