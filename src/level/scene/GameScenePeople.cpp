@@ -46,12 +46,14 @@ int lookMap() {
 }
 
 // The tutorials of the first house that force the first order counts: the
-// running tutorial id and how many first customers order one dish.
+// running tutorial id and how many first customers order one dish. The
+// first level's lesson makes one biscuit and one drink for its two
+// customers, so a level row giving either more would hold it for ever.
 struct ForcedOrders {
     int teachId;
     int customers;
 };
-constexpr ForcedOrders kForcedOrders[] = {{4, 3}, {3, 1}};
+constexpr ForcedOrders kForcedOrders[] = {{4, 3}, {3, 1}, {0, 2}};
 
 }  // namespace
 

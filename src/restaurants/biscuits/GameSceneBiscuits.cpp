@@ -72,7 +72,9 @@ void GameSceneBiscuits::CreateGameTeach() {
     if (!TeachNode) return;
     if (OwnerScene) OwnerScene->addChild(TeachNode, kZTeach, kTagRunsWhilePaused);
     const int id = GameSceneBiscuitsTeach::PickTeachId(LoadingStaticData.LevelId);
-    if (id >= 0) TeachNode->CreateTeachUI(id);
+    if (id < 0) return;
+    BoolTeach = true;
+    TeachNode->CreateTeachUI(id);
 }
 
 void GameSceneBiscuits::teachStep() {

@@ -8,43 +8,17 @@
 //
 // Implementation files: GameSceneBiscuits.cpp (creator, tutorial choice,
 // routing, release), BiscuitsKitchen.cpp (building, oven, plates),
-// BiscuitsKitchenDrinks.cpp (drinks, serving, trash taps, props),
-// GameSceneBiscuitsTeach.cpp (the tutorial object).
+// BiscuitsKitchenDrinks.cpp (drinks, serving, trash taps, props);
+// and the tutorial object in GameSceneBiscuitsTeach.h.
 #pragma once
 
 #include "data/BiscuitsData.h"
 #include "engine/base/Types.h"
-#include "level/tutorials/GameSceneTeachCom.h"
 #include "restaurants/biscuits/BiscuitsLayout.h"
+#include "restaurants/biscuits/GameSceneBiscuitsTeach.h"
 #include "restaurants/kitchen/KitchenFrame.h"
 
 class GameScene;
-class GameSceneBiscuits;
-
-// The restaurant's tutorial object. Its lessons are not built yet: it keeps
-// teach id -1, so every gate is open and the steps do nothing.
-class GameSceneBiscuitsTeach : public GameSceneTeachCom {
-public:
-    static GameSceneBiscuitsTeach* create(GameScene* scene, GameSceneBiscuits* restaurant);
-    using GameSceneTeachCom::init;
-    bool init(GameScene* scene, GameSceneBiscuits* restaurant);
-    const char* typeName() const override { return "GameSceneBiscuitsTeach"; }
-
-    // The lesson a level starts with: the first pending lesson of the
-    // level-index table, else lesson 9 when it is armed; -1 for none.
-    static int PickTeachId(int levelIndex);
-    // Starts lesson `id`; no lesson is built yet, so it logs and starts nothing.
-    void CreateTeachUI(int id);
-    // The next step of the running lesson; nothing while none runs.
-    void AddTeachStep();
-    // Whether the station of gate `kind` may take a touch at `point`.
-    bool TeachShowStep(int kind, engine::Vec2 point) const;
-    // The trash lesson at the first burnt biscuit; nothing while none is built.
-    void BeginTrashTeach(int slot);
-
-    GameScene* OwnerScene = nullptr;
-    GameSceneBiscuits* Restaurant = nullptr;
-};
 
 // The kitchen.
 class Level_1_Biscuits : public KitchenFrame, public BiscuitsData {

@@ -98,12 +98,43 @@ TEST_F(StartupRoadTest, AFreshSaveGoesThroughTheStoryToTheFirstLevel) {
     EXPECT_EQ(store().getInt("Game_Now_Scene_Id", -1), 2);
 }
 
+// A fresh save: the story's three taps, then the first level's lesson played
+// by touches at the points it highlights (the 1280-wide frame shows the
+// design area 140 points in): a touch, the flour pile, the ripe biscuit,
+// plate 0, a touch, the full cup, a touch. Afterwards the level runs as
+// any other and the lesson is saved as done.
+TEST_F(StartupRoadTest, AFreshSavePlaysTheFirstLessonToItsEndByItsHighlightedPoints) {
+    const auto lines = run(90,
+                           "16 tap 640 360\n26 tap 640 360\n35 tap 640 360\n"
+                           // Each touch again 1.5 s later: a step that has
+                           // moved on ignores it, one not yet reached takes it.
+                           "39 tap 640 360\n40.5 tap 640 360\n45 tap 995 102\n46.5 tap 995 102\n"
+                           "52 tap 953 239\n53 tap 520 275\n53.5 tap 953 239\n54.5 tap 520 275\n"
+                           "65 tap 640 360\n66.5 tap 640 360\n71 tap 240 220\n72.5 tap 240 220\n"
+                           "78 tap 640 360\n79.5 tap 640 360\n",
+                           true);
+    const auto names = scenes(lines);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "GameScene") << ::testing::PrintToString(lines);
+    EXPECT_FALSE(store().getBool("Game_Teach_Id_0_Sign", true));
+    bool teachObject = false, teachImages = false, customer = false;
+    for (const std::string& line : lines) {
+        teachObject = teachObject || line.find("GameSceneBiscuitsTeach") != std::string::npos;
+        teachImages = teachImages || line.find("TeachGame/") != std::string::npos;
+        customer = customer || line.find("GamePeopleNeedFood") != std::string::npos;
+    }
+    EXPECT_TRUE(teachObject);   // the object stays, without its tutorial layer
+    EXPECT_FALSE(teachImages);  // no bubble, ring, circle or finger
+    EXPECT_TRUE(customer);      // the level's own customers come and order
+}
+
 TEST_F(StartupRoadTest, WithTheStoryDoneTheFirstLevelOpensAndTapsServeADish) {
     store().setBool("Game_Teach_Id_29_Sign", false);  // the first house's lesson stays pending
-    // The flour pile, the ripe biscuit in oven slot 0 and plate 0 at their
-    // places on the 1280-wide frame; the customer seated by then wants the
-    // plain biscuit. Taps on the bubble are not a station of the kitchen.
-    const auto lines = run(60, "8 tap 1000 97\n16 tap 952 236\n30 tap 525 270\n", true);
+    // The first level's lesson: a touch brings its customer, then the flour
+    // pile, the ripe biscuit in oven slot 0 and plate 0 at their places on
+    // the 1280-wide frame serve the plain biscuit it wants.
+    const auto lines =
+        run(60, "9 tap 640 360\n15 tap 995 102\n22 tap 953 239\n23 tap 520 275\n", true);
     const auto names = scenes(lines);
     const std::vector<std::string> want = {
         "SceneLoading", "TransitionFade to SceneLoadingData", "SceneLoadingData",

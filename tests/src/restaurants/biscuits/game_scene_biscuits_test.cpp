@@ -34,6 +34,8 @@ protected:
         }
         GameComData.TrashClickNum = 2;
         LoadingStaticData.LevelId = 2;  // no lesson of its own
+        // The kitchen's own trash taps, not the trash lesson, answer a burnt biscuit.
+        GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, false, 1, -1, -1);
         // The house's atlas, as the loading screen leaves it.
         for (const char* atlas : {"SceneGoodsPlist", "Scene_Table_0_Plist", "Scene_Table_1_Plist",
                                   "Scene_Table_2_Plist"})
