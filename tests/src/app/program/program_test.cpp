@@ -179,8 +179,8 @@ TEST_F(ProgramTest, AnInstalledProgramFindsThePackBesideItself) {
         << output();
 }
 
-// The README's road: its script, run as the README says, reaches the first
-// level and then the map.
+// The README's road: its script, run as the README says, plays the first
+// level's lesson, and the next start on that save reaches the map.
 TEST_F(ProgramTest, TheReadmesRoadReachesTheFirstLevelAndTheMap) {
     std::istringstream readme(readWholeFile(std::string(SB_SOURCE_DIR) + "/README.md"));
     std::string script;
@@ -191,15 +191,16 @@ TEST_F(ProgramTest, TheReadmesRoadReachesTheFirstLevelAndTheMap) {
         if (inside) script += line.substr(4) + "\n";
     }
     ASSERT_FALSE(script.empty());
-    ASSERT_EQ(run({"--seconds", "45", "--scenes", "--script", write("road.txt", script), "--save",
+    ASSERT_EQ(run({"--seconds", "85", "--scenes", "--script", write("road.txt", script), "--save",
                    dir.file("s")}),
               0)
         << output();
-    const std::string text = output();
-    const size_t level = text.find(" scene TransitionFade to GameScene\n");
-    EXPECT_NE(level, std::string::npos) << text;
-    EXPECT_NE(text.find(" scene SceneLevelMap\n", level), std::string::npos) << text;
-    EXPECT_NE(text.find("last scene SceneLevelMap\n"), std::string::npos) << text;
+    const std::string level = output();
+    EXPECT_NE(level.find(" scene TransitionFade to GameScene\n"), std::string::npos) << level;
+    EXPECT_NE(level.find("last scene GameScene\n"), std::string::npos) << level;
+    // The lesson is saved as done, so the next start on that save is the map.
+    ASSERT_EQ(run({"--seconds", "10", "--scenes", "--save", dir.file("s")}), 0) << output();
+    EXPECT_NE(output().find("last scene SceneLevelMap\n"), std::string::npos) << output();
 }
 
 // A save folder another copy of the game is using stops the run.
