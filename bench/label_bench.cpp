@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "bench/MedianReporter.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
@@ -25,7 +26,6 @@
 #include "engine/testing/Harness.h"
 #include "engine/text/Label.h"
 #include "toolkit/GameControlText.h"
-#include "bench/MedianReporter.h"
 
 #if __has_include("engine/resources/FileCache.h")
 #define SB_HAVE_DICTIONARY_CACHE 1

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
-#include "bench/MedianReporter.h"
 
 using namespace engine;
 

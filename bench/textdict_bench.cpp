@@ -20,8 +20,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/resources/TextDictionary.h"
 #include "bench/MedianReporter.h"
+#include "engine/resources/TextDictionary.h"
 
 namespace {
 

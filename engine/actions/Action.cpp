@@ -16,7 +16,9 @@ void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 FiniteTimeAction* FiniteTimeAction::reverse() const {
     log("Action: reverse is not defined for this action");

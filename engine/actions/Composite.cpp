@@ -21,7 +21,8 @@ std::vector<FiniteTimeAction*> clones(const std::vector<Ptr<FiniteTimeAction>>& 
 }
 
 // Reverses in reverse order; null when any part has no reverse.
-bool reversedList(const std::vector<Ptr<FiniteTimeAction>>& actions, std::vector<FiniteTimeAction*>& out) {
+bool reversedList(const std::vector<Ptr<FiniteTimeAction>>& actions,
+                  std::vector<FiniteTimeAction*>& out) {
     for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
         FiniteTimeAction* r = (*it)->reverse();
         if (!r) return false;
@@ -327,7 +328,9 @@ void Speed::stop() {
     Action::stop();
 }
 
-bool Speed::isDone() const { return inner_->isDone(); }
+bool Speed::isDone() const {
+    return inner_->isDone();
+}
 
 double Speed::step(double dt) {
     const double left = inner_->step(dt * std::max(0.0, speed_));
@@ -370,6 +373,8 @@ void TargetedAction::stop() {
     ActionInterval::stop();
 }
 
-void TargetedAction::update(double t) { inner_->update(t); }
+void TargetedAction::update(double t) {
+    inner_->update(t);
+}
 
 }  // namespace engine

@@ -77,42 +77,24 @@ double exponentialInOut(double t) {
 double easeValue(EaseKind kind, double t, double param) {
     if (t == 0.0 || t == 1.0) return t;
     switch (kind) {
-        case EaseKind::In:
-            return std::pow(t, param);
-        case EaseKind::Out:
-            return std::pow(t, 1 / param);
-        case EaseKind::InOut:
-            return rateInOut(t, param);
-        case EaseKind::ElasticIn:
-            return elasticIn(t, param);
-        case EaseKind::ElasticOut:
-            return elasticOut(t, param);
-        case EaseKind::ElasticInOut:
-            return elasticInOut(t, param);
-        case EaseKind::BackIn:
-            return backIn(t, kBackOvershoot);
-        case EaseKind::BackOut:
-            return backOut(t, kBackOvershoot);
-        case EaseKind::BackInOut:
-            return backInOut(t);
-        case EaseKind::BounceIn:
-            return bounceIn(t);
-        case EaseKind::BounceOut:
-            return bounceOut(t);
-        case EaseKind::BounceInOut:
-            return bounceInOut(t);
-        case EaseKind::SineIn:
-            return 1 - std::cos(t * kPi / 2);
-        case EaseKind::SineOut:
-            return std::sin(t * kPi / 2);
-        case EaseKind::SineInOut:
-            return 0.5 * (1 - std::cos(t * kPi));
-        case EaseKind::ExponentialIn:
-            return std::exp2(10 * (t - 1));
-        case EaseKind::ExponentialOut:
-            return 1 - std::exp2(-10 * t);
-        case EaseKind::ExponentialInOut:
-            return exponentialInOut(t);
+        case EaseKind::In: return std::pow(t, param);
+        case EaseKind::Out: return std::pow(t, 1 / param);
+        case EaseKind::InOut: return rateInOut(t, param);
+        case EaseKind::ElasticIn: return elasticIn(t, param);
+        case EaseKind::ElasticOut: return elasticOut(t, param);
+        case EaseKind::ElasticInOut: return elasticInOut(t, param);
+        case EaseKind::BackIn: return backIn(t, kBackOvershoot);
+        case EaseKind::BackOut: return backOut(t, kBackOvershoot);
+        case EaseKind::BackInOut: return backInOut(t);
+        case EaseKind::BounceIn: return bounceIn(t);
+        case EaseKind::BounceOut: return bounceOut(t);
+        case EaseKind::BounceInOut: return bounceInOut(t);
+        case EaseKind::SineIn: return 1 - std::cos(t * kPi / 2);
+        case EaseKind::SineOut: return std::sin(t * kPi / 2);
+        case EaseKind::SineInOut: return 0.5 * (1 - std::cos(t * kPi));
+        case EaseKind::ExponentialIn: return std::exp2(10 * (t - 1));
+        case EaseKind::ExponentialOut: return 1 - std::exp2(-10 * t);
+        case EaseKind::ExponentialInOut: return exponentialInOut(t);
     }
     return t;
 }

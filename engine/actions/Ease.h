@@ -49,12 +49,9 @@ constexpr bool easeIsElastic(EaseKind k) {
 constexpr EaseKind mirrorEase(EaseKind k) {
     const int i = static_cast<int>(k);
     switch (i % 3) {
-        case 0:
-            return static_cast<EaseKind>(i + 1);
-        case 1:
-            return static_cast<EaseKind>(i - 1);
-        default:
-            return k;
+        case 0: return static_cast<EaseKind>(i + 1);
+        case 1: return static_cast<EaseKind>(i - 1);
+        default: return k;
     }
 }
 

@@ -14,19 +14,29 @@ T* make() {
 
 }  // namespace
 
-Show* Show::create() { return make<Show>(); }
-ActionInstant* Show::reverse() const { return Hide::create(); }
+Show* Show::create() {
+    return make<Show>();
+}
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 void Show::update(double) {
     if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return make<Hide>(); }
-ActionInstant* Hide::reverse() const { return Show::create(); }
+Hide* Hide::create() {
+    return make<Hide>();
+}
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
 void Hide::update(double) {
     if (target_) target_->setVisible(false);
 }
 
-ToggleVisibility* ToggleVisibility::create() { return make<ToggleVisibility>(); }
+ToggleVisibility* ToggleVisibility::create() {
+    return make<ToggleVisibility>();
+}
 void ToggleVisibility::update(double) {
     if (target_) target_->setVisible(!target_->isVisible());
 }

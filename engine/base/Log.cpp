@@ -77,7 +77,9 @@ LogCapture::LogCapture() {
     previous_ = setLogSink([this](LogLevel, const std::string& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { setLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    setLogSink(std::move(previous_));
+}
 
 bool LogCapture::contains(const std::string& fragment) const {
     for (const auto& l : lines_) {

@@ -24,15 +24,21 @@ Listeners& listeners() {
 
 }  // namespace
 
-Application::Application() { g_current = this; }
+Application::Application() {
+    g_current = this;
+}
 
 Application::~Application() {
     if (g_current == this) g_current = nullptr;
 }
 
-Application* Application::current() { return g_current; }
+Application* Application::current() {
+    return g_current;
+}
 
-bool Application::launch() { return applicationDidFinishLaunching(); }
+bool Application::launch() {
+    return applicationDidFinishLaunching();
+}
 
 void Application::enterBackground() {
     if (inBackground_) return;
@@ -62,8 +68,9 @@ Application::ListenerId Application::addListener(Listener listener) {
 
 void Application::removeListener(ListenerId id) {
     auto& items = listeners().items;
-    items.erase(std::remove_if(items.begin(), items.end(), [id](const auto& p) { return p.first == id; }),
-                items.end());
+    items.erase(
+        std::remove_if(items.begin(), items.end(), [id](const auto& p) { return p.first == id; }),
+        items.end());
 }
 
 void Application::notify(Event event) {

@@ -27,7 +27,9 @@ Director::Director()
     scheduler_->setPreUpdate([this](float) { actionManager_->update(deltaTime_); });
 }
 
-Director::~Director() { purge(); }
+Director::~Director() {
+    purge();
+}
 
 // ---- view -----------------------------------------------------------------
 
@@ -76,7 +78,8 @@ void Director::updateViewScale() {
 
 Size Director::getVisibleSize() const {
     if (!hasDesign_) return frameSize_;
-    if (policy_ == ResolutionPolicy::NoBorder) return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
+    if (policy_ == ResolutionPolicy::NoBorder)
+        return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
     return designSize_;
 }
 

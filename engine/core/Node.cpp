@@ -17,15 +17,23 @@ namespace {
 
 uint64_t g_orderOfArrival = 0;
 
-Scheduler& scheduler() { return Director::instance().getScheduler(); }
-ActionManager& actions() { return Director::instance().getActionManager(); }
-EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher(); }
+Scheduler& scheduler() {
+    return Director::instance().getScheduler();
+}
+ActionManager& actions() {
+    return Director::instance().getActionManager();
+}
+EventDispatcher& dispatcher() {
+    return Director::instance().getEventDispatcher();
+}
 
 }  // namespace
 
 Node::Node() = default;
 
-Node* Node::create() { return createObject<Node>(); }
+Node* Node::create() {
+    return createObject<Node>();
+}
 
 Node::~Node() {
     for (Node* child : children_) {
@@ -40,7 +48,9 @@ Node::~Node() {
 
 // ---- hierarchy ------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) return;
@@ -177,7 +187,8 @@ bool Node::isVisibleInTree() const {
 
 uint8_t Node::getDisplayedOpacity() const {
     double value = opacity_;
-    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) value *= p->opacity_ / 255.0;
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
+        value *= p->opacity_ / 255.0;
     return static_cast<uint8_t>(std::lround(value));
 }
 
@@ -201,10 +212,15 @@ AffineTransform Node::getNodeToParentTransform() const {
     const float cr = static_cast<float>(std::cos(rad));
     const float sr = static_cast<float>(std::sin(rad));
     // Clockwise rotation with scale: x' = (x cr + y sr), y' = (-x sr + y cr).
-    AffineTransform m{cr * scaleX_, -sr * scaleX_, sr * scaleY_, cr * scaleY_, position_.x, position_.y};
+    AffineTransform m{cr * scaleX_, -sr * scaleX_, sr * scaleY_,
+                      cr * scaleY_, position_.x,   position_.y};
     if (skewX_ != 0.f || skewY_ != 0.f) {
-        const AffineTransform skew{1.f, static_cast<float>(std::tan(skewY_ * kRad)),
-                                   static_cast<float>(std::tan(skewX_ * kRad)), 1.f, 0.f, 0.f};
+        const AffineTransform skew{1.f,
+                                   static_cast<float>(std::tan(skewY_ * kRad)),
+                                   static_cast<float>(std::tan(skewX_ * kRad)),
+                                   1.f,
+                                   0.f,
+                                   0.f};
         m = m.concat(skew);
     }
     const Vec2 ap = getAnchorPointInPoints();
@@ -221,7 +237,8 @@ AffineTransform Node::getNodeToWorldTransform() const {
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(Rect{0, 0, contentSize_.width, contentSize_.height});
+    return getNodeToParentTransform().applyToRect(
+        Rect{0, 0, contentSize_.width, contentSize_.height});
 }
 
 // ---- life cycle -----------------------------------------------------------
@@ -283,22 +300,37 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actions().removeAction(action); }
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { actions().removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actions().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    actions().removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return actions().getNumberOfRunningActionsInTarget(this);
+}
 
 // ---- scheduling -----------------------------------------------------------
 
-void Node::schedule(Callback cb, const std::string& key) { schedule(std::move(cb), 0.f, kRepeatForever, 0.f, key); }
+void Node::schedule(Callback cb, const std::string& key) {
+    schedule(std::move(cb), 0.f, kRepeatForever, 0.f, key);
+}
 
 void Node::schedule(Callback cb, float interval, const std::string& key) {
     schedule(std::move(cb), interval, kRepeatForever, 0.f, key);
 }
 
-void Node::schedule(Callback cb, float interval, unsigned repeat, float delay, const std::string& key) {
+void Node::schedule(Callback cb, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
     scheduler().schedule(std::move(cb), this, interval, repeat, delay, isPausedForEngine(), key);
 }
 
@@ -306,16 +338,25 @@ void Node::scheduleOnce(Callback cb, float delay, const std::string& key) {
     schedule(std::move(cb), 0.f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
-
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
-
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
-
-void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, isPausedForEngine());
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(key, this);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(key, this);
+}
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority,
+                               isPausedForEngine());
+}
+
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 }  // namespace engine

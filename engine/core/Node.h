@@ -48,9 +48,13 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
     template <typename T>
-    T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+    T* getChildByTag(int tag) const {
+        return dynamic_cast<T*>(getChildByTag(tag));
+    }
     template <typename T>
-    T* getChildByName(std::string_view name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    T* getChildByName(std::string_view name) const {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
 
     // Removing a node that is not a child (or a node without a parent) is a no-op.
     void removeChild(Node* child, bool cleanup = true);
@@ -96,7 +100,10 @@ public:
     const Size& getContentSize() const { return contentSize_; }
 
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     // The uniform scale; when the axes differ this is the X scale.
@@ -132,14 +139,20 @@ public:
 
     // ---- transforms --------------------------------------------------------
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+    AffineTransform getParentToNodeTransform() const {
+        return getNodeToParentTransform().inverse();
+    }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(Vec2 world) const { return getWorldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
     // The same, relative to the anchor point.
-    Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 convertToNodeSpaceAR(Vec2 world) const {
+        return convertToNodeSpace(world) - getAnchorPointInPoints();
+    }
+    Vec2 convertToWorldSpaceAR(Vec2 local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
     // The content rectangle in the parent's space (anchor, scale, rotation and skew applied).
     Rect getBoundingBox() const;
 
@@ -173,7 +186,8 @@ public:
     // A key that is already scheduled on this node gets the new timing.
     void schedule(Callback cb, const std::string& key);
     void schedule(Callback cb, float interval, const std::string& key);
-    void schedule(Callback cb, float interval, unsigned repeat, float delay, const std::string& key);
+    void schedule(Callback cb, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(Callback cb, float delay, const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();

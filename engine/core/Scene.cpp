@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene* Scene::create() { return createObject<Scene>(); }
+Scene* Scene::create() {
+    return createObject<Scene>();
+}
 
 bool Scene::init() {
     setContentSize(Director::instance().getDesignResolutionSize());

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-TransitionFade* TransitionFade::create(double duration, Scene* incoming, Scene* outgoing, Color3B color) {
+TransitionFade* TransitionFade::create(double duration, Scene* incoming, Scene* outgoing,
+                                       Color3B color) {
     return createObject<TransitionFade>(duration, incoming, outgoing, color);
 }
 

@@ -90,8 +90,7 @@ AttrResult kindAttribute(std::string_view name, const char* value, EditorNodeDes
         case EditorNodeKind::Particle:
             if (name == "file") return text(d.file, value);
             break;
-        case EditorNodeKind::Node:
-            break;
+        case EditorNodeKind::Node: break;
     }
     return commonAttribute(name, value, d);
 }

@@ -24,14 +24,10 @@ Sprite* makeSprite(const EditorNodeDesc& d) {
 
 Node* makeNode(const EditorNodeDesc& d) {
     switch (d.kind) {
-        case EditorNodeKind::Sprite:
-            return makeSprite(d);
-        case EditorNodeKind::Label:
-            return Label::createWithTTF(d.text, d.font, d.fontSize);
-        case EditorNodeKind::Particle:
-            return ParticleSystem::create(d.file);
-        case EditorNodeKind::Node:
-            break;
+        case EditorNodeKind::Sprite: return makeSprite(d);
+        case EditorNodeKind::Label: return Label::createWithTTF(d.text, d.font, d.fontSize);
+        case EditorNodeKind::Particle: return ParticleSystem::create(d.file);
+        case EditorNodeKind::Node: break;
     }
     return Node::create();
 }

@@ -32,23 +32,17 @@ bool propertyNamed(std::string_view name, EditorProperty& out) {
 
 bool readKeyValue(EditorProperty property, std::string_view text, EditorKey& key) {
     switch (property) {
-        case EditorProperty::Position:
-            return parseVec2(text, key.value);
-        case EditorProperty::Scale:
-            return parseScale(text, key.value);
-        case EditorProperty::Rotation:
-            return parseFloat(text, key.value.x);
+        case EditorProperty::Position: return parseVec2(text, key.value);
+        case EditorProperty::Scale: return parseScale(text, key.value);
+        case EditorProperty::Rotation: return parseFloat(text, key.value.x);
         case EditorProperty::Opacity: {
             uint8_t o = 0;
             if (!parseByte(text, o)) return false;
             key.value.x = o;
             return true;
         }
-        case EditorProperty::Visible:
-            return parseBool(text, key.visible);
-        case EditorProperty::Frame:
-            key.name = std::string(text);
-            return !key.name.empty();
+        case EditorProperty::Visible: return parseBool(text, key.visible);
+        case EditorProperty::Frame: key.name = std::string(text); return !key.name.empty();
     }
     return false;
 }

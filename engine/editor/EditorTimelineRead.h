@@ -15,13 +15,10 @@ namespace engine::editor_read {
 enum class ChildKind { Element, Skip, Text };
 inline ChildKind classify(const pugi::xml_node& node) {
     switch (node.type()) {
-        case pugi::node_element:
-            return ChildKind::Element;
+        case pugi::node_element: return ChildKind::Element;
         case pugi::node_pcdata:
-        case pugi::node_cdata:
-            return ChildKind::Text;
-        default:
-            return ChildKind::Skip;
+        case pugi::node_cdata: return ChildKind::Text;
+        default: return ChildKind::Skip;
     }
 }
 

@@ -62,28 +62,20 @@ Node* findTarget(Node* root, const EditorTrack& track) {
 void apply(const EditorTrack& track, int frame, Node& node) {
     const EditorKey* next = nullptr;
     switch (track.property) {
-        case EditorProperty::Position:
-            node.setPosition(valueAt(track, frame));
-            break;
+        case EditorProperty::Position: node.setPosition(valueAt(track, frame)); break;
         case EditorProperty::Scale: {
             const Vec2 s = valueAt(track, frame);
             node.setScale(s.x, s.y);
             break;
         }
-        case EditorProperty::Rotation:
-            node.setRotation(valueAt(track, frame).x);
-            break;
+        case EditorProperty::Rotation: node.setRotation(valueAt(track, frame).x); break;
         case EditorProperty::Opacity: {
             const float o = std::clamp(std::round(valueAt(track, frame).x), 0.f, 255.f);
             node.setOpacity(static_cast<uint8_t>(o));
             break;
         }
-        case EditorProperty::Visible:
-            node.setVisible(keyAt(track, frame, next).visible);
-            break;
-        case EditorProperty::Frame:
-            applySpriteFrame(node, keyAt(track, frame, next).name);
-            break;
+        case EditorProperty::Visible: node.setVisible(keyAt(track, frame, next).visible); break;
+        case EditorProperty::Frame: applySpriteFrame(node, keyAt(track, frame, next).name); break;
     }
 }
 

@@ -29,7 +29,9 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 }
 
 EventDispatcher::EventDispatcher() = default;
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) {
@@ -45,7 +47,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     if (!listener || priority == 0 || listener->registered_) {
-        log("EventDispatcher: fixed priority listener is null, has priority 0, or is already added");
+        log("EventDispatcher: fixed priority listener is null, has priority 0, or is already "
+            "added");
         return;
     }
     listener->node_ = nullptr;
@@ -64,7 +67,8 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     for (auto& l : listeners_) {
-        if (l->registered_ && l->node_ && (l->node_ == node || (recursive && l->node_->isDescendantOf(node)))) {
+        if (l->registered_ && l->node_ &&
+            (l->node_ == node || (recursive && l->node_->isDescendantOf(node)))) {
             l->registered_ = false;
             l->node_ = nullptr;
         }
@@ -87,19 +91,22 @@ void EventDispatcher::purgeRemoved() {
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     for (auto& l : listeners_) {
-        if (l->node_ && (l->node_ == node || (recursive && l->node_->isDescendantOf(node)))) l->paused_ = true;
+        if (l->node_ && (l->node_ == node || (recursive && l->node_->isDescendantOf(node))))
+            l->paused_ = true;
     }
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     for (auto& l : listeners_) {
-        if (l->node_ && (l->node_ == node || (recursive && l->node_->isDescendantOf(node)))) l->paused_ = false;
+        if (l->node_ && (l->node_ == node || (recursive && l->node_->isDescendantOf(node))))
+            l->paused_ = false;
     }
 }
 
 size_t EventDispatcher::listenerCount() const {
-    return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(),
-                                             [](const Ptr<EventListener>& l) { return l->registered_; }));
+    return static_cast<size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(),
+                      [](const Ptr<EventListener>& l) { return l->registered_; }));
 }
 
 bool EventDispatcher::canHear(const EventListener* l) const {
@@ -116,7 +123,8 @@ namespace {
 void assignDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& order) {
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) assignDrawOrder(children[i], order);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        assignDrawOrder(children[i], order);
     order[node] = order.size();
     for (; i < children.size(); ++i) assignDrawOrder(children[i], order);
 }
@@ -127,9 +135,12 @@ std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener:
     std::vector<Ptr<EventListener>> before, graph, after;
     for (const auto& l : listeners_) {
         if (l->type_ != type || !l->registered_) continue;
-        if (l->node_) graph.push_back(l);
-        else if (l->fixedPriority_ < 0) before.push_back(l);
-        else after.push_back(l);
+        if (l->node_)
+            graph.push_back(l);
+        else if (l->fixedPriority_ < 0)
+            before.push_back(l);
+        else
+            after.push_back(l);
     }
     auto byPriority = [](const Ptr<EventListener>& a, const Ptr<EventListener>& b) {
         return a->fixedPriority_ < b->fixedPriority_;
@@ -145,7 +156,9 @@ std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener:
         };
         // Topmost first; listeners on one node keep their registration order.
         std::stable_sort(graph.begin(), graph.end(),
-                         [&](const Ptr<EventListener>& a, const Ptr<EventListener>& b) { return rank(a) > rank(b); });
+                         [&](const Ptr<EventListener>& a, const Ptr<EventListener>& b) {
+                             return rank(a) > rank(b);
+                         });
     }
     before.insert(before.end(), graph.begin(), graph.end());
     before.insert(before.end(), after.begin(), after.end());
@@ -164,8 +177,10 @@ void EventDispatcher::dispatchQueued() {
     std::vector<Queued> batch;
     batch.swap(queue_);
     for (const Queued& q : batch) {
-        if (q.isKey) dispatchKey(q.key, q.pressed);
-        else dispatchTouches(q.phase, q.points);
+        if (q.isKey)
+            dispatchKey(q.key, q.pressed);
+        else
+            dispatchTouches(q.phase, q.points);
     }
 }
 

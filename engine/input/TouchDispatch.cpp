@@ -11,7 +11,8 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
     // that began during a transition ends cleanly.
     std::vector<Ptr<Touch>> touches;
     for (const TouchPoint& p : points) {
-        auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& a) { return a.first == p.id; });
+        auto it = std::find_if(active_.begin(), active_.end(),
+                               [&](const auto& a) { return a.first == p.id; });
         if (phase == TouchPhase::Began) {
             if (it != active_.end()) continue;  // already down: ignore the duplicate
             Ptr<Touch> t(new Touch(p.id, p.location));
@@ -76,7 +77,8 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, const std::vector<Touch
     }
 }
 
-void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches, EventTouch& event) {
+void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
+                                        EventTouch& event) {
     for (const auto& base : orderedListeners(EventListener::Type::TouchAllAtOnce)) {
         if (event.isStopped()) return;
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(base.get());

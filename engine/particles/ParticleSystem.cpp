@@ -53,7 +53,8 @@ FileCache<ParticleConfig>::Loaded loadConfig(const std::string& file) {
 ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    const auto config = configCache().fetch(plistFile, [&plistFile] { return loadConfig(plistFile); });
+    const auto config =
+        configCache().fetch(plistFile, [&plistFile] { return loadConfig(plistFile); });
     if (config) {
         ParticleSystem* system = makeSystem(*config, plistFile);
         system->loaded_ = true;

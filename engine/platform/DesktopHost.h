@@ -1,8 +1,8 @@
 // A host bridge without Java, for the desktop runner and tests: it records
 // the outgoing calls (the newest kKeptCalls of them, and a count of every
-// call by method, so a long run does not grow), answers calls as scripted (say, "video watched" three
-// frames after the request to play one), and lets a test fire any incoming
-// native method the way the host would.
+// call by method, so a long run does not grow), answers calls as scripted (say, "video watched"
+// three frames after the request to play one), and lets a test fire any incoming native method the
+// way the host would.
 #pragma once
 
 #include <map>

@@ -17,7 +17,6 @@ std::string parentDirectory(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-
 PosixFileSystem& PosixFileSystem::instance() {
     // Never destroyed: stores that live until the exit (the shared one) use
     // it from their destructors.

@@ -32,14 +32,10 @@ HostBridge* g_bridge = nullptr;
 
 const char* nativeSignatureOf(const NativeMethod::Handler& handler) {
     switch (handler.index()) {
-        case 0:
-            return jni::kNoArg;
-        case 1:
-            return jni::kIntArg;
-        case 2:
-            return jni::kTextArg;
-        default:
-            return jni::kTextQuery;
+        case 0: return jni::kNoArg;
+        case 1: return jni::kIntArg;
+        case 2: return jni::kTextArg;
+        default: return jni::kTextQuery;
     }
 }
 

@@ -8,8 +8,7 @@ namespace engine {
 void KeyValueStore::lockFile() {
     const std::string lockPath = path_ + ".lock";
     switch (fs_.lock(lockPath, lock_)) {
-        case FileSystem::LockResult::Locked:
-            return;
+        case FileSystem::LockResult::Locked: return;
         case FileSystem::LockResult::Busy:
             refusal_ = "the save file " + path_ + " is in use by another copy of the game";
             log("KeyValueStore: %s; this one will neither read nor write it", refusal_.c_str());
@@ -54,8 +53,7 @@ bool KeyValueStore::loadFile(const std::string& path, bool* corrupt) {
     const FileSystem::ReadResult read = fs_.readFile(path, text, options_.maxFileBytes);
     *corrupt = read != FileSystem::ReadResult::Missing;
     switch (read) {
-        case FileSystem::ReadResult::Missing:
-            return false;
+        case FileSystem::ReadResult::Missing: return false;
         case FileSystem::ReadResult::Failed:
             log("KeyValueStore: cannot read %s", path.c_str());
             break;

@@ -39,18 +39,10 @@ std::string numberText(const PreferenceValue& v) {
 
 void appendEntry(std::string& out, const std::string& key, const PreferenceValue& v) {
     switch (v.index()) {
-        case 0:
-            appendValueEntry(out, "int", key, numberText(v));
-            break;
-        case 1:
-            appendValueEntry(out, "boolean", key, std::get<bool>(v) ? "true" : "false");
-            break;
-        case 2:
-            appendValueEntry(out, "long", key, numberText(v));
-            break;
-        case 3:
-            appendValueEntry(out, "float", key, numberText(v));
-            break;
+        case 0: appendValueEntry(out, "int", key, numberText(v)); break;
+        case 1: appendValueEntry(out, "boolean", key, std::get<bool>(v) ? "true" : "false"); break;
+        case 2: appendValueEntry(out, "long", key, numberText(v)); break;
+        case 3: appendValueEntry(out, "float", key, numberText(v)); break;
         default:
             out += "    <string name=\"";
             appendXmlEscaped(out, key);
@@ -107,21 +99,11 @@ bool readEntry(const pugi::xml_node& node, PreferenceMap& out) {
 void appendXmlEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "&#";

@@ -190,28 +190,21 @@ const PlistValue::Array& PlistValue::asArray() const {
 
 std::string PlistValue::asString(std::string_view def) const {
     switch (type_) {
-        case Type::String:
-            return string_;
-        case Type::Integer:
-            return std::to_string(int_);
-        case Type::Real:
-            return realToString(real_);
-        case Type::Bool:
-            return bool_ ? "true" : "false";
-        default:
-            return std::string(def);
+        case Type::String: return string_;
+        case Type::Integer: return std::to_string(int_);
+        case Type::Real: return realToString(real_);
+        case Type::Bool: return bool_ ? "true" : "false";
+        default: return std::string(def);
     }
 }
 
 int64_t PlistValue::asInt64(int64_t def) const {
     switch (type_) {
-        case Type::Integer:
-            return int_;
+        case Type::Integer: return int_;
         case Type::Real:
             if (!std::isfinite(real_) || std::fabs(real_) > 9.2e18) return def;
             return static_cast<int64_t>(real_);
-        case Type::Bool:
-            return bool_ ? 1 : 0;
+        case Type::Bool: return bool_ ? 1 : 0;
         case Type::String: {
             int64_t v = 0;
             double d = 0;
@@ -220,8 +213,7 @@ int64_t PlistValue::asInt64(int64_t def) const {
                 return static_cast<int64_t>(d);
             return def;
         }
-        default:
-            return def;
+        default: return def;
     }
 }
 
@@ -234,29 +226,22 @@ int PlistValue::asInt(int def) const {
 
 double PlistValue::asDouble(double def) const {
     switch (type_) {
-        case Type::Integer:
-            return static_cast<double>(int_);
-        case Type::Real:
-            return real_;
-        case Type::Bool:
-            return bool_ ? 1.0 : 0.0;
+        case Type::Integer: return static_cast<double>(int_);
+        case Type::Real: return real_;
+        case Type::Bool: return bool_ ? 1.0 : 0.0;
         case Type::String: {
             double d = 0;
             return parseReal(string_, d) ? d : def;
         }
-        default:
-            return def;
+        default: return def;
     }
 }
 
 bool PlistValue::asBool(bool def) const {
     switch (type_) {
-        case Type::Bool:
-            return bool_;
-        case Type::Integer:
-            return int_ != 0;
-        case Type::Real:
-            return real_ != 0;
+        case Type::Bool: return bool_;
+        case Type::Integer: return int_ != 0;
+        case Type::Real: return real_ != 0;
         case Type::String: {
             const std::string_view s = trim(string_);
             if (s == "true" || s == "TRUE" || s == "True" || s == "yes" || s == "YES") return true;
@@ -265,8 +250,7 @@ bool PlistValue::asBool(bool def) const {
             double d = 0;
             return parseReal(s, d) ? d != 0 : def;
         }
-        default:
-            return def;
+        default: return def;
     }
 }
 

@@ -15,9 +15,13 @@ Harness::Harness(Size frame, bool runScene) {
     if (runScene) Director::instance().runWithScene(Scene::create());
 }
 
-Harness::~Harness() { Director::instance().reset(); }
+Harness::~Harness() {
+    Director::instance().reset();
+}
 
-void Harness::step(double dt) { Director::instance().step(dt); }
+void Harness::step(double dt) {
+    Director::instance().step(dt);
+}
 
 void Harness::advance(double seconds) {
     const double whole = std::floor(seconds / kFrame + 1e-9);
@@ -35,10 +39,18 @@ void Harness::touches(TouchPhase phase, const std::vector<EventDispatcher::Touch
     Director::instance().getEventDispatcher().dispatchTouches(phase, points);
 }
 
-void Harness::touchBegin(Vec2 p, int id) { touches(TouchPhase::Began, {{id, p}}); }
-void Harness::touchMove(Vec2 p, int id) { touches(TouchPhase::Moved, {{id, p}}); }
-void Harness::touchEnd(Vec2 p, int id) { touches(TouchPhase::Ended, {{id, p}}); }
-void Harness::touchCancel(Vec2 p, int id) { touches(TouchPhase::Cancelled, {{id, p}}); }
+void Harness::touchBegin(Vec2 p, int id) {
+    touches(TouchPhase::Began, {{id, p}});
+}
+void Harness::touchMove(Vec2 p, int id) {
+    touches(TouchPhase::Moved, {{id, p}});
+}
+void Harness::touchEnd(Vec2 p, int id) {
+    touches(TouchPhase::Ended, {{id, p}});
+}
+void Harness::touchCancel(Vec2 p, int id) {
+    touches(TouchPhase::Cancelled, {{id, p}});
+}
 
 void Harness::tap(Vec2 p, int id) {
     touchBegin(p, id);
@@ -69,6 +81,8 @@ Node* Harness::find(std::initializer_list<int> tags, Node* root) const {
     return n;
 }
 
-std::string Harness::dump(const Node* root) { return dumpTree(root); }
+std::string Harness::dump(const Node* root) {
+    return dumpTree(root);
+}
 
 }  // namespace engine::testing

@@ -9,10 +9,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "toolkit/GameControl.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // The entries go to the store as they are (their keys are plain keys, not
 // formats), then every record is read again in start-up order, so that no

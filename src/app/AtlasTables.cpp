@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/resources/AssetCaches.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/AssetCaches.h"
 
 namespace {
 

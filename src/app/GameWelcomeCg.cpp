@@ -123,8 +123,7 @@ bool GameWelcomeCg::onTouchBegan(engine::Touch*, engine::Event*) {
             markSeen();
             loadFirstLevel();
             break;
-        default:
-            break;
+        default: break;
     }
     return true;
 }

@@ -89,8 +89,7 @@ void LoadingMap::freeAtlases() {
             AtlasTables::FreeAtlases(AtlasTables::RestaurantAtlases(LoadingStaticData.BoolParty,
                                                                     LoadingStaticData.HouseId));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -100,12 +99,8 @@ void LoadingMap::startLoading() {
             McAudio::playBGM(kMapMusic);
             loadMap();
             break;
-        case LoadKindMap:
-            loadMap();
-            break;
-        case LoadKindToLevel:
-            loadRestaurant();
-            break;
+        case LoadKindMap: loadMap(); break;
+        case LoadKindToLevel: loadRestaurant(); break;
         default:
             // Nothing to load: the map, at once, rather than a screen that stays.
             engine::log("LoadingMap: unknown load kind %d, back to the map",

@@ -65,34 +65,15 @@ void DataHouseGoodsInfo::ReadPeopleKindMenuNeedFood(int id) {
         return;
     }
     switch (id) {
-        case 0:
-            MenuNeedClearBiscuits();
-            break;
-        case 1:
-            MenuNeedClearWaffle();
-            break;
-        case 2:
-            MenuNeedClearFruitpie();
-            break;
-        case 3:
-            MenuNeedClearCake();
-            break;
-        case 4:
-            MenuNeedClearCoffee();
-            break;
-        case 5:
-            MenuNeedClearSandWich();
-            break;
-        case 6:
-            MenuNeedClearKebab();
-            break;
-        case 7:
-            MenuNeedClearBarbecue();
-            break;
-        case 8:
-            MenuNeedClearPizza();
-            break;
-        default:
-            break;
+        case 0: MenuNeedClearBiscuits(); break;
+        case 1: MenuNeedClearWaffle(); break;
+        case 2: MenuNeedClearFruitpie(); break;
+        case 3: MenuNeedClearCake(); break;
+        case 4: MenuNeedClearCoffee(); break;
+        case 5: MenuNeedClearSandWich(); break;
+        case 6: MenuNeedClearKebab(); break;
+        case 7: MenuNeedClearBarbecue(); break;
+        case 8: MenuNeedClearPizza(); break;
+        default: break;
     }
 }

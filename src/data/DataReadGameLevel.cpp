@@ -140,9 +140,7 @@ void countLevel(const LevelRow& row, bool timedCuts, DataReadGame& out) {
     out.LevelNeedSum = need;
     const bool cutMore = timedCuts && row.type == kTimed;
     switch (GameScaneData.WinConKind) {
-        case kCoins:
-            out.LevelTargetNum = TruncToInt(row.factor * need);
-            break;
+        case kCoins: out.LevelTargetNum = TruncToInt(row.factor * need); break;
         case kDishes:
             out.LevelTargetNum =
                 SaturateToInt(int64_t{need} - row.dishCut - (cutMore ? row.timedDishCut : 0));
@@ -151,8 +149,7 @@ void countLevel(const LevelRow& row, bool timedCuts, DataReadGame& out) {
             out.LevelTargetNum = SaturateToInt(int64_t{customers} - row.heartCut -
                                                (cutMore ? row.timedHeartCut : 0));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

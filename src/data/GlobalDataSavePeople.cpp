@@ -139,8 +139,6 @@ void GlobalDataSave::ConstSetClothGameInfo(PeopleData::ClothInfoTpye kind, int l
         case PeopleData::ClothWaitTime:
             PeopleSaveLook.GameWaitTime[look] = static_cast<float>(value);
             break;
-        case PeopleData::ClothAddMoney:
-            PeopleSaveLook.GameAddMoney[look] = value;
-            break;
+        case PeopleData::ClothAddMoney: PeopleSaveLook.GameAddMoney[look] = value; break;
     }
 }

@@ -5,21 +5,14 @@
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 int LanguageAdaptiveClass::GetLangTextFontsScale(int first, int second, int third, int fourth) {
     switch (GameComData.LanguageId) {
-        case 2:
-            return second;
-        case 3:
-            return third;
-        case 4:
-            return fourth;
-        default:
-            return first;
+        case 2: return second;
+        case 3: return third;
+        case 4: return fourth;
+        default: return first;
     }
 }
 

@@ -72,14 +72,12 @@ bool needMet(const TeachRule& r) {
             return GC::GetIntDataInfoValue(saved_keys::kLevelStarState, -1, r.a, r.b, kNo) == 0;
         case Need::PartyLevel:
             return GC::GetIntDataInfoValue(saved_keys::kPartyLevel, 0, r.a, kNo, kNo) == r.b;
-        case Need::MapKeysAtLeast:
-            return mapKeys(r.a) >= r.b;
+        case Need::MapKeysAtLeast: return mapKeys(r.a) >= r.b;
         case Need::NowMapKeysEqual: {
             const int map = CurrentMapIndex("GameControl::GetTeachBoolRun");
             return map >= 0 && mapKeys(map) == r.b;
         }
-        case Need::PropLocked:
-            return !propUnlocked(r.a);
+        case Need::PropLocked: return !propUnlocked(r.a);
     }
     return false;
 }

@@ -24,10 +24,10 @@ inline std::string_view bytes(const uint8_t* data, size_t size) {
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(cond)                                                          \
-    do {                                                                          \
-        if (!(cond)) {                                                            \
+#define FUZZ_CHECK(cond)                                                                   \
+    do {                                                                                   \
+        if (!(cond)) {                                                                     \
             std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-            std::abort();                                                         \
-        }                                                                         \
+            std::abort();                                                                  \
+        }                                                                                  \
     } while (0)

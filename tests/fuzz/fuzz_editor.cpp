@@ -16,12 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         engine::Ptr<engine::Node> node(engine::EditorLoader::createNode(*desc));
         FUZZ_CHECK(node);
-        engine::Ptr<engine::EditorTimeline> timeline(engine::EditorTimeline::create(desc->timeline));
+        engine::Ptr<engine::EditorTimeline> timeline(
+            engine::EditorTimeline::create(desc->timeline));
         if (timeline) {
             node->runAction(timeline.get());
             node->resume();
             const int frames = desc->timeline->frameCount;
-            for (const auto& anim : desc->timeline->animations) (void)timeline->play(anim.name, true);
+            for (const auto& anim : desc->timeline->animations)
+                (void)timeline->play(anim.name, true);
             (void)timeline->playRange(-5, frames + 5, frames * 2, true);
             (void)timeline->playRange(frames, 0, false);
             timeline->play(true);

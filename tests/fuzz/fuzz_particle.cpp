@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     director.reset();
     director.runWithScene(engine::Scene::create());
     {
-        engine::Ptr<engine::ParticleSystem> system(engine::ParticleSystem::createWithConfig(config));
+        engine::Ptr<engine::ParticleSystem> system(
+            engine::ParticleSystem::createWithConfig(config));
         FUZZ_CHECK(system);
         director.getRunningScene()->addChild(system.get());
         for (int i = 0; i < 40; ++i) director.step(0.25);

@@ -128,15 +128,9 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
             input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}});
             input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}});
             break;
-        case K::Down:
-            input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}});
-            break;
-        case K::Move:
-            input.queueTouches(engine::TouchPhase::Moved, {{e.touchId, e.point}});
-            break;
-        case K::Up:
-            input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}});
-            break;
+        case K::Down: input.queueTouches(engine::TouchPhase::Began, {{e.touchId, e.point}}); break;
+        case K::Move: input.queueTouches(engine::TouchPhase::Moved, {{e.touchId, e.point}}); break;
+        case K::Up: input.queueTouches(engine::TouchPhase::Ended, {{e.touchId, e.point}}); break;
         case K::Cancel:
             input.queueTouches(engine::TouchPhase::Cancelled, {{e.touchId, e.point}});
             break;
@@ -153,12 +147,8 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
                      << std::endl;
             break;
         }
-        case K::Background:
-            app.enterBackground();
-            break;
-        case K::Foreground:
-            app.enterForeground();
-            break;
+        case K::Background: app.enterBackground(); break;
+        case K::Foreground: app.enterForeground(); break;
     }
 }
 

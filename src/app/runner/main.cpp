@@ -157,13 +157,9 @@ int main(int argc, char** argv) {
     runner::RunnerOptions options;
     std::string error;
     switch (runner::parseRunnerOptions(args, options, error)) {
-        case runner::ParseOutcome::Help:
-            std::cout << runner::runnerUsage();
-            return 0;
-        case runner::ParseOutcome::Error:
-            return badUsage(error);
-        case runner::ParseOutcome::Run:
-            break;
+        case runner::ParseOutcome::Help: std::cout << runner::runnerUsage(); return 0;
+        case runner::ParseOutcome::Error: return badUsage(error);
+        case runner::ParseOutcome::Run: break;
     }
     routeLog(options.verbose);
     if (options.listHostMethods) return listHostMethods();

@@ -17,14 +17,10 @@ constexpr float kOtherRestSeconds = 0.5f;
 // The row of the frame table of a waiting mood; -1 for the others.
 int moodRow(int mood) {
     switch (mood) {
-        case GamePeople::MoodIdNormal:
-            return PeopleData::MoodNormal;
-        case GamePeople::MoodIdImpatient:
-            return PeopleData::MoodImpatient;
-        case GamePeople::MoodIdAngry:
-            return PeopleData::MoodAngry;
-        default:
-            return -1;
+        case GamePeople::MoodIdNormal: return PeopleData::MoodNormal;
+        case GamePeople::MoodIdImpatient: return PeopleData::MoodImpatient;
+        case GamePeople::MoodIdAngry: return PeopleData::MoodAngry;
+        default: return -1;
     }
 }
 

@@ -180,10 +180,8 @@ const PieceSlot* SlotOf(int foodId, int slot, int pieceCount) {
             if (foodId < kFirstTriplePlate || foodId > kLastPlate || slot < 0 || slot > 2)
                 return nullptr;
             return &kPlateSlots[foodId - kFirstPairPlate][slot];
-        case 4:
-            return slot >= 0 && slot <= 3 ? &kFourPieceSlots[slot] : nullptr;
-        default:
-            return nullptr;
+        case 4: return slot >= 0 && slot <= 3 ? &kFourPieceSlots[slot] : nullptr;
+        default: return nullptr;
     }
 }
 

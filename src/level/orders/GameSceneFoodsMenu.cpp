@@ -116,10 +116,8 @@ void GameSceneFoodsMenu::MenuFoodsButton(engine::Widget* button, engine::TouchEv
             button->stopAllActions();
             button->runAction(McAnimation::getBtnCancelSeq(kButtonScale));
             return;
-        case engine::TouchEventType::Moved:
-            return;
-        case engine::TouchEventType::Ended:
-            break;
+        case engine::TouchEventType::Moved: return;
+        case engine::TouchEventType::Ended: break;
     }
     button->stopAllActions();
     button->runAction(McAnimation::getBtnUpSeq(kButtonScale));

@@ -25,17 +25,10 @@ int lowestFilledKind() {
 
 void apply(const Step& step) {
     switch (step.kind) {
-        case StepKind::None:
-            break;
-        case StepKind::Take:
-            GlobalDataSave::SetAddMenuShowNum(step.menuKind);
-            break;
-        case StepKind::Ease:
-            GlobalDataSave::MenuShowClearNum(step.menuKind, true);
-            break;
-        case StepKind::Clear:
-            GlobalDataSave::MenuShowClearNum(step.menuKind, false);
-            break;
+        case StepKind::None: break;
+        case StepKind::Take: GlobalDataSave::SetAddMenuShowNum(step.menuKind); break;
+        case StepKind::Ease: GlobalDataSave::MenuShowClearNum(step.menuKind, true); break;
+        case StepKind::Clear: GlobalDataSave::MenuShowClearNum(step.menuKind, false); break;
         case StepKind::ClearByParity: {
             const bool odd = engine::random() % 2 == 1;
             GlobalDataSave::MenuShowClearNum(odd ? step.menuKind : step.other, false);

@@ -154,10 +154,8 @@ void GameScene::PauseGameButton(engine::Widget* button, engine::TouchEventType t
         case engine::TouchEventType::Canceled:
             button->runAction(McAnimation::getBtnCancelSeq(1.f));
             return;
-        case engine::TouchEventType::Moved:
-            return;
-        case engine::TouchEventType::Ended:
-            break;
+        case engine::TouchEventType::Moved: return;
+        case engine::TouchEventType::Ended: break;
     }
     button->runAction(McAnimation::getBtnUpSeq(1.f));
     SaveSceneId(3);

@@ -88,18 +88,10 @@ bool GameScene::TouchOffOverGamePropBool(int kind, int slot) {
         if (ShieldNode != nullptr) ShieldNode->BoolOpenShield(true);
         GameControl::PauseNodeFunc();
         switch (kind) {
-            case EventPatience:
-                GameTeachSetParentInitFunc(this, slot);
-                break;
-            case EventBurnt:
-                GameTeachOverPropScorch(this, slot);
-                break;
-            case EventTrash:
-                GameTeachOverPropTrash(this, slot);
-                break;
-            default:
-                GameTeachOverPropThaw(this, slot);
-                break;
+            case EventPatience: GameTeachSetParentInitFunc(this, slot); break;
+            case EventBurnt: GameTeachOverPropScorch(this, slot); break;
+            case EventTrash: GameTeachOverPropTrash(this, slot); break;
+            default: GameTeachOverPropThaw(this, slot); break;
         }
         afterOnTimer(this, kFailureTeachSeconds, [this, kind] {
             if (ShieldNode != nullptr) ShieldNode->BoolOpenShield(false);

@@ -90,8 +90,7 @@ void runStage(const Gauge& gauge, const GaugeStage& stage, float seconds) {
                 engine::Sequence::create(engine::ScaleTo::create(kPulseTime, scale - kPulse),
                                          engine::ScaleTo::create(kPulseTime, scale + kPulse))));
             break;
-        case Motion::None:
-            break;
+        case Motion::None: break;
     }
 }
 

@@ -99,10 +99,8 @@ bool GameCandiesNode::pressed(engine::Widget* sender, engine::TouchEventType typ
         case engine::TouchEventType::Canceled:
             sender->runAction(McAnimation::getBtnCancelSeq(kButtonScale));
             return false;
-        case engine::TouchEventType::Moved:
-            return false;
-        case engine::TouchEventType::Ended:
-            break;
+        case engine::TouchEventType::Moved: return false;
+        case engine::TouchEventType::Ended: break;
     }
     sender->runAction(McAnimation::getBtnUpSeq(kButtonScale));
     return true;

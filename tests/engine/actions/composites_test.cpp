@@ -93,8 +93,9 @@ TEST(Composites, SpeedOverRepeatForever) {
     Harness h;
     Node* n = addNode(h);
     int rounds = 0;
-    n->runAction(Speed::create(
-        RepeatForever::create(Sequence::create(DelayTime::create(1), CallFunc::create([&] { ++rounds; }))), 4));
+    n->runAction(Speed::create(RepeatForever::create(Sequence::create(
+                                   DelayTime::create(1), CallFunc::create([&] { ++rounds; }))),
+                               4));
     h.advance(1.0);
     EXPECT_EQ(rounds, 4);
     h.step(0.5);  // one large step: two more rounds

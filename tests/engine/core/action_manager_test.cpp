@@ -14,11 +14,12 @@ TEST(ActionManagerTest, DelayChainFiresWithinTheFrameThatReachesIt) {
     Node* n = Node::create();
     h.scene()->addChild(n);
     double firedAt = -1;
-    n->runAction(Sequence::create(DelayTime::create(5), DelayTime::create(0.18),
-                                  CallFunc::create([&] { firedAt = h.director().getTotalTime(); })));
+    n->runAction(
+        Sequence::create(DelayTime::create(5), DelayTime::create(0.18),
+                         CallFunc::create([&] { firedAt = h.director().getTotalTime(); })));
     h.advance(5.17);
     EXPECT_LT(firedAt, 0);
-    h.step();  // reaches 5.1867
+    h.step();                          // reaches 5.1867
     EXPECT_NEAR(firedAt, 5.17, 1e-6);  // total time before this frame's increment
 }
 
@@ -27,10 +28,10 @@ TEST(ActionManagerTest, OneLargeStepEqualsManySmall) {
         Harness h;
         int a = 0, b = 0;
         auto makeSeq = [](int& counter) {
-            return Repeat::create(
-                Sequence::create(DelayTime::create(0.3), CallFunc::create([&counter] { ++counter; }),
-                                 DelayTime::create(0.2)),
-                10);
+            return Repeat::create(Sequence::create(DelayTime::create(0.3),
+                                                   CallFunc::create([&counter] { ++counter; }),
+                                                   DelayTime::create(0.2)),
+                                  10);
         };
         Node* x = Node::create();
         Node* y = Node::create();

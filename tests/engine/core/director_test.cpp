@@ -18,8 +18,10 @@ namespace {
 // 1560 x 720 design with the height fixed.
 void applyGameFit(Director& d) {
     const Size f = d.getFrameSize();
-    if (f.width / f.height < 1.64f) d.setDesignResolutionSize(1180, 720, ResolutionPolicy::ShowAll);
-    else d.setDesignResolutionSize(1560, 720, ResolutionPolicy::FixedHeight);
+    if (f.width / f.height < 1.64f)
+        d.setDesignResolutionSize(1180, 720, ResolutionPolicy::ShowAll);
+    else
+        d.setDesignResolutionSize(1560, 720, ResolutionPolicy::FixedHeight);
 }
 
 }  // namespace
@@ -30,7 +32,9 @@ struct FitCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const FitCase& c, std::ostream* os) { *os << "frame " << c.frame.width << "x" << c.frame.height; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << "frame " << c.frame.width << "x" << c.frame.height;
+}
 
 class DirectorFit : public ::testing::TestWithParam<FitCase> {};
 
@@ -45,11 +49,12 @@ TEST_P(DirectorFit, VisibleSizeFollowsThePolicy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DirectorFit,
-                         ::testing::Values(FitCase{{1024, 768}, {1180, 720}},     // 4:3 show-all
+                         ::testing::Values(FitCase{{1024, 768}, {1180, 720}},  // 4:3 show-all
                                            FitCase{{2048, 1536}, {1180, 720}},
-                                           FitCase{{1640, 1000}, {1181, 720}},    // 1.64: fixed height
-                                           FitCase{{1920, 1080}, {1280, 720}},    // 16:9
-                                           FitCase{{2400, 1080}, {1600, 720}}),   // 20:9
+                                           FitCase{{1640, 1000},
+                                                   {1181, 720}},  // 1.64: fixed height
+                                           FitCase{{1920, 1080}, {1280, 720}},   // 16:9
+                                           FitCase{{2400, 1080}, {1600, 720}}),  // 20:9
                          [](const ::testing::TestParamInfo<FitCase>& p) {
                              return std::to_string(static_cast<int>(p.param.frame.width)) + "x" +
                                     std::to_string(static_cast<int>(p.param.frame.height));
@@ -92,8 +97,9 @@ TEST(DirectorTest, CallbackCanReplaceTheSceneThatRunsIt) {
     Node* n = Node::create();
     h.scene()->addChild(n);
     Scene* next = Scene::create();
-    n->runAction(Sequence::create(CallFunc::create([next] { Director::instance().replaceScene(next); }),
-                                  DelayTime::create(1)));
+    n->runAction(
+        Sequence::create(CallFunc::create([next] { Director::instance().replaceScene(next); }),
+                         DelayTime::create(1)));
     h.frames(3);
     EXPECT_EQ(h.scene(), next);
 }

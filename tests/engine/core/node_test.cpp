@@ -7,8 +7,8 @@
 #include <cctype>
 
 #include "engine/actions/Composite.h"
-#include "engine/base/Log.h"
 #include "engine/actions/Instant.h"
+#include "engine/base/Log.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -17,8 +17,10 @@ using engine::testing::Harness;
 namespace {
 
 ::testing::AssertionResult near(Vec2 a, Vec2 b, float eps = 1e-3f) {
-    if (std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << "," << a.y << ") vs (" << b.x << "," << b.y << ")";
+    if (std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << a.x << "," << a.y << ") vs (" << b.x << "," << b.y << ")";
 }
 
 Node* sized(float w, float h, Vec2 anchor = {0, 0}) {
@@ -63,7 +65,7 @@ TEST(NodeHierarchy, LookupAndRemoval) {
     EXPECT_EQ(root->getChildByTag(8), nullptr);
 
     Node* stray = Node::create();
-    root->removeChild(stray);  // not a child: no-op
+    root->removeChild(stray);   // not a child: no-op
     stray->removeFromParent();  // no parent: no-op
     EXPECT_EQ(root->getChildrenCount(), 1u);
 
@@ -79,7 +81,7 @@ TEST(NodeHierarchy, ParentRetainsAndFreesChildren) {
         Node* parent = Node::create();
         parent->addChild(child.get());
         EXPECT_EQ(child->getReferenceCount(), 3u);  // pool, Ptr, parent
-        h.step();                                    // pool drained: parent freed
+        h.step();                                   // pool drained: parent freed
     }
     EXPECT_EQ(child->getParent(), nullptr);
     EXPECT_EQ(child->getReferenceCount(), 1u);
@@ -92,8 +94,8 @@ TEST(NodeHierarchy, RefusesCyclesAndSecondParents) {
     h.scene()->addChild(a);
     a->addChild(b);
     LogCapture logs;
-    b->addChild(a);             // a is b's ancestor
-    h.scene()->addChild(b);     // b already has a parent
+    b->addChild(a);          // a is b's ancestor
+    h.scene()->addChild(b);  // b already has a parent
     EXPECT_EQ(logs.count(), 2u);
     EXPECT_EQ(b->getParent(), a);
     EXPECT_EQ(b->getChildrenCount(), 0u);
@@ -108,7 +110,9 @@ struct TransformCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TransformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NodeTransform : public ::testing::TestWithParam<TransformCase> {};
 
@@ -125,20 +129,50 @@ TEST_P(NodeTransform, PointsAndBoxes) {
     EXPECT_TRUE(near(n->convertToNodeSpace(c.world), c.local)) << c.name;
     const Rect b = n->getBoundingBox();
     EXPECT_TRUE(near(b.origin, c.box.origin)) << c.name;
-    EXPECT_TRUE(near({b.size.width, b.size.height}, {c.box.size.width, c.box.size.height})) << c.name;
+    EXPECT_TRUE(near({b.size.width, b.size.height}, {c.box.size.width, c.box.size.height}))
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NodeTransform,
     ::testing::Values(
         TransformCase{"plain", {10, 20}, {0, 0}, 1, 1, 0, 0, {0, 0}, {10, 20}, {10, 20, 100, 50}},
-        TransformCase{"centred anchor", {200, 100}, {0.5f, 0.5f}, 1, 1, 0, 0, {50, 25}, {200, 100}, {150, 75, 100, 50}},
-        TransformCase{"scaled", {200, 100}, {0.5f, 0.5f}, 2, 0.5f, 0, 0, {100, 50}, {300, 112.5f}, {100, 87.5f, 200, 25}},
-        TransformCase{"mirrored", {200, 100}, {0.5f, 0.5f}, -1, 1, 0, 0, {100, 25}, {150, 100}, {150, 75, 100, 50}},
+        TransformCase{"centred anchor",
+                      {200, 100},
+                      {0.5f, 0.5f},
+                      1,
+                      1,
+                      0,
+                      0,
+                      {50, 25},
+                      {200, 100},
+                      {150, 75, 100, 50}},
+        TransformCase{"scaled",
+                      {200, 100},
+                      {0.5f, 0.5f},
+                      2,
+                      0.5f,
+                      0,
+                      0,
+                      {100, 50},
+                      {300, 112.5f},
+                      {100, 87.5f, 200, 25}},
+        TransformCase{"mirrored",
+                      {200, 100},
+                      {0.5f, 0.5f},
+                      -1,
+                      1,
+                      0,
+                      0,
+                      {100, 25},
+                      {150, 100},
+                      {150, 75, 100, 50}},
         // Clockwise: the local +x axis points down the screen after 90 degrees.
-        TransformCase{"rotated 90", {0, 0}, {0, 0}, 1, 1, 90, 0, {100, 0}, {0, -100}, {0, -100, 50, 100}},
+        TransformCase{
+            "rotated 90", {0, 0}, {0, 0}, 1, 1, 90, 0, {100, 0}, {0, -100}, {0, -100, 50, 100}},
         // Y skew shears x into y: tan(45) = 1.
-        TransformCase{"skew y 45", {0, 0}, {0, 0}, 1, 1, 0, 45, {100, 0}, {100, 100}, {0, 0, 100, 150}}),
+        TransformCase{
+            "skew y 45", {0, 0}, {0, 0}, 1, 1, 0, 45, {100, 0}, {100, 100}, {0, 0, 100, 150}}),
     [](const ::testing::TestParamInfo<TransformCase>& p) {
         std::string n = p.param.name;
         for (char& ch : n) {

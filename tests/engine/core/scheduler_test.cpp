@@ -25,8 +25,9 @@ using SchedulerTest = Fixture;
 TEST_F(SchedulerTest, IntervalRepeatAndDelay) {
     std::vector<double> at;
     // First after 0.5 s, then every 0.25 s, 2 repeats: three firings in all.
-    node->schedule([&](float) { at.push_back(h.director().getTotalTime() + h.director().getDeltaTime()); },
-                   0.25f, 2, 0.5f, "k");
+    node->schedule(
+        [&](float) { at.push_back(h.director().getTotalTime() + h.director().getDeltaTime()); },
+        0.25f, 2, 0.5f, "k");
     h.advance(2.0);
     ASSERT_EQ(at.size(), 3u);
     EXPECT_NEAR(at[0], 0.5, 1e-6);
@@ -39,8 +40,18 @@ TEST_F(SchedulerTest, OneLargeStepFiresEveryOvershotInterval) {
     int small = 0, large = 0;
     Node* other = Node::create();
     h.scene()->addChild(other);
-    node->schedule([&](float dt) { ++small; EXPECT_FLOAT_EQ(dt, 0.1f); }, 0.1f, "k");
-    other->schedule([&](float dt) { ++large; EXPECT_FLOAT_EQ(dt, 0.1f); }, 0.1f, "k");
+    node->schedule(
+        [&](float dt) {
+            ++small;
+            EXPECT_FLOAT_EQ(dt, 0.1f);
+        },
+        0.1f, "k");
+    other->schedule(
+        [&](float dt) {
+            ++large;
+            EXPECT_FLOAT_EQ(dt, 0.1f);
+        },
+        0.1f, "k");
     other->pause();
     h.advance(1.0);
     other->resume();
@@ -71,9 +82,11 @@ TEST_F(SchedulerTest, ReschedulingChangesTheTiming) {
 
 TEST_F(SchedulerTest, UnscheduleFromInsideStopsAtOnce) {
     int fired = 0;
-    node->schedule([&](float) {
-        if (++fired == 2) node->unschedule("k");
-    }, 0.1f, "k");
+    node->schedule(
+        [&](float) {
+            if (++fired == 2) node->unschedule("k");
+        },
+        0.1f, "k");
     h.step(1.0);  // ten intervals overshot, but the callback stops itself at the second
     EXPECT_EQ(fired, 2);
     EXPECT_FALSE(node->isScheduled("k"));
@@ -81,10 +94,12 @@ TEST_F(SchedulerTest, UnscheduleFromInsideStopsAtOnce) {
 
 TEST_F(SchedulerTest, ScheduledDuringAFrameStartsInTheNext) {
     std::vector<std::string> order;
-    node->schedule([&](float) {
-        order.push_back("a");
-        node->schedule([&](float) { order.push_back("b"); }, "b");
-    }, "a");
+    node->schedule(
+        [&](float) {
+            order.push_back("a");
+            node->schedule([&](float) { order.push_back("b"); }, "b");
+        },
+        "a");
     h.step();
     EXPECT_EQ(order, (std::vector<std::string>{"a"}));
     h.step();
@@ -117,10 +132,12 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
 
 TEST_F(SchedulerTest, RemovedNodeTakesItsCallbacksAlong) {
     int fired = 0;
-    node->schedule([&](float) {
-        ++fired;
-        node->removeFromParent();  // frees the node at the frame's end
-    }, "k");
+    node->schedule(
+        [&](float) {
+            ++fired;
+            node->removeFromParent();  // frees the node at the frame's end
+        },
+        "k");
     h.frames(3);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(h.director().getScheduler().timerCount(), 0u);

@@ -4,9 +4,9 @@
 #include "engine/editor/EditorLoader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/testing/TempDir.h"
 #include "engine/text/Label.h"
 #include "tests/engine/editor/EditorTestSupport.h"
-#include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {
@@ -129,8 +129,10 @@ TEST_F(EditorLoaderTest, EachDescriptionIsReadOnceForNodesAndTimelines) {
 TEST_F(EditorLoaderTest, MissingAndMalformedDescriptionsAreReadAgain) {
     engine::testing::TempDir dir;
     FileUtils::instance().addSearchPath(dir.path(), true);
-    const std::string good = engine::testing::readWholeFile(SB_TEST_DATA_DIR "/editor/figure.csb.xml");
-    const std::string bad = engine::testing::readWholeFile(SB_TEST_DATA_DIR "/editor/truncated.csb.xml");
+    const std::string good =
+        engine::testing::readWholeFile(SB_TEST_DATA_DIR "/editor/figure.csb.xml");
+    const std::string bad =
+        engine::testing::readWholeFile(SB_TEST_DATA_DIR "/editor/truncated.csb.xml");
     LogCapture logs;
     EXPECT_EQ(EditorLoader::createNode("late.csb")->getChildrenCount(), 0u);
     dir.write("late.csb.xml", bad);

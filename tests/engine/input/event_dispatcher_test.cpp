@@ -18,8 +18,8 @@ struct Probe {
     bool claim = true;
 };
 
-Probe addProbe(Node* parent, const std::string& name, int z, std::vector<std::string>& log, bool swallow,
-               bool claim = true) {
+Probe addProbe(Node* parent, const std::string& name, int z, std::vector<std::string>& log,
+               bool swallow, bool claim = true) {
     Probe p;
     p.node = Node::create();
     p.node->setContentSize({100, 100});
@@ -35,8 +35,11 @@ Probe addProbe(Node* parent, const std::string& name, int z, std::vector<std::st
     };
     p.listener->onTouchMoved = [logp, name](Touch*, Event*) { logp->push_back(name + ":moved"); };
     p.listener->onTouchEnded = [logp, name](Touch*, Event*) { logp->push_back(name + ":ended"); };
-    p.listener->onTouchCancelled = [logp, name](Touch*, Event*) { logp->push_back(name + ":cancelled"); };
-    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(p.listener, p.node);
+    p.listener->onTouchCancelled = [logp, name](Touch*, Event*) {
+        logp->push_back(name + ":cancelled");
+    };
+    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(p.listener,
+                                                                                     p.node);
     return p;
 }
 
@@ -56,7 +59,8 @@ TEST(TouchDispatch, TopmostFirstAndSwallowingStops) {
     log.clear();
     mid.listener->setSwallowTouches(false);
     h.tap({10, 10});
-    EXPECT_EQ(log, (Log{"top:began", "mid:began", "low:began", "top:ended", "mid:ended", "low:ended"}));
+    EXPECT_EQ(log,
+              (Log{"top:began", "mid:began", "low:began", "top:ended", "mid:ended", "low:ended"}));
 }
 
 TEST(TouchDispatch, ChildrenAndLaterSiblingsAreAbove) {
@@ -80,7 +84,8 @@ TEST(TouchDispatch, SwallowSwitchedOnDuringAMoveIsHonoured) {
     top.listener->setSwallowTouches(true);
     h.touchMove({3, 3});
     h.touchEnd({3, 3});
-    EXPECT_EQ(log, (Log{"top:began", "low:began", "top:moved", "low:moved", "top:moved", "top:ended"}));
+    EXPECT_EQ(log,
+              (Log{"top:began", "low:began", "top:moved", "low:moved", "top:moved", "top:ended"}));
 }
 
 TEST(TouchDispatch, UnclaimedTouchGetsNoLaterPhases) {

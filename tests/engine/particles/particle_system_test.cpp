@@ -124,7 +124,8 @@ TEST_F(ParticleSystemTest, CountsTheParticlesAliveUpToItsMaximum) {
 TEST_F(ParticleSystemTest, HugeParticleCountsAreHeldAtTheLimit) {
     const PlistValue file = parsePropertyList(
         "<plist><dict><key>maxParticles</key><integer>1150120804</integer>"
-        "<key>particleLifespan</key><real>1</real><key>duration</key><real>1.5</real></dict></plist>");
+        "<key>particleLifespan</key><real>1</real><key>duration</key><real>1.5</real></dict></"
+        "plist>");
     ParticleConfig config;
     std::string error;
     LogCapture logs;
@@ -281,10 +282,12 @@ TEST_F(ParticleSystemTest, EachFileIsReadOnceAndABrokenOneAgain) {
     FileUtils::instance().addSearchPath(dir.path(), true);
     LogCapture logs;
     EXPECT_FALSE(ParticleSystem::create("late.plist")->isLoaded());
-    dir.write("late.plist", engine::testing::readWholeFile(SB_TEST_DATA_DIR "/particles/truncated.plist"));
+    dir.write("late.plist",
+              engine::testing::readWholeFile(SB_TEST_DATA_DIR "/particles/truncated.plist"));
     EXPECT_FALSE(ParticleSystem::create("late.plist")->isLoaded());
     EXPECT_EQ(logs.count(), 2u);
-    dir.write("late.plist", engine::testing::readWholeFile(SB_TEST_DATA_DIR "/particles/one_second.plist"));
+    dir.write("late.plist",
+              engine::testing::readWholeFile(SB_TEST_DATA_DIR "/particles/one_second.plist"));
     EXPECT_TRUE(ParticleSystem::create("late.plist")->isLoaded());
     EXPECT_EQ(ParticleSystem::configCache().size(), 2u);
 }

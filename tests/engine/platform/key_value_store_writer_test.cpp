@@ -10,8 +10,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
-#include "tests/engine/platform/FaultyFileSystem.h"
 #include "engine/testing/TempDir.h"
+#include "tests/engine/platform/FaultyFileSystem.h"
 
 namespace engine {
 namespace {

@@ -205,7 +205,8 @@ TEST_F(TextureCacheTest, ReloadOfAVanishedFileKeepsTheSizeAndLogs) {
 
 TEST(ImageInfoTest, PngHeaderOnly) {
     engine::ImageSize size;
-    EXPECT_TRUE(engine::readPngSize(engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/wide.png"), size));
+    EXPECT_TRUE(engine::readPngSize(
+        engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/wide.png"), size));
     EXPECT_EQ(size.width, 300);
     EXPECT_EQ(size.height, 20);
     // No pixel is decoded: an image cut inside its pixel data still has a size.
@@ -219,7 +220,8 @@ TEST(ImageInfoTest, PngHeaderOnly) {
         SCOPED_TRACE(name);
         engine::ImageSize untouched{7, 7};
         EXPECT_FALSE(engine::readPngSize(
-            engine::testing::readWholeFile(std::string(SB_TEST_DATA_DIR "/render/") + name), untouched));
+            engine::testing::readWholeFile(std::string(SB_TEST_DATA_DIR "/render/") + name),
+            untouched));
         EXPECT_EQ(untouched.width, 7);
     }
 }

@@ -82,8 +82,8 @@ TEST_F(AtlasToolTest, SeparateImagesAndBadLists) {
         temp.write("images.txt", "bai.png 32 32\nSceneLoading/loading_bg.png 1100 40\n");
     ASSERT_EQ(sbtest::runTool({SB_ATLAS_TOOL, "--images", list, temp.file("out")}), 0);
     engine::ImageSize size;
-    ASSERT_TRUE(
-        engine::readPngSize(engine::testing::readWholeFile(temp.file("out/SceneLoading/loading_bg.png")), size));
+    ASSERT_TRUE(engine::readPngSize(
+        engine::testing::readWholeFile(temp.file("out/SceneLoading/loading_bg.png")), size));
     EXPECT_EQ(size.width, 1100);
     EXPECT_EQ(size.height, 40);
 

@@ -165,10 +165,8 @@ TEST_F(DataLoadingTest, OtherMapsLoadTheirOwnAtlasesOrOnlyTheSharedOnes) {
         int total;
         int effectsAt;  // 1-based completion
         const char* first;
-    } cases[] = {{1, 1, 28, 23, "3%"},
-                 {2, 2, 19, 16, "5%"},
-                 {-4, 0, 32, 26, "3%"},
-                 {2184, 2, 19, 16, "5%"}};
+    } cases[] = {
+        {1, 1, 28, 23, "3%"}, {2, 2, 19, 16, "5%"}, {-4, 0, 32, 26, "3%"}, {2184, 2, 19, 16, "5%"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
         setInt("Game_Map_Select_Goto_Id", c.saved);

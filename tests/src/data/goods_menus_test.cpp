@@ -67,7 +67,9 @@ struct HouseMenuCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const HouseMenuCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HouseMenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HouseMenus : public GoodsMenusTest, public ::testing::WithParamInterface<HouseMenuCase> {};
 
@@ -175,7 +177,9 @@ struct PartyMenuCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const PartyMenuCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PartyMenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PartyMenus : public GoodsMenusTest, public ::testing::WithParamInterface<PartyMenuCase> {};
 
@@ -283,7 +287,9 @@ struct StageCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const StageCase& c, std::ostream* os) { *os << "award " << c.award << ", level " << c.level << " -> stage " << c.stage; }
+void PrintTo(const StageCase& c, std::ostream* os) {
+    *os << "award " << c.award << ", level " << c.level << " -> stage " << c.stage;
+}
 
 class PartyStages : public GoodsMenusTest, public ::testing::WithParamInterface<StageCase> {};
 

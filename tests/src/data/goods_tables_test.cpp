@@ -211,7 +211,9 @@ struct LostCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LostCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LostLevelScreens : public GoodsTablesTest, public ::testing::WithParamInterface<LostCase> {};
 

@@ -76,7 +76,9 @@ struct HouseLevelCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const HouseLevelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HouseLevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HouseLevels : public LevelTablesTest, public ::testing::WithParamInterface<HouseLevelCase> {};
 
@@ -338,7 +340,9 @@ struct SlotCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const SlotCase& c, std::ostream* os) { *os << "variant " << c.variant << ", row " << c.row; }
+void PrintTo(const SlotCase& c, std::ostream* os) {
+    *os << "variant " << c.variant << ", row " << c.row;
+}
 
 class PartySlots : public LevelTablesTest, public ::testing::WithParamInterface<SlotCase> {};
 

@@ -45,7 +45,9 @@ struct SlotCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SlotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RescueSlots : public ScreenPositionsTest, public ::testing::WithParamInterface<SlotCase> {};
 

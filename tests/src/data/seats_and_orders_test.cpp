@@ -33,7 +33,9 @@ struct SeatCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const SeatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SeatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SeatChoice : public SeatsAndOrdersTest, public ::testing::WithParamInterface<SeatCase> {};
 
@@ -87,7 +89,9 @@ struct CountCase {
 };
 
 // Names the case in test listings (not the bytes of the struct).
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.total << " dishes over " << c.customers << " customers"; }
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.total << " dishes over " << c.customers << " customers";
+}
 
 class OrderCounts : public SeatsAndOrdersTest, public ::testing::WithParamInterface<CountCase> {};
 

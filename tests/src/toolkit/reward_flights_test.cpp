@@ -193,8 +193,7 @@ TEST_F(RewardFlightTest, GemsAndCandiesWaitAFixedSixTenthsOfASecondBeforeFlying)
         h.advance(0.58);
         expectAt(kept.get(), kStart);
         h.advance(0.05);
-        EXPECT_GT(std::hypot(kept->getPositionX() - kStart.x, kept->getPositionY() - kStart.y),
-                  1.f)
+        EXPECT_GT(std::hypot(kept->getPositionX() - kStart.x, kept->getPositionY() - kStart.y), 1.f)
             << "flying from 0.6 s";
         h.advance(2);
     }
@@ -206,8 +205,8 @@ TEST_F(RewardFlightTest, IconsScatterByMinusFiftyToFortyNine) {
     const struct {
         int draw;
         float offset;
-    } cases[] = {{0, -50},  {99, 49},  {100, -50},     {150, 0},
-                 {-1, 49},  {-100, -50}, {INT_MAX, -3}, {INT_MIN, 2}};
+    } cases[] = {{0, -50}, {99, 49},    {100, -50},    {150, 0},
+                 {-1, 49}, {-100, -50}, {INT_MAX, -3}, {INT_MIN, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.draw);
         engine::ScriptedRandom random{c.draw};

@@ -11,8 +11,8 @@
 
 #include "data/GameScaneData.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "level/statusbar/GameStatusBar.h"
