@@ -17,6 +17,10 @@ void Ref::release() {
     }
 }
 
+void detail::dropWeakObserver(WeakBlock* block) {
+    if (--block->observers == 0 && !block->object) delete block;
+}
+
 detail::WeakBlock* Ref::weakBlock() {
     if (!weak_) {
         weak_ = new detail::WeakBlock;

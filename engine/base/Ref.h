@@ -25,6 +25,10 @@ struct WeakBlock {
     Ref* object = nullptr;
     uint32_t observers = 0;
 };
+// One observer of `block` goes; the block is freed when it was the last
+// one and the object is gone too. Out of line, so that optimised callers
+// holding several copies of one block are not taken for a use after free.
+void dropWeakObserver(WeakBlock* block);
 }  // namespace detail
 
 class Ref {
@@ -158,7 +162,7 @@ private:
     }
     void detach() {
         if (!block_) return;
-        if (--block_->observers == 0 && !block_->object) delete block_;
+        detail::dropWeakObserver(block_);
         block_ = nullptr;
         p_ = nullptr;
     }

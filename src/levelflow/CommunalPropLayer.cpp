@@ -26,7 +26,6 @@ namespace {
 constexpr int kClickEffect = 24;
 constexpr int kSceneIdPlaying = 2;
 constexpr int kPiecesBought = 3;
-const engine::Color3B kTitleColour{252, 192, 66};
 const engine::Color3B kCountColour{156, 88, 25};
 const engine::Color3B kGemsColour{255, 238, 229};
 const engine::Color4B kGemsOutline{129, 67, 9, 255};

@@ -22,7 +22,6 @@ constexpr int kAchievementSandwich = 7;
 constexpr int kAchievementSalad = 8;
 
 // Press flags (see AllFoodCancelled).
-constexpr int kFlagStove = 4;
 constexpr int kFlagBoard = 15;
 constexpr int kFlagPlate = 16;
 constexpr int kFlagBurrito = 19;
