@@ -17,26 +17,9 @@ namespace {
 
 constexpr int kEffectClickFood = 4;
 constexpr int kEffectError = 5;
-constexpr int kZHit = 30;
 constexpr int kZBar = 20;
 constexpr int kZStoveFood = 3;
 constexpr float kShakeLock = 0.5f;
-
-std::string Frame(const std::string& name) {
-    return std::string(kDir) + name;
-}
-
-engine::Sprite* Visual(const std::string& name, engine::Node* parent, int z, engine::Vec2 at,
-                       float scale) {
-    return GameControl::CreateSpriteWith(Frame(name), parent, z, at, scale, {0.5f, 0.5f});
-}
-
-engine::Sprite* Hit(const std::string& name, engine::Node* parent, engine::Vec2 at) {
-    engine::Sprite* hit = GameControl::CreateSprite(Frame("GoodsTouch/" + name + ".png"), parent,
-                                                    kZHit, at, 1.f, {0.5f, 0.5f});
-    if (hit) hit->setVisible(false);
-    return hit;
-}
 
 const LayerRule* RuleOf(int food) {
     for (const LayerRule& r : kLayerRules)

@@ -3,8 +3,15 @@
 // and the board layout. Positions are design coordinates on the table.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Types.h"
 #include "restaurants/kitchen/KitchenFrame.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
 
 namespace sandwich {
 
@@ -39,6 +46,13 @@ inline constexpr int kFoodPitaya = 10;
 inline constexpr int kPropIceElf = 8;
 
 inline constexpr const char* kDir = "GameScene/Scene_5_level/";
+
+// A frame of the kitchen's folder; a sprite of one, centred; an invisible
+// hit area from its "GoodsTouch" images.
+std::string Frame(const std::string& name);
+engine::Sprite* Visual(const std::string& name, engine::Node* parent, int z, engine::Vec2 at,
+                       float scale);
+engine::Sprite* Hit(const std::string& name, engine::Node* parent, engine::Vec2 at);
 
 struct Place {
     engine::Vec2 position;

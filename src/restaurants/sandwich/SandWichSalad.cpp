@@ -25,26 +25,9 @@ constexpr int kBarDarkBlue = 5;
 constexpr int kFailureSpoilt = 3;
 constexpr int kFailureTrashed = 2;
 constexpr int kBoardTrashIndex = 10;
-constexpr int kZHit = 30;
 constexpr int kZBar = 20;
 constexpr int kZKnife = 10;
 constexpr int kZSalad = 2;
-
-std::string Frame(const std::string& name) {
-    return std::string(kDir) + name;
-}
-
-engine::Sprite* Visual(const std::string& name, engine::Node* parent, int z, engine::Vec2 at,
-                       float scale) {
-    return GameControl::CreateSpriteWith(Frame(name), parent, z, at, scale, {0.5f, 0.5f});
-}
-
-engine::Sprite* Hit(const std::string& name, engine::Node* parent, engine::Vec2 at) {
-    engine::Sprite* hit = GameControl::CreateSprite(Frame("GoodsTouch/" + name + ".png"), parent,
-                                                    kZHit, at, 1.f, {0.5f, 0.5f});
-    if (hit) hit->setVisible(false);
-    return hit;
-}
 
 void After(engine::Node* node, float seconds, std::function<void()> call) {
     if (!node) return;
