@@ -1,6 +1,8 @@
 // Editor-node descriptions with their timelines: any bytes give either a
 // refusal or a description that builds a tree and whose timeline plays every
 // animation and odd ranges without going outside its frames.
+#include <climits>
+
 #include "FuzzSupport.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -24,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int frames = desc->timeline->frameCount;
             for (const auto& anim : desc->timeline->animations)
                 (void)timeline->play(anim.name, true);
-            (void)timeline->playRange(-5, frames + 5, frames * 2, true);
+            // Ranges reaching past the frames, kept inside int for any count.
+            const int past = frames > INT_MAX / 2 ? INT_MAX : frames * 2;
+            (void)timeline->playRange(-5, frames > INT_MAX - 5 ? INT_MAX : frames + 5, past, true);
             (void)timeline->playRange(frames, 0, false);
             timeline->play(true);
             timeline->setTimeSpeed(3.5f);
