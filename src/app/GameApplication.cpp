@@ -14,6 +14,7 @@
 #include "features/MapFeatureLayers.h"
 #include "levelflow/CommunalBuyVitLayer.h"
 #include "map/MapBuyVitLayer.h"
+#include "map/MapCandiesLayer.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
@@ -75,6 +76,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     RestaurantRows::Register();
     RegisterMapFeaturePopups();
     RegisterMapBuyVitPopup();
+    RegisterMapCandiesPopups();
     CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };

@@ -119,9 +119,22 @@ public:
     void CreateAchievementUI();
 
     // ---- candy counter (SceneLevelMapCandies.cpp) --------------------------
-    // Adds n to the candy count shown on the candy-machine button, shows it
-    // over the capacity of the machine's level ("Game_Candies_Now_Level") and
-    // bounces the candy icon. Display only: the caller saves the count.
+    // The count "held/capacity" on the candy-machine button (z 6).
+    void CandiesCreateUI(engine::Node* button);
+    // The button's name while the free refill is ready ("Game_Candies_Bool_Get",
+    // also set here once the saved countdown has run out), else the countdown
+    // "h:mm:ss", ticking every second.
+    void CandiesUpTimeBoolText();
+    // The countdown's tick: one second off, saved with a new stamp; at 0 the
+    // refill is ready and the name comes back.
+    void CandiesAutoTimeRecover(float dt);
+    // The machine reports n candies. With the refill taken the countdown
+    // restarts at 14400 s and n icons fly from the screen centre to `to`,
+    // each landing counting up; without, the count moves by n at once and
+    // shows the capacity of the saved level. Display only: the caller saves
+    // the count.
+    void CandiesAddNum(int n, bool refillTaken, engine::Vec2 to);
+    // One flown icon landed: the count moves by n and the icon bounces.
     void CandiesAddNumLogoAct(int n);
     // After a return to the foreground: unless the free refill is ready
     // ("Game_Candies_Bool_Get"), the seconds since "Game_Candies_Time_Value"

@@ -88,6 +88,10 @@ void SceneLevelMap::buildOptionButton(int i) {
     if (i == BtnCandies) CandiesIcon = logo;
     addRedDot(i, button);
     addCaption(i, button);
+    if (i == BtnCandies) {
+        CandiesCreateUI(button);
+        CandiesUpTimeBoolText();
+    }
     button->addTouchEventListener(
         [this, button, i](engine::Widget* sender, engine::TouchEventType type) {
             ButtonMapOption(sender, type, button, i);

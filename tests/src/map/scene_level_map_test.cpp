@@ -14,6 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapStatusBarLayer.h"
@@ -722,6 +723,159 @@ TEST_F(MapOptionsTest, DayTaskBadgeBreathesWhileAnAwardIsReady) {
     EXPECT_EQ(map->DayTaskBadge->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(opened.back().kind, MapPopup::DayTask);
     EXPECT_EQ(opened.back().arg, 0);  // the record only
+}
+
+// The candy button: its count against the machine's capacity, and its name
+// or the countdown to the free refill.
+class MapCandiesCounterTest : public MapOptionsTest {
+protected:
+    void SetUp() override {
+        MapOptionsTest::SetUp();
+        GlobalDataSave::SetMapBtnClear(BtnCandies, true);
+    }
+    // The countdown saved `ago` seconds ago with `left` seconds to go.
+    void counting(int left, int ago) {
+        setBool("Game_Candies_Bool_Get", false);
+        setInt("Game_Candies_Surplus_Time_Value", left);
+        setInt("Game_Candies_Time_Value", stampNow() - ago);
+    }
+    std::string count() const { return map->CandiesNumLabel->getString(); }
+    std::string countdown() const { return map->CandiesTimeLabel->getString(); }
+    bool ticking() const { return map->isScheduled("CandiesAutoTimeRecover"); }
+    bool nameShown() const {
+        return map->CandiesNameLabel->isVisible() && !map->CandiesTimeLabel->isVisible();
+    }
+    // One second on the device clock and on the map.
+    void second() {
+        clock.advance(1);
+        h.advance(1.0);
+    }
+};
+
+TEST_F(MapCandiesCounterTest, AFirstStartShowsTheNameAndNoneOfFive) {
+    build();
+    ASSERT_NE(map->CandiesNumLabel, nullptr);
+    EXPECT_EQ(map->CandiesNumLabel->getParent(), map->OptionButtons[BtnCandies]);
+    EXPECT_EQ(map->CandiesNumLabel->getLocalZOrder(), 6);
+    EXPECT_EQ(map->CandiesNumLabel->getPosition(), (engine::Vec2{58, 48}));
+    EXPECT_EQ(count(), "0/5");
+    EXPECT_TRUE(nameShown());
+    EXPECT_FALSE(ticking());
+}
+
+TEST_F(MapCandiesCounterTest, ARefillCountsDownFromFourHoursRestampingEveryTick) {
+    setInt("Game_Candies_Now_Save_Num", 5);
+    build();
+    clock.advance(30);
+    map->CandiesAddNum(0, true, map->CandiesButtonPost);
+    EXPECT_FALSE(getBool("Game_Candies_Bool_Get", true));
+    EXPECT_FALSE(nameShown());
+    EXPECT_EQ(countdown(), "4:00:00");
+    EXPECT_TRUE(ticking());
+    second();
+    EXPECT_EQ(countdown(), "3:59:59");
+    EXPECT_EQ(getInt("Game_Candies_Surplus_Time_Value"), 14399);
+    EXPECT_EQ(getInt("Game_Candies_Time_Value"), stampNow());
+    second();
+    EXPECT_EQ(countdown(), "3:59:58");
+    // A second refill only replaces the running countdown.
+    map->CandiesAddNum(0, true, map->CandiesButtonPost);
+    second();
+    EXPECT_EQ(countdown(), "3:59:59");
+    EXPECT_EQ(count(), "5/5");
+}
+
+TEST_F(MapCandiesCounterTest, AMapBuildShowsWhatIsLeftOfTheSavedCountdown) {
+    struct Case {
+        int left, ago;
+        bool name;
+        std::string shown;
+    };
+    for (const Case& c : {Case{1000, 60, false, "0:15:40"}, Case{14400, 0, false, "4:00:00"},
+                          Case{100, 100, true, ""}, Case{14400, 20000, true, ""}}) {
+        SCOPED_TRACE(::testing::Message() << c.left << " left " << c.ago << " ago");
+        restart();
+        GlobalDataSave::InitReadMapBtnClear();
+        GlobalDataSave::SetMapBtnClear(BtnCandies, true);
+        counting(c.left, c.ago);
+        build();
+        EXPECT_EQ(nameShown(), c.name);
+        EXPECT_EQ(ticking(), !c.name);
+        EXPECT_EQ(getBool("Game_Candies_Bool_Get", false), c.name);
+        if (!c.name) {
+            EXPECT_EQ(countdown(), c.shown);
+        }
+    }
+}
+
+TEST_F(MapCandiesCounterTest, TheCountdownEndsWithTheNameBack) {
+    counting(2, 0);
+    build();
+    EXPECT_EQ(countdown(), "0:00:02");
+    second();
+    EXPECT_EQ(countdown(), "0:00:01");
+    second();
+    EXPECT_TRUE(nameShown());
+    EXPECT_FALSE(ticking());
+    EXPECT_TRUE(getBool("Game_Candies_Bool_Get", false));
+    second();
+    EXPECT_TRUE(nameShown());
+}
+
+TEST_F(MapCandiesCounterTest, LongerInTheBackgroundThanTheTimeLeftTheNextTickShowsTheName) {
+    counting(100, 0);
+    build();
+    clock.advance(250);
+    map->UpDataBackstageCandiesTime();
+    EXPECT_EQ(map->CandiesSurplusTime, -150);
+    EXPECT_EQ(getInt("Game_Candies_Surplus_Time_Value"), -150);
+    EXPECT_FALSE(nameShown());  // left to the next tick
+    second();
+    EXPECT_TRUE(nameShown());
+    EXPECT_FALSE(ticking());
+}
+
+TEST_F(MapCandiesCounterTest, AnUpgradeShowsTheSameCountAgainstTheNewCapacity) {
+    setInt("Game_Candies_Now_Save_Num", 4);
+    build();
+    EXPECT_EQ(count(), "4/5");
+    setInt("Game_Candies_Now_Level", 2);
+    map->CandiesAddNum(0, false, {0, 0});
+    EXPECT_EQ(count(), "4/7");
+    EXPECT_EQ(map->CandiesShowNum, 4);
+}
+
+TEST_F(MapCandiesCounterTest, FlownCandiesCountUpOneLandingAtATime) {
+    setInt("Game_Candies_Now_Save_Num", 2);
+    build();
+    map->CandiesAddNum(5, true, map->CandiesButtonPost);
+    std::vector<int> shown{map->CandiesShowNum};
+    for (int frame = 0; frame < 240; ++frame) {
+        h.step();
+        if (map->CandiesShowNum != shown.back()) shown.push_back(map->CandiesShowNum);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(count(), "7/5");  // display only: the machine saves the store
+}
+
+TEST_F(MapCandiesCounterTest, ASavedLevelOutsideOneToFiveCountsAgainstTheNearest) {
+    struct Case {
+        int level;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{0, "3/5"}, Case{-1, "3/5"}, Case{6, "3/25"}, Case{9, "3/25"}, Case{3, "3/10"}}) {
+        SCOPED_TRACE(c.level);
+        restart();
+        GlobalDataSave::InitReadMapBtnClear();
+        GlobalDataSave::SetMapBtnClear(BtnCandies, true);
+        setInt("Game_Candies_Now_Level", c.level);
+        setInt("Game_Candies_Now_Save_Num", 3);
+        build();
+        EXPECT_EQ(count(), c.shown);
+        map->CandiesAddNumLogoAct(0);
+        EXPECT_EQ(count(), c.shown);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Widget.h"
 #include "level/statusbar/GameCandiesNode.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "restaurants/biscuits/GameSceneBiscuits.h"
@@ -400,6 +402,44 @@ TEST_F(BiscuitsTeachTest, LessonNineRunsOnlyWhenArmedAndUsesOneCandy) {
     EXPECT_EQ(t->TeachScriptId, -1);
     EXPECT_FALSE(pending(9));
     EXPECT_TRUE(spawning());
+}
+
+// With the candy unlocked (the map's candy tutorial does it) the lesson's
+// ring lies on the level's candy button, so the lesson's tap also reaches
+// the button; the button spends nothing while a lesson runs, and the tap
+// uses one candy, the lesson's.
+TEST_F(BiscuitsTeachTest, LessonNinesTapOnTheCandyButtonSpendsOneCandyOnly) {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("GameProp/GamePropPlist.plist");
+    GameControl::SetBoolDataInfoValue(saved_keys::kPropClear, true, 0, -1, -1);
+    setPending(9, true);
+    ASSERT_NE(start(2), nullptr);
+    ASSERT_EQ(t->TeachScriptId, 9);
+    GameControl::SetIntDataInfoValue(saved_keys::kCandiesNum, 3, -1, -1, -1);
+    ASSERT_TRUE(until(704, 15));
+    h.tap(kNowhere);
+    ASSERT_EQ(t->TeachStep, 705);
+    ASSERT_NE(scene->CandiesNode->CandiesOneLabel, nullptr);
+    engine::Node* button = scene->CandiesNode->CandiesOneLabel->getParent()->getParent();
+    ASSERT_TRUE(button->isVisible());
+    const engine::Vec2 ring = centre(t->ShowyNode[1]);
+    ASSERT_TRUE(GameControl::BoolRectTouch(button, ring));
+    int pressed = 0;
+    static_cast<engine::Widget*>(button)->addTouchEventListener(
+        [&](engine::Widget* sender, engine::TouchEventType type) {
+            if (type == engine::TouchEventType::Ended) ++pressed;
+            scene->CandiesNode->CandiesOneButton(sender, type);
+        });
+    h.tap(ring);
+    EXPECT_EQ(pressed, 1);  // the button heard the tap too
+    EXPECT_EQ(t->TeachStep, 706);
+    EXPECT_EQ(GameControl::GetIntDataInfoValue(saved_keys::kCandiesNum, 0, -1, -1, -1), 2);
+    h.advance(1.1);
+    EXPECT_EQ(GameControl::GetIntDataInfoValue(saved_keys::kCandiesNum, 0, -1, -1, -1), 2);
+    EXPECT_FALSE(scene->BoolTeach);
+    // Once the lesson is over the button spends a candy of its own.
+    h.tap(ring);
+    EXPECT_EQ(pressed, 2);
+    EXPECT_EQ(GameControl::GetIntDataInfoValue(saved_keys::kCandiesNum, 0, -1, -1, -1), 1);
 }
 
 // Every text the lessons show is in the shipped dictionary in every language.
