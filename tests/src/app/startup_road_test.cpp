@@ -180,4 +180,54 @@ TEST_F(StartupRoadTest, WithBothTutorialsDoneTheMapOpensAndSixMinutesAwayReloadI
     }
 }
 
+TEST_F(StartupRoadTest, OnAMapSaveTheCandyButtonOpensTheMachineWhoseRefillFliesTheCandies) {
+    store().setBool("Game_Teach_Id_29_Sign", false);
+    store().setBool("Game_Teach_Id_0_Sign", false);
+    store().setBool("Game_Map_Clear_Lock_Button_Id_0", true);  // the candy button
+    // The candy button at (60, 590); 2 s later the machine's free-get button
+    // on the 1280-wide frame.
+    const auto lines = run(20, "12 tap 60 590\n14 tap 733 247\n", true);
+    const auto names = scenes(lines);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "SceneLevelMap") << ::testing::PrintToString(lines);
+    EXPECT_EQ(store().getInt("Game_Candies_Now_Save_Num", 0), 5);
+    EXPECT_FALSE(store().getBool("Game_Candies_Bool_Get", true));
+    bool count = false, countdown = false, machine = false;
+    for (const std::string& line : lines) {
+        if (line.find("Label") == std::string::npos) {
+            machine = machine || line.find("MapCandiesLayer") != std::string::npos;
+            continue;
+        }
+        count = count || line.find(" 5/5") != std::string::npos;
+        countdown = countdown || line.find(" 3:59:5") != std::string::npos;
+    }
+    EXPECT_TRUE(count) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(countdown);
+    EXPECT_FALSE(machine);  // closed after the refill
+}
+
+TEST_F(StartupRoadTest, OnAMapSaveWithTheTenthLevelOpenTheCandyTutorialFillsTheStore) {
+    store().setBool("Game_Teach_Id_29_Sign", false);
+    store().setBool("Game_Teach_Id_0_Sign", false);
+    store().setInt("Game_Scene_ID_0_Level_9_Star_State", 0);
+    store().setInt("Game_Candies_Now_Save_Num", 3);
+    // Off the candy button first (nothing), then the candy button, then the
+    // machine's free-get button on the 1280-wide frame.
+    const auto lines = run(24, "11 tap 640 360\n12 tap 60 590\n14 tap 730 240\n", true);
+    EXPECT_EQ(scenes(lines).back(), "SceneLevelMap") << ::testing::PrintToString(lines);
+    EXPECT_FALSE(store().getBool("Game_Teach_Id_8_Sign", true));
+    EXPECT_TRUE(store().getBool("Game_Teach_Id_9_Sign", false));
+    EXPECT_TRUE(store().getBool("Game_Game_Prop_Id_0_Clear", false));  // the candy unlocked
+    EXPECT_EQ(store().getInt("Game_Candies_Now_Save_Num", 0), 5);
+    bool left = false, count = false;
+    for (const std::string& line : lines) {
+        left = left || line.find("MapCandiesTeach") != std::string::npos ||
+               line.find("MapCandiesLayer") != std::string::npos;
+        count = count ||
+                (line.find("Label") != std::string::npos && line.find(" 5/5") != std::string::npos);
+    }
+    EXPECT_FALSE(left);  // the tutorial and the machine have gone
+    EXPECT_TRUE(count);
+}
+
 }  // namespace
