@@ -10,6 +10,7 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "engine/editor/EditorTimeline.h"
 #include "engine/render/Sprite.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
@@ -211,6 +212,58 @@ TEST_F(SandWichTest, ASaladSpoilsExactlyBadTimeAfterItWasLaidUnlessTheIceElfKeep
     k->PauseUsePropAct(kPropIceElf);
     h.advance(bad + 1);
     EXPECT_EQ(k->SaladPlateState[0], 1);
+    GameInfoStateData.PropBoolUse[kPropIceElf] = false;
+}
+
+TEST_F(SandWichTest, TheThawRescueDropsSpoiltSaladsAndGivesFreshOnesAFullBadTime) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GE(k->PlateNum, 1);
+    const int bad = k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime];
+    k->NewSaladComplete(0, 1);
+    h.advance(bad + 0.1);
+    ASSERT_EQ(k->SaladPlateState[0], 2);
+    k->OverUsePropId(3);
+    EXPECT_EQ(k->SaladPlateState[0], -1);
+    k->NewSaladComplete(0, 2);
+    h.advance(bad * 0.75);  // past its blue half
+    ASSERT_EQ(k->SaladPlateState[0], 1);
+    k->OverUsePropId(3);
+    EXPECT_EQ(k->SaladPlateState[0], 1);
+    EXPECT_EQ(k->SaladPlateKind[0], 2);
+    h.advance(bad - 0.1);
+    EXPECT_EQ(k->SaladPlateState[0], 1) << "the old chain was stopped";
+    h.advance(0.2);
+    EXPECT_EQ(k->SaladPlateState[0], 2) << "and the new one runs its whole BadTime";
+}
+
+// The animation an elf's timeline plays, by its frame range.
+std::string ElfAnimation(engine::Node* elf) {
+    auto* timeline =
+        dynamic_cast<engine::EditorTimeline*>(elf->getActionByTag(engine::Action::kInvalidTag));
+    if (timeline == nullptr) return "";
+    for (const engine::EditorAnimation& a : timeline->getDescription().animations)
+        if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame()) return a.name;
+    return "";
+}
+
+TEST_F(SandWichTest, TheIceElfOnFromTheStartStandsAtEveryPlateAndKeepsSaladsFresh) {
+    GameInfoStateData.PropBoolUse[kPropIceElf] = true;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GT(k->PlateNum, 0);
+    for (int p = 0; p < k->PlateNum; ++p) {
+        ASSERT_NE(k->PlateElf[p], nullptr) << p;
+        EXPECT_FALSE(k->PlateElf[p]->isVisible()) << "it arrives a moment later";
+    }
+    h.advance(1.1);
+    for (int p = 0; p < k->PlateNum; ++p) EXPECT_TRUE(k->PlateElf[p]->isVisible()) << p;
+    const int bad = k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime];
+    k->NewSaladComplete(0, 3);
+    EXPECT_EQ(ElfAnimation(k->PlateElf[0]), "work");
+    h.advance(2 * bad + 1);
+    EXPECT_EQ(k->SaladPlateState[0], 1);
+    EXPECT_EQ(k->GetFoodsMenuNeedId(4, 0), 3) << "still servable";
+    k->EmptySaladPlate(0);
+    EXPECT_EQ(ElfAnimation(k->PlateElf[0]), "normal");
     GameInfoStateData.PropBoolUse[kPropIceElf] = false;
 }
 
@@ -449,6 +502,24 @@ bool StepTo(engine::testing::Harness& h, const TeachScene_6_SandWich* teach, int
     return teach->TeachStep >= step;
 }
 
+// Steps until one more customer has come in; the seconds that took, or -1
+// when none comes within `seconds`.
+double SecondsToNextEntry(engine::testing::Harness& h, const GameScene* level, double seconds) {
+    auto inside = [level] {
+        int n = 0;
+        for (const GamePeople* p : level->PeopleNode) n += p && !p->BoolPeopleFree;
+        return n;
+    };
+    int before = inside();
+    for (int f = 1; f <= seconds * 60; ++f) {
+        h.step();
+        const int now = inside();
+        if (now > before) return f / 60.0;
+        before = now;
+    }
+    return -1;
+}
+
 TEST_F(SandWichTest, TheFirstLevelRunsTheLessonEndToEndAndThenPlaysOnNormally) {
     LoadingStaticData.LevelId = 0;
     GameScene* level = startLevel();
@@ -497,6 +568,11 @@ TEST_F(SandWichTest, TheFirstLevelRunsTheLessonEndToEndAndThenPlaysOnNormally) {
     EXPECT_EQ(teach->TeachStep, 28);
     EXPECT_FALSE(level->BoolTeach);
     EXPECT_FALSE(GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, 5, 0, -1));
+    // The level's customers come 3 s after the end, then at the level's rate.
+    const double rate = level->StatusBar->LevelPeopleRate;
+    ASSERT_GT(rate, 0);
+    EXPECT_NEAR(SecondsToNextEntry(h, level, 3 + rate), 3, 0.05);
+    EXPECT_NEAR(SecondsToNextEntry(h, level, 2 * rate), rate, 0.05);
     // The restaurant's copy of the flag may stay set: food burns and salads
     // spoil again all the same.
     tap(k->PileHit[kFoodEgg]);
