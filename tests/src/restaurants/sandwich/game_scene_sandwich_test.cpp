@@ -15,40 +15,18 @@
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/sandwich/GameSceneSandWich.h"
-#include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/RestaurantLevelFixture.h"
 #include "toolkit/GameControl.h"
 
 namespace {
 
 using namespace sandwich;
 
-class SandWichTest : public sbtest::CustomerTest {
+class SandWichTest
+    : public sbtest::RestaurantLevelTest<GameSceneSandWich, &GameScene::GameSandWich> {
 protected:
-    void SetUp() override {
-        RestaurantRows::Register();
-        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, kHouse);
-        CustomerTest::SetUp();
-        GameSceneRestaurants::Replace(false, kHouse, own);
-        for (int i = 0; i < 11; ++i) GameInfoStateData.FoodBoolClear[kHouse][i] = true;
-        for (int i = 0; i < 5; ++i) GameInfoStateData.KitchenBoolClear[kHouse][i] = true;
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.HouseId = kHouse;
-        LoadingStaticData.LevelId = 2;
-    }
+    void SetUp() override { SetUpRestaurant({kHouse, 11, 5, 2, {}}); }
 
-    GameSceneSandWich* start() {
-        scene = startQuietLevel(60);
-        if (!scene) return nullptr;
-        k = scene->GameSandWich;
-        return k;
-    }
-    void tap(engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        h.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    engine::Vec2 at(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
     int ripeEgg() {
         tap(k->PileHit[kFoodEgg]);
         h.advance(k->StoveRule[0].makeTime + 0.25);
@@ -56,8 +34,6 @@ protected:
     }
 
     static constexpr int kHouse = 5;
-    GameScene* scene = nullptr;
-    GameSceneSandWich* k = nullptr;
 };
 
 TEST_F(SandWichTest, TheKitchenIsBuiltWithTheLessonObjectAndTheMenuIsPricedByItsFoods) {
@@ -129,7 +105,7 @@ TEST_F(SandWichTest, ABaseOnlyVesselIsTrashableButNotServableAndTheTrashIndexHas
     ASSERT_NE(start(), nullptr);
     k->CreateFoodsCombination(kFoodBurritoBase);
     EXPECT_EQ(k->GetFoodsMenuNeedId(1, 0), -1);
-    EXPECT_TRUE(k->BoolTouchDeleteGoods(1, at(k->VesselHit[1][0]), 0));
+    EXPECT_TRUE(k->BoolTouchDeleteGoods(1, centre(k->VesselHit[1][0]), 0));
     tap(k->VesselHit[1][0]);
     EXPECT_EQ(k->TrashTaps[1][0], 1);  // the unwanted press counted in the same touch
     h.step();
@@ -165,7 +141,7 @@ TEST_F(SandWichTest, SaladKindsFollowTheBoardsFoods) {
         k->EmptySaladPlate(0);
         for (int f : c.foods) EXPECT_TRUE(k->CreateSaladComBination(f));
         EXPECT_FALSE(k->CreateSaladComBination(*c.foods.begin()));
-        ASSERT_TRUE(k->ClickSaladWork(at(k->BoardHit), true));
+        ASSERT_TRUE(k->ClickSaladWork(centre(k->BoardHit), true));
         EXPECT_EQ(k->SaladWorkState, 0);
         EXPECT_FALSE(k->CreateSaladComBination(10));
         h.advance(k->KitchenInfo[kKitchenBoard][DataReadGame::SlotMakeTime] + 0.1);
@@ -174,7 +150,7 @@ TEST_F(SandWichTest, SaladKindsFollowTheBoardsFoods) {
     }
     k->EmptySaladPlate(0);
     k->CreateSaladComBination(8);
-    k->ClickSaladWork(at(k->BoardHit), true);
+    k->ClickSaladWork(centre(k->BoardHit), true);
     EXPECT_EQ(k->SaladWorkState, -1);  // one food cannot be cut
 }
 
@@ -312,7 +288,7 @@ TEST_F(SandWichTest, TrashTapsReportTheirIndexBasesAndTheCanPlaysOnlyOnAFalseRep
         kitchen->reports.clear();
         kitchen->answer = c.answer;
         kitchen->BoolTrashAct = false;
-        const engine::Vec2 p = at(c.hit);
+        const engine::Vec2 p = centre(c.hit);
         kitchen->ClickDeleteFoodPlate(c.kind, p);
         EXPECT_TRUE(kitchen->reports.empty());
         kitchen->ClickDeleteFoodPlate(c.kind, p);
