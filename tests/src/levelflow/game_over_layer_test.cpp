@@ -272,14 +272,17 @@ TEST_F(GameOverTest, ExperienceFollowsTheVariantOrThePartysAwardLevelAndShellsTh
 TEST_F(GameOverTest, ThePartysFortiethLevelMovesItsAwardLevel) {
     const struct {
         int award, awardAfter, levelAfter;
-    } cases[] = {{3, 4, 2}, {7, -1, 4}, {5, 5, 1}};
+        int levelsAchievement;  // party achievement 5 gained
+    } cases[] = {{3, 4, 2, 3}, {7, -1, 4, 1}, {5, 5, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.award);
         GameInfoStateData.PartyAwardLevel[0] = c.award;
         setInt("Game_Party_0_Now_Level", 0);
+        const int levels = partyAchievement(5);
         end(10, 10, true, 0, 39, 0);
         EXPECT_EQ(GameInfoStateData.PartyAwardLevel[0], c.awardAfter);
         EXPECT_EQ(getInt("Game_Party_0_Now_Level"), c.levelAfter);
+        EXPECT_EQ(partyAchievement(5) - levels, c.levelsAchievement);
     }
 }
 
