@@ -517,6 +517,39 @@ TEST_F(GameOverTest, EveryTextOnTheBoardsIsFilledFromTheShippedTexts) {
     GameScaneData.FailureKind = 0;
 }
 
+TEST_F(GameOverTest, TheLossHintIsSizedAndWrappedForEachLanguage) {
+    const struct {
+        int language;
+        bool useProp;
+        float y;
+        int size, width, height;
+    } cases[] = {
+        {0, true, 80, 22, 160, 28},  {0, false, 80, 22, 150, 28}, {2, true, 78, 14, 180, 18},
+        {2, false, 78, 14, 180, 18}, {3, true, 78, 14, 180, 20},  {3, false, 78, 14, 180, 20},
+        {4, true, 80, 18, 170, 20},  {4, false, 80, 20, 180, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language * 10 + c.useProp);
+        scene = startQuietLevel();
+        ASSERT_NE(scene, nullptr);
+        GameInfoStateData.FoodBoolClear[0][0] = !c.useProp;  // something to upgrade
+        GameComData.LanguageId = c.language;
+        GameScaneData.TargetNowNum = 1;
+        GameScaneData.TargetSumNum = 10;
+        GameOverLayer* popup = GameOverLayer::create(scene);
+        GameComData.LanguageId = 2;
+        ASSERT_NE(popup, nullptr);
+        h.scene()->addChild(popup);
+        ASSERT_EQ(popup->SecondIsUseProp, c.useProp);
+        const engine::Label* hint = popup->HintLabel;
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FLOAT_EQ(hint->getPositionY(), c.y);
+        EXPECT_FLOAT_EQ(hint->getFontSize(), c.size);
+        EXPECT_FLOAT_EQ(hint->getMaxLineWidth(), c.width);
+        EXPECT_FLOAT_EQ(hint->getLineHeight(), c.height);
+    }
+}
+
 TEST_F(GameOverTest, AWinCountsTheDayTaskAndTheAchievementsOfItsHouseOrParty) {
     const struct {
         const char* what;
