@@ -5,6 +5,7 @@
 #include "data/DataGame.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -29,6 +30,34 @@ constexpr int kPiecesBought = 3;
 const engine::Color3B kCountColour{156, 88, 25};
 const engine::Color3B kGemsColour{255, 238, 229};
 const engine::Color4B kGemsOutline{129, 67, 9, 255};
+const engine::Color3B kTitleColour{252, 192, 66};
+const engine::Color4B kTitleOutline{69, 32, 0, 255};
+const engine::Color3B kInfoColour{255, 234, 219};
+const engine::Color4B kInfoOutline{140, 71, 0, 255};
+const engine::Color3B kBubbleColour{255, 238, 211};
+const engine::Color4B kBubbleOutline{165, 88, 0, 255};
+constexpr int kEnglish = 2;
+// Text sizes by language: Chinese (and any other), English, Korean, Thai.
+constexpr int kRescueTitleSizes[4] = {34, 22, 22, 26};
+constexpr int kRescueBuyInfoSizes[4] = {26, 20, 26, 16};
+constexpr int kRescueUseInfoSizes[4] = {26, 18, 18, 22};
+constexpr int kPurchaseTitleSizes[4] = {34, 30, 30, 30};
+constexpr int kPurchaseInfoSizes[4] = {26, 18, 18, 18};
+
+int sizeFor(const int (&sizes)[4]) {
+    return LanguageAdaptiveClass::GetLangTextFontsScale(sizes[0], sizes[1], sizes[2], sizes[3]);
+}
+
+// A bubble over a video offer's button with the pieces it gives.
+engine::Sprite* videoBubble(engine::Node* button, const char* frame, engine::Vec2 at,
+                            const char* pieces) {
+    if (button == nullptr) return nullptr;
+    engine::Sprite* bubble =
+        GameControl::CreateSpriteWith(frame, button, 10, at, 1.f, {0.5f, 0.5f});
+    GameControl::GetNumLabel(std::string(pieces), bubble, {56, 58}, "Fonts_Sea", 40, kBubbleColour,
+                             kBubbleOutline, 3);
+    return bubble;
+}
 
 // Props by failure kind: a second chance for the four forbidden events,
 // three more customers, thirty more seconds.
@@ -75,6 +104,38 @@ void CommunalPropLayer::CreateCommonBoard() {
     }
 }
 
+void CommunalPropLayer::PlaceTitle(engine::Label* label) {
+    TitleLabel = label;
+    if (TitleLabel == nullptr) return;
+    Board->addChild(TitleLabel, 2);
+    TitleLabel->setPosition({283, 486});
+    TitleLabel->setColor(kTitleColour);
+    TitleLabel->enableOutline(kTitleOutline, 2);
+}
+
+void CommunalPropLayer::PlaceInfo(engine::Label* label) {
+    InfoLabel = label;
+    if (InfoLabel == nullptr) return;
+    Board->addChild(InfoLabel, 2);
+    InfoLabel->setPosition({288, 215});
+    InfoLabel->setColor(kInfoColour);
+    InfoLabel->enableOutline(kInfoOutline, 2);
+}
+
+void CommunalPropLayer::CreateGemsCounter() {
+    GemsCounter = GameControl::CreateSpriteWith("GameProp/Gems_Bg.png", Board, 2, {204, 408}, 1.f,
+                                                {0.5f, 0.5f});
+    GameControl::CreateSpriteWith("GameUI/Logo_Dia.png", GemsCounter, 3, {12, 31}, 0.8f,
+                                  {0.5f, 0.5f});
+    GameControl::GetNumLabel(GameControl::GetThousandParseNum(GlobalDataSave::GetNowDiamondSum()),
+                             GemsCounter, {73, 33}, "Fonts_num", 30, kGemsColour, kGemsOutline, 2);
+}
+
+void CommunalPropLayer::CreateVideoBubbles() {
+    MainVideoBubble = videoBubble(MainButton, "GameUI/Movie_Pop_Right.png", {246, 122}, "x3");
+    MovieVideoBubble = videoBubble(MovieButton, "GameUI/Movie_Pop_Left.png", {10, 122}, "x1");
+}
+
 void CommunalPropLayer::CreateMainButton(bool withPrice, int price) {
     MainButton = GameControl::CreateButtonColour(DataGame::Green, {286, 146}, 0.7f);
     if (MainButton == nullptr) return;
@@ -119,6 +180,9 @@ void CommunalPropLayer::CreateInitUI(GameScene* scene, int kind) {
     OverPropKind = kind;
     PropId = RescuePropFor(kind);
     CreateCommonBoard();
+    const int titleSize = sizeFor(kRescueTitleSizes);
+    PlaceTitle(GameControl::GetLabelUtilsName("SelectLevelInfo", titleSize,
+                                              "Over_Prop_Need_Name_%d_Text_%d", kind, -1, -1));
     if (CloseButton)
         CloseButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
             if (ImageButtonPressed(b, t)) ClearUsePropButton();
@@ -126,20 +190,20 @@ void CommunalPropLayer::CreateInitUI(GameScene* scene, int kind) {
     const int owned = ownedCount(PropId);
     const int price = PropId > 0 && PropId < kPropSlots ? PropPrice[PropId] : 0;
     if (owned < 1) {
-        GemsCounter = GameControl::CreateSpriteWith("GameProp/Gems_Bg.png", Board, 2, {204, 408},
-                                                    1.f, {0.5f, 0.5f});
-        GameControl::CreateSpriteWith("GameUI/Logo_Dia.png", GemsCounter, 3, {12, 31}, 0.8f,
-                                      {0.5f, 0.5f});
-        GameControl::GetNumLabel(
-            GameControl::GetThousandParseNum(GlobalDataSave::GetNowDiamondSum()), GemsCounter,
-            {73, 33}, "Fonts_num", 30, kGemsColour, kGemsOutline, 2);
+        const int infoSize = sizeFor(kRescueBuyInfoSizes);
+        PlaceInfo(GameControl::GetLabelUtilsName(
+            "SelectLevelInfo", infoSize, "Over_Buy_Prop_Need_Id_%d_Info_%d", PropId, -1, -1));
+        CreateGemsCounter();
         PayModeNow = GameControl::BoolGameGemsNumTagNum(price) ? PayGems : PayGemsShort;
     } else {
-        engine::Sprite* bg = GameControl::CreateSpriteWith("GameProp/prop_num_bg.png", Board, 3,
-                                                           {356, 372}, 1.f, {0.5f, 0.5f});
+        const int infoSize = sizeFor(kRescueUseInfoSizes);
+        PlaceInfo(GameControl::GetLabelUtilsName("SelectLevelInfo", infoSize,
+                                                 "Over_Prop_Need_Id_%d_Info_%d", PropId, -1, -1));
+        CountCounter = GameControl::CreateSpriteWith("GameProp/prop_num_bg.png", Board, 3,
+                                                     {356, 372}, 1.f, {0.5f, 0.5f});
         CountLabel =
             GameControl::GetNumLabel("x" + std::to_string(owned), "Fonts_Sea", 30, kCountColour);
-        bg->addChild(CountLabel, 2);
+        CountCounter->addChild(CountLabel, 2);
         CountLabel->setPosition({41, 29});
         PayModeNow = PayUseOwned;
     }
@@ -162,6 +226,9 @@ void CommunalPropLayer::CreateBuyPropUI(CommunalUseProp* slots, int prop) {
     PropSlots = slots;
     PropId = prop;
     CreateCommonBoard();
+    const int titleSize = sizeFor(kPurchaseTitleSizes);
+    PlaceTitle(GameControl::GetLabelUtilsName("SelectLevelInfo", titleSize,
+                                              "Level_Prop_Buy_Name_%d_Text_%d", prop, -1, -1));
     if (CloseButton)
         CloseButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
             if (ImageButtonPressed(b, t)) ClearPropButton();
@@ -169,14 +236,19 @@ void CommunalPropLayer::CreateBuyPropUI(CommunalUseProp* slots, int prop) {
     const int owned = ownedCount(prop);
     const int price = prop > 0 && prop < kPropSlots ? PropBuyNum[prop] : 0;
     if (owned < 1) {
-        GemsCounter = GameControl::CreateSpriteWith("GameProp/Gems_Bg.png", Board, 2, {204, 408},
-                                                    1.f, {0.5f, 0.5f});
-        GameControl::GetNumLabel(
-            GameControl::GetThousandParseNum(GlobalDataSave::GetNowDiamondSum()), GemsCounter,
-            {73, 33}, "Fonts_num", 30, kGemsColour, kGemsOutline, 2);
+        const int infoSize = sizeFor(kPurchaseInfoSizes);
+        PlaceInfo(GameControl::GetLabelUtilsName("SelectLevelInfo", infoSize,
+                                                 "Level_Prop_Buy_Info_%d_Text_%d", prop, -1, -1));
+        if (InfoLabel && GameComData.LanguageId == kEnglish) {
+            InfoLabel->setMaxLineWidth(245);
+            InfoLabel->setLineHeight(22);
+            InfoLabel->setPositionY(220);
+        }
+        CreateGemsCounter();
     }
     engine::Sprite* bg = GameControl::CreateSpriteWith("GameProp/prop_num_bg.png", Board, 3,
                                                        {356, 372}, 1.f, {0.5f, 0.5f});
+    CountCounter = bg;
     CountLabel = GameControl::GetNumLabel(std::string("x3"), "Fonts_Sea", 30, kCountColour);
     bg->addChild(CountLabel, 2);
     CountLabel->setPosition({41, 29});
@@ -188,6 +260,7 @@ void CommunalPropLayer::CreateBuyPropUI(CommunalUseProp* slots, int prop) {
         });
     if (owned < 1 && GameControl::GetDayAdsBoolPlay(kPurchaseDayKind, true)) {
         CreateMovieButton(kPurchaseDayKind, false);
+        CreateVideoBubbles();
         bg->setVisible(false);
     } else if (MainButton) {
         McAnimation::CreateBtnShowSeq(MainButton, 0.5f, 0.7f);

@@ -63,12 +63,24 @@ public:
     engine::Button* MainButton = nullptr;
     engine::Button* MovieButton = nullptr;
     engine::Label* CountLabel = nullptr;  // "x%d" of the owned counter; null without one
+    engine::Sprite* CountCounter = nullptr;
     engine::Sprite* GemsCounter = nullptr;
+    engine::Label* TitleLabel = nullptr;
+    engine::Label* InfoLabel = nullptr;  // null when the purchase offer's prop is owned
+    // The purchase offer's bubbles over its two buttons when the video is
+    // offered: "x3" for gems, "x1" by video.
+    engine::Sprite* MainVideoBubble = nullptr;
+    engine::Sprite* MovieVideoBubble = nullptr;
 
 protected:
     // Applies the offered rescue, closes and resumes.
     void UseOfferedProp();
     void CreateCommonBoard();
+    // Places the board's title and info texts in their looks.
+    void PlaceTitle(engine::Label* label);
+    void PlaceInfo(engine::Label* label);
+    void CreateGemsCounter();
+    void CreateVideoBubbles();
     void CreateMainButton(bool withPrice, int price);
     void CreateMovieButton(int dayKind, bool rescue);
     void ClosePopup();

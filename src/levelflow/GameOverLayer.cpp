@@ -11,6 +11,8 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "level/scene/GameScene.h"
 #include "levelflow/LevelFlowHooks.h"
 #include "toolkit/GameControl.h"
@@ -64,6 +66,26 @@ bool GameOverLayer::init(GameScene* scene) {
     TouchListener = listener;
     ++MapBtnBoolClear.GameOverNum;
     return true;
+}
+
+void GameOverLayer::CreateBoardTitle(engine::Sprite* board, const char* keyFormat, engine::Vec2 at,
+                                     engine::Color3B colour, engine::Color4B outline) {
+    TitleLabel = GameControl::GetLabelUtilsName("SelectLevelInfo", 54, keyFormat, -1, -1, -1);
+    if (TitleLabel == nullptr || board == nullptr) return;
+    board->addChild(TitleLabel, 2);
+    TitleLabel->setPosition(at);
+    TitleLabel->setColor(colour);
+    TitleLabel->enableOutline(outline, 3);
+}
+
+void GameOverLayer::CreateLevelLine(engine::Sprite* board, engine::Vec2 at) {
+    LevelLabel = GameControl::GetLabelUtilsNameNum("SelectLevelInfo", 30, "Over_Level_Text_%d",
+                                                   LoadingStaticData.LevelId + 1, -1);
+    if (LevelLabel == nullptr || board == nullptr) return;
+    board->addChild(LevelLabel, 2);
+    LevelLabel->setPosition(at);
+    LevelLabel->setColor({255, 242, 231});
+    LevelLabel->enableOutline({126, 69, 0, 255}, 2);
 }
 
 void GameOverLayer::AddAchievement(int k, int n) {

@@ -10,6 +10,7 @@
 #include "data/DataHouseLevelId.h"
 #include "data/DataReadGame.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Types.h"
 #include "engine/input/EventListener.h"
 #include "toolkit/ShadowLayer.h"
 
@@ -70,6 +71,9 @@ public:
     engine::Button* SecondButton = nullptr;  // upgrade, or use-prop when nothing can be upgraded
     bool SecondIsUseProp = false;
     engine::Label* ProgressLabel = nullptr;
+    engine::Label* TitleLabel = nullptr;
+    engine::Label* LevelLabel = nullptr;
+    engine::Label* HintLabel = nullptr;  // the loss board's bubble text
     engine::Sprite* CardNodes[kMaxCards] = {};
     CardKind CardKinds[kMaxCards] = {};
     int CardCount = 0;
@@ -84,6 +88,10 @@ private:
     void GameWinParticleAct(engine::Sprite* board);
     void GameLoseLayerUI();
     void CreateLoseInfoText(engine::Sprite* board);
+    // The board's title and its "Level %d" line.
+    void CreateBoardTitle(engine::Sprite* board, const char* keyFormat, engine::Vec2 at,
+                          engine::Color3B colour, engine::Color4B outline);
+    void CreateLevelLine(engine::Sprite* board, engine::Vec2 at);
     // Adds `n` to coin achievement 0 of the house or, in party levels, of
     // the current map's party; likewise for any achievement `k`.
     static void AddAchievement(int k, int n);

@@ -5,6 +5,7 @@
 #include "data/EnumMapComeInKind.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/LanguageAdaptiveClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -26,6 +27,27 @@ const engine::Color3B kShortColour{255, 108, 108};
 const engine::Color4B kShortOutline{141, 51, 51, 255};
 const engine::Color3B kPlainColour{255, 234, 219};
 const engine::Color4B kPlainOutline{140, 71, 0, 255};
+const engine::Color3B kLoseTitle{182, 213, 255};
+const engine::Color4B kLoseTitleOutline{77, 39, 161, 255};
+constexpr int kTargetCaptionStyle = 8;  // (255,234,219) outlined (140,71,0)
+
+// The hint bubble's text by language, for the use-prop and the upgrade hint.
+struct HintLook {
+    float y;
+    int size, lineWidth, lineHeight;
+};
+const HintLook& hintLook(int language, bool useProp) {
+    static constexpr HintLook kChinese[2] = {{80, 22, 150, 28}, {80, 22, 160, 28}};
+    static constexpr HintLook kEnglish = {78, 14, 180, 18};
+    static constexpr HintLook kKorean = {78, 14, 180, 20};
+    static constexpr HintLook kThai[2] = {{80, 20, 180, 20}, {80, 18, 170, 20}};
+    switch (language) {
+        case 2: return kEnglish;
+        case 3: return kKorean;
+        case 4: return kThai[useProp];
+        default: return kChinese[useProp];
+    }
+}
 
 }  // namespace
 
@@ -55,16 +77,8 @@ void GameOverLayer::GameLoseLayerUI() {
     if (CloseButton)
         CloseButton->addTouchEventListener(
             [this](engine::Widget* b, engine::TouchEventType t) { LoseClearButton(b, t); });
-    if (engine::Label* title = GameControl::GetLabelUtilsName("SelectLevelInfo", 54,
-                                                              "Game_YouLose_Lang_%d", -1, -1, -1)) {
-        LoseBoard->addChild(title, 2);
-        title->setPosition({455, 555});
-    }
-    if (engine::Label* line = GameControl::GetLabelUtilsNameNum(
-            "SelectLevelInfo", 30, "Over_Level_Text_%d", LoadingStaticData.LevelId + 1, -1)) {
-        LoseBoard->addChild(line, 2);
-        line->setPosition({459, 473});
-    }
+    CreateBoardTitle(LoseBoard, "Game_YouLose_Lang_%d", {455, 555}, kLoseTitle, kLoseTitleOutline);
+    CreateLevelLine(LoseBoard, {459, 473});
     CreateLoseInfoText(LoseBoard);
     AgainButton = GameControl::CreateButtonColour(DataGame::Green, {337, 159}, 1.f);
     if (AgainButton) {
@@ -82,12 +96,14 @@ void GameOverLayer::GameLoseLayerUI() {
     SecondButton = GameControl::CreateButtonColour(DataGame::HighLight, {586, 159}, 1.f);
     if (SecondButton) {
         LoseBoard->addChild(SecondButton, 2);
-        const int size = GameComData.LanguageId >= 2 ? 44 : 48;
         if (SecondIsUseProp) {
-            GameControl::AddTrueButtonText(SecondButton, 0, "Over_UseProp_Text_%d", 125, size);
+            GameControl::AddTrueButtonText(
+                SecondButton, 0, "Over_UseProp_Text_%d", 125,
+                LanguageAdaptiveClass::GetLangTextFontsScale(48, 40, 44, 40));
         } else {
-            GameControl::CreateButtonTextNode(SecondButton, DataGame::Green, "Over_UpGoods_Text_%d",
-                                              125, size);
+            GameControl::CreateButtonTextNode(
+                SecondButton, DataGame::Green, "Over_UpGoods_Text_%d", 125,
+                LanguageAdaptiveClass::GetLangTextFontsScale(48, 48, 44, 48));
         }
         SecondButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
             if (SecondIsUseProp) {
@@ -98,18 +114,18 @@ void GameOverLayer::GameLoseLayerUI() {
         });
         McAnimation::CreateBtnShowSeq(SecondButton, 0.8f, 0.9f);
     }
-    const bool english = GameComData.LanguageId == 2 || GameComData.LanguageId == 3;
+    const HintLook& look = hintLook(GameComData.LanguageId, SecondIsUseProp);
     const char* hint =
         SecondIsUseProp ? "GameOver_Hint_UseProp_Language_%d" : "GameOver_Hint_UpGoods_Language_%d";
-    GameControl::CreateLabelUtilsInfo(hint, 1, bubble, 2, {105, english ? 78.f : 80.f},
-                                      english ? 14 : 22, english ? 180 : 160, english ? 18 : 28,
-                                      engine::TextHAlignment::Left, 0);
+    HintLabel = GameControl::CreateLabelUtilsInfo(hint, 1, bubble, 2, {105, look.y}, look.size,
+                                                  look.lineWidth, look.lineHeight,
+                                                  engine::TextHAlignment::Left, 0);
     McAnimation::CreateOpenWin(LoseBoard, CloseButton, false, 1.5f, 1.f);
 }
 
 void GameOverLayer::CreateLoseInfoText(engine::Sprite* board) {
     const bool thai = GameComData.LanguageId == 4;
-    GameControl::CreateLabelUtilsInfo("Level_Info_Target_%d", 0, board, 2,
+    GameControl::CreateLabelUtilsInfo("Level_Info_Target_%d", kTargetCaptionStyle, board, 2,
                                       {thai ? 319.f : 309.f, 318}, thai ? 30 : 34, 0, 0,
                                       engine::TextHAlignment::Center, 0);
     const bool failure = GameScaneData.FailureKind != 0;

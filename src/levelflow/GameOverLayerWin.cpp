@@ -44,6 +44,8 @@ constexpr float kCardRevealFirst = 0.8f;
 constexpr float kCardRevealStep = 0.15f;
 const engine::Color3B kCardNumber{255, 244, 218};
 const engine::Color3B kDoubledMoney{214, 255, 29};
+const engine::Color3B kWinTitle{255, 210, 0};
+const engine::Color4B kWinTitleOutline{157, 26, 1, 255};
 
 int houseLevelCount(int house) {
     return house == 0 ? 15 : house == 1 ? 30 : 40;
@@ -77,16 +79,8 @@ void GameOverLayer::GameWinLayerUI() {
     if (CloseButton)
         CloseButton->addTouchEventListener(
             [this](engine::Widget* b, engine::TouchEventType t) { WinClearButton(b, t); });
-    if (engine::Label* title = GameControl::GetLabelUtilsName("SelectLevelInfo", 54,
-                                                              "Game_YouWin_Lang_%d", -1, -1, -1)) {
-        WinBoard->addChild(title, 2);
-        title->setPosition({452, 555});
-    }
-    if (engine::Label* line = GameControl::GetLabelUtilsNameNum(
-            "SelectLevelInfo", 30, "Over_Level_Text_%d", LoadingStaticData.LevelId + 1, -1)) {
-        WinBoard->addChild(line, 2);
-        line->setPosition({451, 473});
-    }
+    CreateBoardTitle(WinBoard, "Game_YouWin_Lang_%d", {452, 555}, kWinTitle, kWinTitleOutline);
+    CreateLevelLine(WinBoard, {451, 473});
     NextButton = GameControl::CreateButtonColour(DataGame::Green, {454, 150}, 1.f);
     if (NextButton) {
         WinBoard->addChild(NextButton, 2);

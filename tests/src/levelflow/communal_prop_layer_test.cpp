@@ -2,6 +2,7 @@
 // kind, the pay modes, the videos, the answers and what they cost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,20 @@ protected:
         return n;
     }
     int gems() { return getInt("Game_Scene_Gems_Value"); }
+    // Every text shown under the node.
+    static void texts(const engine::Node* node, std::vector<std::string>& out) {
+        if (auto* label = dynamic_cast<const engine::Label*>(node))
+            out.push_back(label->getString());
+        for (const engine::Node* child : node->getChildren()) texts(child, out);
+    }
+    static void expectAllFilled(const CommunalPropLayer* popup) {
+        ASSERT_NE(popup->TitleLabel, nullptr);
+        EXPECT_FALSE(popup->TitleLabel->getString().empty());
+        std::vector<std::string> shown;
+        texts(popup->Board, shown);
+        for (const std::string& text : shown)
+            EXPECT_FALSE(text.empty()) << ::testing::PrintToString(shown);
+    }
 
     GameScene* scene = nullptr;
     std::vector<int> videos;
@@ -125,6 +140,62 @@ TEST_F(PropOfferTest, TheVideoContinuesTheLevelWithoutPayingAndALateRewardIsDrop
     popup->PlayAdsVideoLostSucceed();
     popup->PlayAdsVideoSucceed();
     EXPECT_EQ(TestRestaurant::record.rescueKinds.size(), 1u) << "a reward after the close";
+}
+
+TEST_F(PropOfferTest, TheRescueOffersTextsNameTheFailureAndTheProp) {
+    std::vector<std::string> titles;
+    for (int kind = 0; kind < 6; ++kind) {
+        for (int owned : {0, 1}) {
+            SCOPED_TRACE(kind * 10 + owned);
+            GameInfoStateData.PropNum[CommunalPropLayer::RescuePropFor(kind)] = owned;
+            GamePropNeedLayer* popup = offer(kind);
+            ASSERT_NE(popup, nullptr);
+            expectAllFilled(popup);
+            ASSERT_NE(popup->InfoLabel, nullptr);
+            EXPECT_FALSE(popup->InfoLabel->getString().empty());
+            if (owned == 0) titles.push_back(popup->TitleLabel->getString());
+        }
+    }
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(std::unique(titles.begin(), titles.end()), titles.end()) << "a title per failure";
+}
+
+TEST_F(PropOfferTest, ThePurchaseWithAVideoShowsBubblesOfThreeAndOneInsteadOfTheCounter) {
+    const struct {
+        const char* what;
+        bool videoLeft;
+        bool bubbles;
+    } cases[] = {
+        {"videos left", true, true},
+        {"at the video cap", false, false},
+    };
+    for (const auto& c : cases) {
+        for (int prop = 1; prop < 10; ++prop) {
+            SCOPED_TRACE(std::string(c.what) + ", prop " + std::to_string(prop));
+            setInt("Game_Day_Ads_Movie_Num_Kind_Id_1", c.videoLeft ? 0 : 1000);
+            auto* buy = ShowBuyPropLayer::create();
+            ASSERT_NE(buy, nullptr);
+            h.scene()->addChild(buy, 14, 2);
+            buy->CreateInitBuyPropUI(nullptr, prop);
+            expectAllFilled(buy);
+            ASSERT_NE(buy->InfoLabel, nullptr);
+            EXPECT_FLOAT_EQ(buy->InfoLabel->getMaxLineWidth(), 245) << "English wraps";
+            EXPECT_EQ(buy->MovieButton != nullptr, c.bubbles);
+            EXPECT_EQ(buy->CountCounter->isVisible(), !c.bubbles);
+            if (c.bubbles) {
+                std::vector<std::string> main, movie;
+                ASSERT_NE(buy->MainVideoBubble, nullptr);
+                ASSERT_NE(buy->MovieVideoBubble, nullptr);
+                texts(buy->MainVideoBubble, main);
+                texts(buy->MovieVideoBubble, movie);
+                EXPECT_EQ(main, std::vector<std::string>{"x3"});
+                EXPECT_EQ(movie, std::vector<std::string>{"x1"});
+            } else {
+                EXPECT_EQ(buy->MainVideoBubble, nullptr);
+            }
+            buy->ClearPropButton();
+        }
+    }
 }
 
 TEST_F(PropOfferTest, ClosingTheRescueOfferClicksAndLosesTheLevel) {

@@ -65,6 +65,19 @@ protected:
         (popup->*handler)(button, engine::TouchEventType::Ended);
     }
     int coins() { return getInt("Game_Map_0_Money_Value"); }
+    // Every text shown under the node.
+    static void texts(const engine::Node* node, std::vector<std::string>& out) {
+        if (auto* label = dynamic_cast<const engine::Label*>(node))
+            out.push_back(label->getString());
+        for (const engine::Node* child : node->getChildren()) texts(child, out);
+    }
+    int houseAchievement(int k) {
+        return getInt("Achievement_House_0_Achi_" + std::to_string(k) + "_Save_Plan");
+    }
+    int partyAchievement(int k) {
+        return getInt("Achievement_Party_0_Achi_" + std::to_string(k) + "_Save_Plan");
+    }
+    int levelsWonToday() { return getInt("Game_TaskDay_List_0_Num"); }
 
     GameScene* scene = nullptr;
     int blanks = 0;
@@ -259,14 +272,17 @@ TEST_F(GameOverTest, ExperienceFollowsTheVariantOrThePartysAwardLevelAndShellsTh
 TEST_F(GameOverTest, ThePartysFortiethLevelMovesItsAwardLevel) {
     const struct {
         int award, awardAfter, levelAfter;
-    } cases[] = {{3, 4, 2}, {7, -1, 4}, {5, 5, 1}};
+        int levelsAchievement;  // party achievement 5 gained
+    } cases[] = {{3, 4, 2, 3}, {7, -1, 4, 1}, {5, 5, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.award);
         GameInfoStateData.PartyAwardLevel[0] = c.award;
         setInt("Game_Party_0_Now_Level", 0);
+        const int levels = partyAchievement(5);
         end(10, 10, true, 0, 39, 0);
         EXPECT_EQ(GameInfoStateData.PartyAwardLevel[0], c.awardAfter);
         EXPECT_EQ(getInt("Game_Party_0_Now_Level"), c.levelAfter);
+        EXPECT_EQ(partyAchievement(5) - levels, c.levelsAchievement);
     }
 }
 
@@ -450,6 +466,145 @@ TEST_F(GameOverTest, TheUsePropButtonStandsInWhenNothingCanBeUpgraded) {
         popup->SecondButton);
     EXPECT_EQ(blanks, 1);
     EXPECT_EQ(DataStaticMap.ComeInKind, popup->ReturnMapLostLevelInfoSceneId(0));
+}
+
+// Each board's texts come from the shipped dictionary: none is left empty.
+TEST_F(GameOverTest, EveryTextOnTheBoardsIsFilledFromTheShippedTexts) {
+    const struct {
+        const char* what;
+        bool win;
+        bool videoLeft;    // the double-money offer is up
+        bool upgradeable;  // something of the house can be upgraded
+        const char* title;
+    } cases[] = {
+        {"win with the video", true, true, true, "You win!"},
+        {"win at the video cap", true, false, true, "You win!"},
+        {"loss, upgrade", false, true, true, "Level failed"},
+        {"loss, use props", false, true, false, "Level failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setInt("Game_Day_Ads_Movie_Num_Kind_Id_3", c.videoLeft ? 0 : 1000);
+        scene = startQuietLevel();
+        ASSERT_NE(scene, nullptr);
+        for (int i = 0; i < 20; ++i) {
+            GameInfoStateData.FoodBoolClear[0][i] = c.upgradeable && i == 0;
+            GameInfoStateData.KitchenBoolClear[0][i] = false;
+        }
+        LoadingStaticData.LevelId = 2;
+        GameScaneData.TargetNowNum = c.win ? 10 : 9;
+        GameScaneData.TargetSumNum = 10;
+        GameScaneData.FailureKind = 1;
+        GameOverLayer* popup = GameOverLayer::create(scene);
+        ASSERT_NE(popup, nullptr);
+        h.scene()->addChild(popup);
+        ASSERT_EQ(popup->IsWin(), c.win);
+        ASSERT_NE(popup->TitleLabel, nullptr);
+        EXPECT_EQ(popup->TitleLabel->getString(), c.title);
+        ASSERT_NE(popup->LevelLabel, nullptr);
+        EXPECT_EQ(popup->LevelLabel->getString(), "Level 3") << "filled with the level number";
+        if (!c.win) {
+            EXPECT_EQ(popup->SecondIsUseProp, !c.upgradeable);
+            ASSERT_NE(popup->HintLabel, nullptr);
+            EXPECT_FLOAT_EQ(popup->HintLabel->getMaxLineWidth(), 180) << "English wraps at 180";
+        }
+        std::vector<std::string> shown;
+        texts(c.win ? popup->WinBoard : popup->LoseBoard, shown);
+        EXPECT_GE(shown.size(), c.win ? 4u : 7u);
+        for (const std::string& text : shown)
+            EXPECT_FALSE(text.empty()) << ::testing::PrintToString(shown);
+    }
+    GameScaneData.FailureKind = 0;
+}
+
+TEST_F(GameOverTest, TheLossHintIsSizedAndWrappedForEachLanguage) {
+    const struct {
+        int language;
+        bool useProp;
+        float y;
+        int size, width, height;
+    } cases[] = {
+        {0, true, 80, 22, 160, 28},  {0, false, 80, 22, 150, 28}, {2, true, 78, 14, 180, 18},
+        {2, false, 78, 14, 180, 18}, {3, true, 78, 14, 180, 20},  {3, false, 78, 14, 180, 20},
+        {4, true, 80, 18, 170, 20},  {4, false, 80, 20, 180, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language * 10 + c.useProp);
+        scene = startQuietLevel();
+        ASSERT_NE(scene, nullptr);
+        GameInfoStateData.FoodBoolClear[0][0] = !c.useProp;  // something to upgrade
+        GameComData.LanguageId = c.language;
+        GameScaneData.TargetNowNum = 1;
+        GameScaneData.TargetSumNum = 10;
+        GameOverLayer* popup = GameOverLayer::create(scene);
+        GameComData.LanguageId = 2;
+        ASSERT_NE(popup, nullptr);
+        h.scene()->addChild(popup);
+        ASSERT_EQ(popup->SecondIsUseProp, c.useProp);
+        const engine::Label* hint = popup->HintLabel;
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FLOAT_EQ(hint->getPositionY(), c.y);
+        EXPECT_FLOAT_EQ(hint->getFontSize(), c.size);
+        EXPECT_FLOAT_EQ(hint->getMaxLineWidth(), c.width);
+        EXPECT_FLOAT_EQ(hint->getLineHeight(), c.height);
+    }
+}
+
+TEST_F(GameOverTest, AWinCountsTheDayTaskAndTheAchievementsOfItsHouseOrParty) {
+    const struct {
+        const char* what;
+        bool party;
+        int kind, progress, pay;
+        int coins, hearts, dishes;  // achievements 0, 1 and 2 gained
+        int partyLevels;            // party achievement 5 gained
+    } cases[] = {
+        {"hearts", false, 1, 12, 10, 120, 12, 0, 0},
+        {"dishes", false, 2, 5, 8, 40, 0, 5, 0},
+        {"money target", false, 3, 300, 10, 300, 0, 0, 0},
+        {"party hearts", true, 1, 12, 10, 120, 12, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto achievement = [&](int k) {
+            return c.party ? partyAchievement(k) : houseAchievement(k);
+        };
+        const int before[3] = {achievement(0), achievement(1), achievement(2)};
+        const int levels = partyAchievement(5);
+        const int won = levelsWonToday();
+        scene = startQuietLevel();
+        ASSERT_NE(scene, nullptr);
+        LoadingStaticData.BoolParty = c.party;
+        LoadingStaticData.HouseId = 0;
+        LoadingStaticData.LevelId = 1;
+        LoadingStaticData.LevelStar = 0;
+        DataStaticMap.MapId = 0;
+        GameScaneData.WinConKind = c.kind;
+        GameScaneData.TargetNowNum = GameScaneData.TargetSumNum = c.progress;
+        GameScaneData.TargetAddMoney = c.pay;
+        GameScaneData.DoubleMoneyAdd = GameScaneData.ComboMoneyAdd = 0;
+        GameInfoStateData.PropBoolUse[6] = false;
+        GameOverLayer* popup = GameOverLayer::create(scene);
+        ASSERT_NE(popup, nullptr);
+        h.scene()->addChild(popup);
+        ASSERT_EQ(popup->WinMoneyNum, c.coins);
+        EXPECT_EQ(levelsWonToday(), won + 1);
+        EXPECT_EQ(achievement(0) - before[0], c.coins);
+        EXPECT_EQ(achievement(1) - before[1], c.hearts);
+        EXPECT_EQ(achievement(2) - before[2], c.dishes);
+        EXPECT_EQ(partyAchievement(5) - levels, c.partyLevels);
+        popup->AdsDoubleMoney();
+        EXPECT_EQ(achievement(0) - before[0], 2 * c.coins) << "the doubled coins count too";
+        EXPECT_EQ(achievement(1) - before[1], c.hearts) << "the target counts once";
+    }
+    // A loss counts neither.
+    const int won = levelsWonToday();
+    const int coinsBefore = houseAchievement(0);
+    LoadingStaticData.BoolParty = false;
+    GameOverLayer* popup = end(9, 10);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsWin());
+    EXPECT_EQ(levelsWonToday(), won);
+    EXPECT_EQ(houseAchievement(0), coinsBefore);
 }
 
 // The whole road of a level that ends, with the application's hooks.

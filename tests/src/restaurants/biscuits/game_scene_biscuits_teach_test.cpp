@@ -16,7 +16,7 @@
 #include "level/statusbar/GameCandiesNode.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "restaurants/biscuits/GameSceneBiscuits.h"
-#include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/RestaurantLevelFixture.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/GameControlText.h"
 #include "toolkit/TimerKeys.h"
@@ -25,22 +25,16 @@ namespace {
 
 using namespace biscuits;
 
-class BiscuitsTeachTest : public sbtest::CustomerTest {
+class BiscuitsTeachTest
+    : public sbtest::RestaurantLevelTest<GameSceneBiscuits, &GameScene::GameBiscuits> {
 protected:
     void SetUp() override {
-        RestaurantRows::Register();
-        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, 0);
-        CustomerTest::SetUp();
-        GameSceneRestaurants::Replace(false, 0, own);
-        for (int i = 0; i < 6; ++i) {
-            GameInfoStateData.FoodBoolClear[0][i] = true;
-            GameInfoStateData.KitchenBoolClear[0][i] = true;
-        }
-        GameComData.TrashClickNum = 2;
-        for (const char* atlas : {"SceneGoodsPlist", "Scene_Table_0_Plist", "Scene_Table_1_Plist",
-                                  "Scene_Table_2_Plist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                std::string("GameScene/Scene_0_level/") + atlas + ".plist");
+        SetUpRestaurant({0,
+                         6,
+                         6,
+                         1,
+                         {"SceneGoodsPlist", "Scene_Table_0_Plist", "Scene_Table_1_Plist",
+                          "Scene_Table_2_Plist"}});
         for (int look = 0; look < PeopleData::kLookCount; ++look) {
             PeopleSaveLook.GameWaitTime[look] = 90;
             PeopleSaveLook.GameAddMoney[look] = 5;
@@ -63,13 +57,6 @@ protected:
         GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, on, id, -1, -1);
     }
 
-    static engine::Vec2 centre(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
-    void tap(engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        h.tap(centre(n));
-    }
     // Steps up to `seconds` until the lesson reaches `step`.
     bool until(int step, double seconds = 12) {
         for (int f = 0; f < seconds * 60 && t->TeachStep != step; ++f) h.step();
@@ -83,8 +70,6 @@ protected:
     }
     bool spawning() const { return scene->isScheduled(kPeopleSpawnKey); }
 
-    GameScene* scene = nullptr;
-    GameSceneBiscuits* k = nullptr;
     GameSceneBiscuitsTeach* t = nullptr;
 };
 

@@ -14,49 +14,27 @@
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/biscuits/GameSceneBiscuits.h"
-#include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/RestaurantLevelFixture.h"
 #include "toolkit/GameControl.h"
 
 namespace {
 
 using namespace biscuits;
 
-class BiscuitsTest : public sbtest::CustomerTest {
+class BiscuitsTest
+    : public sbtest::RestaurantLevelTest<GameSceneBiscuits, &GameScene::GameBiscuits> {
 protected:
     void SetUp() override {
-        RestaurantRows::Register();
-        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, 0);
-        CustomerTest::SetUp();
-        GameSceneRestaurants::Replace(false, 0, own);
-        for (int i = 0; i < 6; ++i) {
-            GameInfoStateData.FoodBoolClear[0][i] = true;
-            GameInfoStateData.KitchenBoolClear[0][i] = true;
-        }
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.LevelId = 2;  // no lesson of its own
+        SetUpRestaurant({0,
+                         6,
+                         6,
+                         2,  // level index 2: no lesson of its own
+                         {"SceneGoodsPlist", "Scene_Table_0_Plist", "Scene_Table_1_Plist",
+                          "Scene_Table_2_Plist"}});
         // The kitchen's own trash taps, not the trash lesson, answer a burnt biscuit.
         GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, false, 1, -1, -1);
-        // The house's atlas, as the loading screen leaves it.
-        for (const char* atlas : {"SceneGoodsPlist", "Scene_Table_0_Plist", "Scene_Table_1_Plist",
-                                  "Scene_Table_2_Plist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                std::string("GameScene/Scene_0_level/") + atlas + ".plist");
     }
 
-    GameSceneBiscuits* start() {
-        scene = startQuietLevel(60);
-        if (!scene) return nullptr;
-        k = scene->GameBiscuits;
-        return k;
-    }
-
-    static engine::Vec2 centre(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
-    void tap(engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        h.tap(centre(n));
-    }
     // Bakes a biscuit into the first empty slot and steps until it is ripe.
     int bakeRipe() {
         int slot = -1;
@@ -82,9 +60,6 @@ protected:
             if (scene->BoolPeopleNeedFood(d)) return d;
         return -1;
     }
-
-    GameScene* scene = nullptr;
-    GameSceneBiscuits* k = nullptr;
 };
 
 TEST_F(BiscuitsTest, TheKitchenIsBuiltFromTheShippedRowsWithTheLessonObject) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/RestaurantRows.h"
 #include "data/GameScaneData.h"
@@ -13,45 +14,20 @@
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/kebab/GameScene_7_Kebab.h"
-#include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/RestaurantLevelFixture.h"
 
 namespace {
 
 using namespace kebab;
 
-class KebabTest : public sbtest::CustomerTest {
+class KebabTest : public sbtest::RestaurantLevelTest<GameScene_7_Kebab, &GameScene::GameKebab> {
 protected:
-    void SetUp() override {
-        RestaurantRows::Register();
-        CustomerTest::SetUp();
-        for (int i = 0; i < 9; ++i) {
-            GameInfoStateData.FoodBoolClear[6][i] = true;
-            GameInfoStateData.KitchenBoolClear[6][i] = true;
-        }
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.HouseId = 6;
-        LoadingStaticData.LevelId = 1;
-        for (const char* atlas : {"SceneGoodsPlist", "SceneTablePlist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                std::string("GameScene/Scene_6_level/") + atlas + ".plist");
-    }
+    void SetUp() override { SetUpRestaurant({6, 9, 9, 1, {"SceneGoodsPlist", "SceneTablePlist"}}); }
 
-    GameScene_7_Kebab* start() {
-        scene = startQuietLevel(60);
-        k = scene ? scene->GameKebab : nullptr;
-        return k;
-    }
     // Rebuilds the kitchen with kitchen `kitchen`'s count set to `num`.
     void rebuildWith(std::initializer_list<std::pair<int, int>> counts) {
         for (auto [kitchen, num] : counts) k->KitchenInfo[kitchen][DataReadGame::SlotNum] = num;
         k->CreateTableGoodsInit();
-    }
-    static engine::Vec2 centre(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
-    void tap(engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        h.tap(centre(n));
     }
     // Grills food f in the lowest free slot until ripe; gives the slot.
     int grillRipe(int food) {
@@ -62,9 +38,6 @@ protected:
         h.advance(k->GrillRule.makeTime + 0.25);
         return slot;
     }
-
-    GameScene* scene = nullptr;
-    GameScene_7_Kebab* k = nullptr;
 };
 
 TEST_F(KebabTest, TheKitchenIsBuiltFromTheShippedRowsAndPricesEveryDish) {
@@ -311,9 +284,13 @@ TEST_F(KebabTest, OversizedCountsAreClampedToTheArrays) {
 
 TEST_F(KebabTest, TwoFingersOnTwoPilesPutOnlyTheFirstPilesFood) {
     ASSERT_NE(start(), nullptr);
-    h.touches(engine::TouchPhase::Began, {{0, centre(k->PileHit[0])}, {1, centre(k->PileHit[2])}});
+    const std::vector<engine::EventDispatcher::TouchPoint> fingers = {{0, centre(k->PileHit[0])},
+                                                                      {1, centre(k->PileHit[2])}};
+    h.touches(engine::TouchPhase::Began, fingers);
     EXPECT_EQ(k->GrillFood[0], 0);
     EXPECT_EQ(k->GrillFood[1], -1);
+    // Both fingers lift: a touch left down would swallow the next test's taps.
+    h.touches(engine::TouchPhase::Ended, fingers);
 }
 
 // A player that taps the kitchen's hit sprites at their world centres: it

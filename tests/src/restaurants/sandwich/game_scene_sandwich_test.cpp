@@ -10,44 +10,23 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "engine/editor/EditorTimeline.h"
 #include "engine/render/Sprite.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/sandwich/GameSceneSandWich.h"
-#include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/RestaurantLevelFixture.h"
 #include "toolkit/GameControl.h"
 
 namespace {
 
 using namespace sandwich;
 
-class SandWichTest : public sbtest::CustomerTest {
+class SandWichTest
+    : public sbtest::RestaurantLevelTest<GameSceneSandWich, &GameScene::GameSandWich> {
 protected:
-    void SetUp() override {
-        RestaurantRows::Register();
-        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, kHouse);
-        CustomerTest::SetUp();
-        GameSceneRestaurants::Replace(false, kHouse, own);
-        for (int i = 0; i < 11; ++i) GameInfoStateData.FoodBoolClear[kHouse][i] = true;
-        for (int i = 0; i < 5; ++i) GameInfoStateData.KitchenBoolClear[kHouse][i] = true;
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.HouseId = kHouse;
-        LoadingStaticData.LevelId = 2;
-    }
+    void SetUp() override { SetUpRestaurant({kHouse, 11, 5, 2, {}}); }
 
-    GameSceneSandWich* start() {
-        scene = startQuietLevel(60);
-        if (!scene) return nullptr;
-        k = scene->GameSandWich;
-        return k;
-    }
-    void tap(engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        h.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    engine::Vec2 at(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
     int ripeEgg() {
         tap(k->PileHit[kFoodEgg]);
         h.advance(k->StoveRule[0].makeTime + 0.25);
@@ -55,8 +34,6 @@ protected:
     }
 
     static constexpr int kHouse = 5;
-    GameScene* scene = nullptr;
-    GameSceneSandWich* k = nullptr;
 };
 
 TEST_F(SandWichTest, TheKitchenIsBuiltWithTheLessonObjectAndTheMenuIsPricedByItsFoods) {
@@ -128,7 +105,7 @@ TEST_F(SandWichTest, ABaseOnlyVesselIsTrashableButNotServableAndTheTrashIndexHas
     ASSERT_NE(start(), nullptr);
     k->CreateFoodsCombination(kFoodBurritoBase);
     EXPECT_EQ(k->GetFoodsMenuNeedId(1, 0), -1);
-    EXPECT_TRUE(k->BoolTouchDeleteGoods(1, at(k->VesselHit[1][0]), 0));
+    EXPECT_TRUE(k->BoolTouchDeleteGoods(1, centre(k->VesselHit[1][0]), 0));
     tap(k->VesselHit[1][0]);
     EXPECT_EQ(k->TrashTaps[1][0], 1);  // the unwanted press counted in the same touch
     h.step();
@@ -164,7 +141,7 @@ TEST_F(SandWichTest, SaladKindsFollowTheBoardsFoods) {
         k->EmptySaladPlate(0);
         for (int f : c.foods) EXPECT_TRUE(k->CreateSaladComBination(f));
         EXPECT_FALSE(k->CreateSaladComBination(*c.foods.begin()));
-        ASSERT_TRUE(k->ClickSaladWork(at(k->BoardHit), true));
+        ASSERT_TRUE(k->ClickSaladWork(centre(k->BoardHit), true));
         EXPECT_EQ(k->SaladWorkState, 0);
         EXPECT_FALSE(k->CreateSaladComBination(10));
         h.advance(k->KitchenInfo[kKitchenBoard][DataReadGame::SlotMakeTime] + 0.1);
@@ -173,7 +150,7 @@ TEST_F(SandWichTest, SaladKindsFollowTheBoardsFoods) {
     }
     k->EmptySaladPlate(0);
     k->CreateSaladComBination(8);
-    k->ClickSaladWork(at(k->BoardHit), true);
+    k->ClickSaladWork(centre(k->BoardHit), true);
     EXPECT_EQ(k->SaladWorkState, -1);  // one food cannot be cut
 }
 
@@ -211,6 +188,58 @@ TEST_F(SandWichTest, ASaladSpoilsExactlyBadTimeAfterItWasLaidUnlessTheIceElfKeep
     k->PauseUsePropAct(kPropIceElf);
     h.advance(bad + 1);
     EXPECT_EQ(k->SaladPlateState[0], 1);
+    GameInfoStateData.PropBoolUse[kPropIceElf] = false;
+}
+
+TEST_F(SandWichTest, TheThawRescueDropsSpoiltSaladsAndGivesFreshOnesAFullBadTime) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GE(k->PlateNum, 1);
+    const int bad = k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime];
+    k->NewSaladComplete(0, 1);
+    h.advance(bad + 0.1);
+    ASSERT_EQ(k->SaladPlateState[0], 2);
+    k->OverUsePropId(3);
+    EXPECT_EQ(k->SaladPlateState[0], -1);
+    k->NewSaladComplete(0, 2);
+    h.advance(bad * 0.75);  // past its blue half
+    ASSERT_EQ(k->SaladPlateState[0], 1);
+    k->OverUsePropId(3);
+    EXPECT_EQ(k->SaladPlateState[0], 1);
+    EXPECT_EQ(k->SaladPlateKind[0], 2);
+    h.advance(bad - 0.1);
+    EXPECT_EQ(k->SaladPlateState[0], 1) << "the old chain was stopped";
+    h.advance(0.2);
+    EXPECT_EQ(k->SaladPlateState[0], 2) << "and the new one runs its whole BadTime";
+}
+
+// The animation an elf's timeline plays, by its frame range.
+std::string ElfAnimation(engine::Node* elf) {
+    auto* timeline =
+        dynamic_cast<engine::EditorTimeline*>(elf->getActionByTag(engine::Action::kInvalidTag));
+    if (timeline == nullptr) return "";
+    for (const engine::EditorAnimation& a : timeline->getDescription().animations)
+        if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame()) return a.name;
+    return "";
+}
+
+TEST_F(SandWichTest, TheIceElfOnFromTheStartStandsAtEveryPlateAndKeepsSaladsFresh) {
+    GameInfoStateData.PropBoolUse[kPropIceElf] = true;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GT(k->PlateNum, 0);
+    for (int p = 0; p < k->PlateNum; ++p) {
+        ASSERT_NE(k->PlateElf[p], nullptr) << p;
+        EXPECT_FALSE(k->PlateElf[p]->isVisible()) << "it arrives a moment later";
+    }
+    h.advance(1.1);
+    for (int p = 0; p < k->PlateNum; ++p) EXPECT_TRUE(k->PlateElf[p]->isVisible()) << p;
+    const int bad = k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime];
+    k->NewSaladComplete(0, 3);
+    EXPECT_EQ(ElfAnimation(k->PlateElf[0]), "work");
+    h.advance(2 * bad + 1);
+    EXPECT_EQ(k->SaladPlateState[0], 1);
+    EXPECT_EQ(k->GetFoodsMenuNeedId(4, 0), 3) << "still servable";
+    k->EmptySaladPlate(0);
+    EXPECT_EQ(ElfAnimation(k->PlateElf[0]), "normal");
     GameInfoStateData.PropBoolUse[kPropIceElf] = false;
 }
 
@@ -259,7 +288,7 @@ TEST_F(SandWichTest, TrashTapsReportTheirIndexBasesAndTheCanPlaysOnlyOnAFalseRep
         kitchen->reports.clear();
         kitchen->answer = c.answer;
         kitchen->BoolTrashAct = false;
-        const engine::Vec2 p = at(c.hit);
+        const engine::Vec2 p = centre(c.hit);
         kitchen->ClickDeleteFoodPlate(c.kind, p);
         EXPECT_TRUE(kitchen->reports.empty());
         kitchen->ClickDeleteFoodPlate(c.kind, p);
@@ -449,6 +478,24 @@ bool StepTo(engine::testing::Harness& h, const TeachScene_6_SandWich* teach, int
     return teach->TeachStep >= step;
 }
 
+// Steps until one more customer has come in; the seconds that took, or -1
+// when none comes within `seconds`.
+double SecondsToNextEntry(engine::testing::Harness& h, const GameScene* level, double seconds) {
+    auto inside = [level] {
+        int n = 0;
+        for (const GamePeople* p : level->PeopleNode) n += p && !p->BoolPeopleFree;
+        return n;
+    };
+    int before = inside();
+    for (int f = 1; f <= seconds * 60; ++f) {
+        h.step();
+        const int now = inside();
+        if (now > before) return f / 60.0;
+        before = now;
+    }
+    return -1;
+}
+
 TEST_F(SandWichTest, TheFirstLevelRunsTheLessonEndToEndAndThenPlaysOnNormally) {
     LoadingStaticData.LevelId = 0;
     GameScene* level = startLevel();
@@ -497,6 +544,11 @@ TEST_F(SandWichTest, TheFirstLevelRunsTheLessonEndToEndAndThenPlaysOnNormally) {
     EXPECT_EQ(teach->TeachStep, 28);
     EXPECT_FALSE(level->BoolTeach);
     EXPECT_FALSE(GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, 5, 0, -1));
+    // The level's customers come 3 s after the end, then at the level's rate.
+    const double rate = level->StatusBar->LevelPeopleRate;
+    ASSERT_GT(rate, 0);
+    EXPECT_NEAR(SecondsToNextEntry(h, level, 3 + rate), 3, 0.05);
+    EXPECT_NEAR(SecondsToNextEntry(h, level, 2 * rate), rate, 0.05);
     // The restaurant's copy of the flag may stay set: food burns and salads
     // spoil again all the same.
     tap(k->PileHit[kFoodEgg]);

@@ -1,0 +1,72 @@
+// A level of one of the game's own restaurants: the house's shipped row in
+// place of the test restaurant, its first foods and kitchens open, two quick
+// taps to throw a thing away, the house's atlases loaded as the loading
+// screen leaves them, and helpers to start the level and tap its sprites.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "app/RestaurantRows.h"
+#include "data/GlobalRecords.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/GameSceneRestaurants.h"
+#include "tests/src/level/CustomerFixture.h"
+
+namespace sbtest {
+
+// What a restaurant's tests open and load.
+struct RestaurantSetup {
+    int house;
+    int foods;                                   // foods 0 to foods-1 open
+    int kitchens;                                // kitchens 0 to kitchens-1 open
+    int level;                                   // the level index played
+    std::initializer_list<const char*> atlases;  // below "GameScene/Scene_<house>_level/"
+};
+
+// `Kitchen` is the restaurant's class, `Member` where the level scene keeps it.
+template <typename Kitchen, Kitchen* GameScene::*Member>
+class RestaurantLevelTest : public CustomerTest {
+protected:
+    void SetUpRestaurant(const RestaurantSetup& setup) {
+        RestaurantRows::Register();
+        // The customer fixture puts its test restaurant in house 0's row;
+        // the house keeps its own.
+        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, setup.house);
+        CustomerTest::SetUp();
+        GameSceneRestaurants::Replace(false, setup.house, own);
+        for (int i = 0; i < setup.foods; ++i)
+            GameInfoStateData.FoodBoolClear[setup.house][i] = true;
+        for (int i = 0; i < setup.kitchens; ++i)
+            GameInfoStateData.KitchenBoolClear[setup.house][i] = true;
+        GameComData.TrashClickNum = 2;
+        LoadingStaticData.HouseId = setup.house;
+        LoadingStaticData.LevelId = setup.level;
+        for (const char* atlas : setup.atlases)
+            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
+                "GameScene/Scene_" + std::to_string(setup.house) + "_level/" + atlas + ".plist");
+    }
+
+    // Starts the level with the spawn timer stopped and patient customers;
+    // the kitchen (null when the level did not start).
+    Kitchen* start() {
+        scene = startQuietLevel(60);
+        k = scene ? scene->*Member : nullptr;
+        return k;
+    }
+
+    static engine::Vec2 centre(engine::Node* n) {
+        return n->getParent()->convertToWorldSpace(n->getPosition());
+    }
+    void tap(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        h.tap(centre(n));
+    }
+
+    GameScene* scene = nullptr;
+    Kitchen* k = nullptr;
+};
+
+}  // namespace sbtest
