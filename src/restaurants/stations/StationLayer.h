@@ -95,6 +95,9 @@ public:
     void UseOverPropScorch();
     void UseOverPropTrash();
 
+    // The number the level's failure tutorial knows the slot by.
+    virtual int FailureSlot(int slot) const { return slot; }
+
     int TrashClickCount[kPlaces] = {};
     engine::Node* SlotClock[kPlaces] = {};
     engine::Sprite* SlotHit[kPlaces] = {};
@@ -104,8 +107,6 @@ public:
 protected:
     // The slots' clocks, places and hidden bars (z 15, the scale given).
     void BuildSlots(const engine::Vec2* places, const engine::Vec2* bars, float barScale);
-    // The number the level's failure tutorial knows the slot by.
-    virtual int FailureSlot(int slot) const { return slot; }
     // Whether a ripe item waits untouched while the restaurant's tutorial runs.
     virtual bool TeachAware() const { return false; }
     // The item is laid in the slot (the pile tap) or back to raw (rescue).

@@ -32,6 +32,7 @@ public:
     int ClickOvenFood(engine::Vec2 point, int kind, bool act);
     void ClickDeleteOvenFood(engine::Vec2 point);
     void ReleasePile();
+    int FailureSlot(int slot) const override { return Look->failureBase + slot; }
 
     const waffle::IronLook* Look = nullptr;
     engine::Sprite* Pile = nullptr;
@@ -44,7 +45,6 @@ public:
 protected:
     bool InitOven(GameSceneWaffle* scene, const waffle::IronLook& look);
     void CreateGoodsInit();
-    int FailureSlot(int slot) const override { return Look->failureBase + slot; }
     bool TeachAware() const override { return Look->teachAware; }
     void LayItem(int slot) override;
     void StartLook(int slot) override;
@@ -92,6 +92,8 @@ public:
     void TouchEndPlateRunAct(engine::Vec2 point, int plate);
     // The plate's pieces removed, its content empty and its count 0.
     void EmptyPlate(int plate);
+    // The number the level's failure tutorial knows a plate's trash by.
+    int FailureSlot(int plate) const { return Look->failureBase + plate; }
 
     const waffle::PlateLook* Look = nullptr;
     engine::Sprite* Plate[waffle::kSlots] = {};

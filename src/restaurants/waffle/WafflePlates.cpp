@@ -159,7 +159,7 @@ void WaffleGoodsPlate::ClickDeleteFoodPlate(engine::Vec2 point) {
     const int p = plateAt(point, true);
     if (p < 0 || !Owner) return;
     const StationScene::TrashResult result =
-        Owner->TrashTap(TrashClickCount[p], Look->failureBase + p, this);
+        Owner->TrashTap(TrashClickCount[p], FailureSlot(p), this);
     if (result == StationScene::TrashCounted) return;
     if (result == StationScene::TrashTakenOver) TouchEndPlateRunAct(point, p);
     EmptyPlate(p);
