@@ -9,11 +9,13 @@
 
 #include "app/RestaurantRows.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedKeys.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "restaurants/waffle/GameSceneWaffle.h"
 #include "tests/src/level/CustomerFixture.h"
+#include "toolkit/GameControl.h"
 
 namespace sbtest {
 
@@ -42,7 +44,7 @@ protected:
     }
 
     void kitchenLevel(int kitchen, int level) {
-        setInt("Game_Int_Scene_ID_1_Kitchen_" + std::to_string(kitchen) + "_Level", level);
+        GameControl::SetIntDataInfoValue(saved_keys::kKitchenLevel, level, 1, kitchen, -1);
     }
 
     GameSceneWaffle* start() {

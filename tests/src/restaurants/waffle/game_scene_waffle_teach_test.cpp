@@ -19,7 +19,12 @@ protected:
         if (!start()) return nullptr;
         return w->TeachNode;
     }
-    static std::string signKey(int id) { return "Game_Teach_Id_" + std::to_string(id) + "_Sign"; }
+    static bool pending(int id) {
+        return GameControl::GetBoolDataInfoValue(saved_keys::kTeachPending, true, id, -1, -1);
+    }
+    static void setPending(int id, bool on) {
+        GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, on, id, -1, -1);
+    }
     // A point of the frame that no element of the kitchen covers.
     engine::Vec2 empty() const { return {600, 700}; }
     bool spawning() const { return scene->isScheduled(kPeopleSpawnKey); }
@@ -39,7 +44,7 @@ TEST_F(WaffleTeachTest, EachLessonStartsAtItsLevelOnceAndNeverWhenItsSignIsFalse
     const Case cases[] = {{0, 15}, {1, 16}, {3, 23}, {23, 18}, {2, -1}, {5, -1}};
     for (const Case& c : cases) {
         for (bool done : {false, true}) {
-            if (c.teach >= 0) setBool(signKey(c.teach), !done);
+            if (c.teach >= 0) setPending(c.teach, !done);
             GameSceneWaffleTeach* teach = lesson(c.level);
             ASSERT_NE(teach, nullptr);
             const int expected = done ? -1 : c.teach;
@@ -101,7 +106,7 @@ TEST_F(WaffleTeachTest, TheFirstLessonBakesPlatesAndServesARoundWaffleStepByStep
     EXPECT_EQ(t->TeachScriptId, -1);
     EXPECT_FALSE(w->BoolTeachRun);
     EXPECT_FALSE(scene->BoolTeach);
-    EXPECT_FALSE(getBool(signKey(15), true));
+    EXPECT_FALSE(pending(15));
     EXPECT_TRUE(spawning());
     EXPECT_FLOAT_EQ(customer->WaitTimeNow, patience);
     // The round plate is open now: the customer is served.
@@ -124,7 +129,7 @@ TEST_F(WaffleTeachTest, TheToppingLessonBringsACustomerShowsItsTextAndEndsThreeS
     EXPECT_NE(t->ShowyNode[1], nullptr);
     h.advance(3.1);
     EXPECT_EQ(t->TeachScriptId, -1);
-    EXPECT_FALSE(getBool(signKey(16), true));
+    EXPECT_FALSE(pending(16));
     EXPECT_TRUE(spawning());
 }
 
@@ -139,7 +144,7 @@ TEST_F(WaffleTeachTest, TheTimeLimitLessonStopsTheLevelClockForItsOpening) {
     EXPECT_FALSE(spawning());
     h.advance(0.2);
     EXPECT_EQ(t->TeachScriptId, -1);
-    EXPECT_FALSE(getBool(signKey(18), true));
+    EXPECT_FALSE(pending(18));
     EXPECT_TRUE(spawning());
     h.advance(2.5);
     EXPECT_LT(scene->StatusBar->PeopleTimeNum, left);
@@ -156,7 +161,7 @@ TEST_F(WaffleTeachTest, TheSquareIronLessonShowsItsPileAndEndsWithoutACustomer) 
     EXPECT_EQ(w->YuanOven->SlotState[0], FoodNull);
     h.advance(3.1);
     EXPECT_EQ(t->TeachScriptId, -1);
-    EXPECT_FALSE(getBool(signKey(23), true));
+    EXPECT_FALSE(pending(23));
     EXPECT_TRUE(spawning());
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(bubbleAt(seat), nullptr);
     tap(w->YuanOven->PileHit);
