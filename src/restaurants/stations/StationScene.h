@@ -18,7 +18,14 @@
 // - trash-tap counting with its timed reset, the failure report, the
 //   serving flight and the achievement count of a served plate.
 //
-// Stations (StationCooking.h) have no listeners; the scene asks them. Every
+// What a restaurant's scene class gives the frame (its seams):
+// InitStationScene with its house and press-flag count; its tutorial rows
+// for PickTeach and its tutorial object (Teach, a StationTeach); its walk
+// (WalkTouches over a table of WalkRow, handed to Walk); ReleasePressed for
+// each of its flags; the table's and trash can's files and places; its
+// stations (StationLayer.h) and the prop and rescue hooks it knows.
+//
+// Stations (StationLayer.h) have no listeners; the scene asks them. Every
 // timer is an action on a node of the kitchen, so pausing the level freezes
 // it and removing the node cancels it.
 #pragma once
@@ -74,6 +81,13 @@ public:
     // Releases every pressed element at `point` (each element's own release),
     // then clears every press flag.
     void AllFoodCancelled(engine::Vec2 point);
+
+    // ---- the walk's elements -------------------------------------------------
+    // An element of gate `gate` may take a touch at `point`.
+    bool GateOpen(int gate, engine::Vec2 point) const;
+    // Sets an element's press flag; false (nothing set) when it is already
+    // set or outside the restaurant's flags.
+    bool Press(int flag);
 
     // ---- what the stations call --------------------------------------------
     // The failure hook of the level: kind 1 burnt, 2 thrown away; true when
@@ -155,20 +169,13 @@ protected:
 
     // Walks the points through the rows: the first element that acts ends
     // the event.
-    template <class Scene>
-    static void Walk(Scene* scene, const WalkRow<Scene>* rows, int count,
+    template <class Scene, int N>
+    static void Walk(Scene* scene, const WalkRow<Scene> (&rows)[N],
                      const std::vector<engine::Vec2>& points) {
         for (engine::Vec2 p : points)
-            for (int r = 0; r < count; ++r)
-                if (scene->GateOpen(rows[r].gate, p) && (scene->*rows[r].element)(p)) return;
+            for (const WalkRow<Scene>& row : rows)
+                if (scene->GateOpen(row.gate, p) && (scene->*row.element)(p)) return;
     }
-
-public:
-    // An element of gate `gate` may take a touch at `point`.
-    bool GateOpen(int gate, engine::Vec2 point) const;
-    // Sets an element's press flag; false (nothing set) when it is already
-    // set or outside the restaurant's flags.
-    bool Press(int flag);
 
 private:
     engine::EventListenerTouchAllAtOnce* TouchesListener = nullptr;

@@ -95,7 +95,7 @@ void GameSceneWaffle::CreateTableGoodsFunc() {
 // ---- the walk -------------------------------------------------------------------
 
 void GameSceneWaffle::WalkTouches(const std::vector<engine::Vec2>& points) {
-    Walk(this, kWalk, static_cast<int>(sizeof(kWalk) / sizeof(kWalk[0])), points);
+    Walk(this, kWalk, points);
 }
 
 bool GameSceneWaffle::walkPile(WaffleGoodsOven* iron, int flag, engine::Vec2 p, bool teach) {
