@@ -58,6 +58,39 @@ TEST_F(WaffleTeachTest, EachLessonStartsAtItsLevelOnceAndNeverWhenItsSignIsFalse
     }
 }
 
+// Each lesson's kitchens and foods are open by its level (a first row's
+// ClearLevel is the 1-based level that opens it), and no kitchen lays out
+// more than the three places a station has.
+TEST_F(WaffleTeachTest, TheShippedTablesOpenEachLessonsItemsByItsLevel) {
+    DataReadGame tables;
+    tables.ReadKitchenData(kHouse);
+    tables.ReadFoodData(kHouse);
+    struct Case {
+        int teach;
+        int level;
+        std::vector<int> kitchens;
+        std::vector<int> foods;
+    };
+    const Case cases[] = {
+        {15, 0, {kKitchenRoundIron, kKitchenRoundPlates}, {kFoodRoundWaffle}},
+        {16, 1, {kKitchenRoundIron, kKitchenRoundPlates}, {kFoodRoundWaffle, kPileFoods[0]}},
+        {23, 3, {kKitchenSquareIron}, {}},
+    };
+    for (const Case& c : cases) {
+        for (int k : c.kitchens)
+            EXPECT_LE(tables.KitchenLevelInfo[k][0][DataReadGame::SlotClearLevel], c.level + 1)
+                << "lesson " << c.teach << " kitchen " << k;
+        for (int f : c.foods)
+            EXPECT_LE(tables.FoodLevelInfo[f][0][DataReadGame::SlotClearLevel], c.level + 1)
+                << "lesson " << c.teach << " food " << f;
+    }
+    for (int k = 0; k <= kKitchenDrinks; ++k)
+        for (int level = 0; level < DataReadGame::kGoodsLevels; ++level) {
+            EXPECT_GE(tables.KitchenLevelInfo[k][level][DataReadGame::SlotNum], 1) << k;
+            EXPECT_LE(tables.KitchenLevelInfo[k][level][DataReadGame::SlotNum], kSlots) << k;
+        }
+}
+
 TEST_F(WaffleTeachTest, TheFirstLessonBakesPlatesAndServesARoundWaffleStepByStep) {
     GameSceneWaffleTeach* t = lesson(0);
     ASSERT_NE(t, nullptr);
