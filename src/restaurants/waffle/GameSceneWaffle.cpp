@@ -1,16 +1,236 @@
+// The waffle scene: creation, the touch walk, the release of pressed
+// elements and the prop hooks.
 #include "restaurants/waffle/GameSceneWaffle.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "level/scene/GameScene.h"
+#include "toolkit/GameControl.h"
+#include "toolkit/McAudio.h"
 
-void GameSceneWaffleTeach::AddTeachStep() {}
+using namespace waffle;
 
-void GameSceneWaffle::PauseUsePropAct(int /*prop*/) {}
+namespace {
 
-void GameSceneWaffle::OverUsePropId(int /*kind*/) {}
+constexpr int kEffectClickFood = 4;
+constexpr int kRescueScorch = 1;
+constexpr int kRescueTrash = 2;
 
-GameSceneWaffle* GameSceneWaffle::create(GameScene* /*scene*/) {
-    engine::log("GameSceneWaffle: the restaurant of house 1 is not built yet");
-    return nullptr;
+using Row = StationScene::WalkRow<GameSceneWaffle>;
+// The walk's elements in order, each with its tutorial gate.
+constexpr Row kWalk[] = {
+    {kGateRoundPile, &GameSceneWaffle::WalkRoundPile},
+    {StationScene::kUngated, &GameSceneWaffle::WalkSquarePile},
+    {kGateRoundRipe, &GameSceneWaffle::WalkRoundRipe},
+    {StationScene::kUngated, &GameSceneWaffle::WalkRoundBurnt},
+    {StationScene::kUngated, &GameSceneWaffle::WalkSquareRipe},
+    {StationScene::kUngated, &GameSceneWaffle::WalkSquareBurnt},
+    {StationScene::kUngated, &GameSceneWaffle::WalkToppings},
+    {kGateRoundPlates, &GameSceneWaffle::WalkRoundPlates},
+    {StationScene::kUngated, &GameSceneWaffle::WalkSquarePlates},
+    {StationScene::kUngated, &GameSceneWaffle::WalkDrinks},
+    {StationScene::kTrashGate, &GameSceneWaffle::WalkTrash},
+};
+
+// Which plates and place a topping pile serves.
+struct ToppingRoute {
+    bool round;
+    int place;
+    int piece;
+};
+constexpr ToppingRoute kToppingRoutes[kPiles] = {
+    {true, 1, 2}, {true, 2, 3}, {false, 1, 4}, {false, 2, 5}};
+
+}  // namespace
+
+GameSceneWaffle* GameSceneWaffle::create(GameScene* scene) {
+    return engine::createObject<GameSceneWaffle>(scene);
 }
 
-void GameSceneWaffle::AllFoodCancelled(engine::Vec2 /*point*/) {}
+bool GameSceneWaffle::init(GameScene* scene) {
+    if (!InitStationScene(scene, kHouse, kPressFlags)) return false;
+    ReadMenuFoodsPriceInit();
+    CreateGameTeach();
+    if (!TeachNode) {
+        engine::log("GameSceneWaffle: the tutorial object was not created");
+        return false;
+    }
+    CreateStationTable("GameScene/Scene_1_level/table_bg.png", kTablePos,
+                       "GameScene/Scene_1_level/scene_bg.png", kBackgroundPos);
+    if (!TableSprite) return false;
+    CreateTableGoodsFunc();
+    CreateTrashNode(kTrashPos, kZTrash);
+    touchDispatcher();
+    return true;
+}
+
+void GameSceneWaffle::ReadMenuFoodsPriceInit() {
+    ReadGameInfoData(kHouse);
+    for (int d = 0; d < kDishCount; ++d)
+        for (int f = 0; f < 4 && kDishFoods[d][f] >= 0; ++f) SetGoodsPrice(d, kDishFoods[d][f]);
+}
+
+void GameSceneWaffle::CreateGameTeach() {
+    TeachNode = GameSceneWaffleTeach::create(OwnerScene, this);
+    if (!TeachNode) return;
+    AttachTeach(TeachNode);
+    const int id = PickTeach(kTeachLevels);
+    if (id < 0) return;
+    BoolTeachRun = true;
+    TeachNode->CreateTeachUI(id);
+}
+
+void GameSceneWaffle::CreateTableGoodsFunc() {
+    YuanOven = WaffleGoodsYuanOven::create(this);
+    FangOven = WaffleGoodsFangOven::create(this);
+    YuanPlate = WaffleGoodsYuanPlate::create(this);
+    FangPlate = WaffleGoodsFangPlate::create(this);
+    SideOrder = WaffleGoodsSideOrder::create(this);
+    Drinks = WaffleGoodsDrinks::create(this);
+    for (engine::Node* station : std::initializer_list<engine::Node*>{YuanOven, FangOven, YuanPlate,
+                                                                      FangPlate, SideOrder, Drinks})
+        if (station) TableSprite->addChild(station);
+}
+
+// ---- the walk -------------------------------------------------------------------
+
+void GameSceneWaffle::WalkTouches(const std::vector<engine::Vec2>& points) {
+    Walk(this, kWalk, points);
+}
+
+bool GameSceneWaffle::walkPile(WaffleGoodsOven* iron, int flag, engine::Vec2 p, bool teach) {
+    if (!iron || !iron->ClickFlourPile(p, false) || !Press(flag)) return false;
+    iron->ClickFlourPile(p, true);
+    if (teach) AddTeachStep();
+    return true;
+}
+
+bool GameSceneWaffle::walkRipe(WaffleGoodsOven* iron, WaffleGoodsPlate* plates, engine::Vec2 p,
+                               bool teach) {
+    if (!iron) return false;
+    const int flag = iron->ClickOvenFood(p, 0, false);
+    if (flag < 0 || !Press(flag)) return false;
+    if (plates && plates->AddPlateFoodFunc(0, iron->Look->platePiece)) {
+        McAudio::playEffect(kEffectClickFood);
+        iron->ClickOvenFood(p, 0, true);
+        if (teach) AddTeachStep();
+    } else if (plates) {
+        plates->FirstPlateShake();
+    } else {
+        engine::log("GameSceneWaffle: no plates for the waffle; it stays on the iron");
+    }
+    return true;
+}
+
+bool GameSceneWaffle::walkBurnt(WaffleGoodsOven* iron, engine::Vec2 p) {
+    if (!iron) return false;
+    const int flag = iron->ClickOvenFood(p, 1, false);
+    if (flag < 0 || !Press(flag)) return false;
+    iron->ClickDeleteOvenFood(p);
+    return true;
+}
+
+bool GameSceneWaffle::walkPlates(WaffleGoodsPlate* plates, engine::Vec2 p) {
+    if (!plates) return false;
+    const int flag = plates->ClickBreakPlateID(p);
+    if (flag < 0 || !Press(flag)) return false;
+    engine::Vec2 target;
+    if (!ServeDish(plates->ClickGetFoodIDPeople(flag - plates->Look->flagBase), target))
+        return false;
+    plates->CreatePeopleMoveFood(p, target);
+    CountServedPlate(kAchievementPlates);
+    return true;
+}
+
+bool GameSceneWaffle::WalkRoundPile(engine::Vec2 p) {
+    return walkPile(YuanOven, kFlagRoundPile, p, true);
+}
+bool GameSceneWaffle::WalkSquarePile(engine::Vec2 p) {
+    return walkPile(FangOven, kFlagSquarePile, p, false);
+}
+bool GameSceneWaffle::WalkRoundRipe(engine::Vec2 p) {
+    return walkRipe(YuanOven, YuanPlate, p, true);
+}
+bool GameSceneWaffle::WalkRoundBurnt(engine::Vec2 p) {
+    return walkBurnt(YuanOven, p);
+}
+bool GameSceneWaffle::WalkSquareRipe(engine::Vec2 p) {
+    return walkRipe(FangOven, FangPlate, p, false);
+}
+bool GameSceneWaffle::WalkSquareBurnt(engine::Vec2 p) {
+    return walkBurnt(FangOven, p);
+}
+
+bool GameSceneWaffle::WalkToppings(engine::Vec2 p) {
+    if (!SideOrder) return false;
+    const int flag = SideOrder->ClickSideOrder(p, false);
+    if (flag < 0 || !Press(flag)) return false;
+    SideOrder->ClickSideOrder(p, true);
+    const int pile = flag - kFlagToppingPile;
+    const ToppingRoute& route = kToppingRoutes[pile];
+    WaffleGoodsPlate* plates = route.round ? static_cast<WaffleGoodsPlate*>(YuanPlate)
+                                           : static_cast<WaffleGoodsPlate*>(FangPlate);
+    if (plates && plates->AddPlateFoodFunc(route.place, route.piece)) {
+        SideOrder->RunFoodPileShake(pile);
+        McAudio::playEffect(kEffectClickFood);
+    } else if (plates && plates->IfPlateMainFoodExist()) {
+        SideOrder->HintFoodLackAct(pile ^ 1);
+    }
+    return true;
+}
+
+bool GameSceneWaffle::WalkRoundPlates(engine::Vec2 p) {
+    return walkPlates(YuanPlate, p);
+}
+bool GameSceneWaffle::WalkSquarePlates(engine::Vec2 p) {
+    return walkPlates(FangPlate, p);
+}
+
+bool GameSceneWaffle::WalkDrinks(engine::Vec2 p) {
+    if (!Drinks) return false;
+    const int flag = Drinks->ClickGetFoodID(p);
+    if (flag < 0 || !Press(flag)) return false;
+    engine::Vec2 target;
+    if (!ServeDish(kDishDrink, target)) return false;
+    Drinks->CreatePeopleMoveFood(flag - kFlagCup, target);
+    return true;
+}
+
+bool GameSceneWaffle::WalkTrash(engine::Vec2 p) {
+    if (YuanPlate) YuanPlate->ClickDeleteFoodPlate(p);
+    if (FangPlate) FangPlate->ClickDeleteFoodPlate(p);
+    return false;
+}
+
+// ---- release and hooks ------------------------------------------------------------
+
+void GameSceneWaffle::ReleasePressed(int flag, engine::Vec2 point) {
+    if (flag == kFlagRoundPile && YuanOven) {
+        YuanOven->ReleasePile();
+    } else if (flag == kFlagSquarePile && FangOven) {
+        FangOven->ReleasePile();
+    } else if (flag >= kFlagToppingPile && flag < kFlagRoundSlot && SideOrder) {
+        SideOrder->ReleasePile(flag - kFlagToppingPile);
+    } else if (flag >= kFlagRoundPlate && flag < kFlagSquareSlot && YuanPlate) {
+        YuanPlate->TouchEndPlateRunAct(point, flag - kFlagRoundPlate);
+    } else if (flag >= kFlagSquarePlate && flag < kFlagCup && FangPlate) {
+        FangPlate->TouchEndPlateRunAct(point, flag - kFlagSquarePlate);
+    } else if (flag >= kFlagCup && Drinks) {
+        Drinks->TouchEndDrinksRunAct(point, flag - kFlagCup);
+    }
+}
+
+void GameSceneWaffle::PauseUsePropAct(int prop) {
+    if (prop != kPropFryer) return;
+    if (YuanOven) YuanOven->GoodsParentPropFryerShow();
+    if (FangOven) FangOven->GoodsParentPropFryerShow();
+}
+
+void GameSceneWaffle::OverUsePropId(int kind) {
+    for (WaffleGoodsOven* iron :
+         {static_cast<WaffleGoodsOven*>(YuanOven), static_cast<WaffleGoodsOven*>(FangOven)}) {
+        if (!iron) continue;
+        if (kind == kRescueTrash) iron->UseOverPropTrash();
+        if (kind == kRescueScorch) iron->UseOverPropScorch();
+    }
+}

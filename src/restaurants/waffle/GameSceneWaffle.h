@@ -1,33 +1,230 @@
-// The restaurant of house 1 as the level scene reaches it. Not built yet:
-// its creator gives null, so a level of it goes back to the map.
+// The waffle shop of house 1 on the station-layer frame: two waffle irons
+// (round and square), their plates, four topping piles and the drink
+// machines, each a station layer on the table, with the tutorial overlay
+// and the touch walk of the scene. Layout, dish table, tutorials and the
+// twins' differences are data (WaffleLayout.h).
+//
+// Implementation files: GameSceneWaffle.cpp (creation, walk, release,
+// hooks), WaffleIrons.cpp, WafflePlates.cpp (plates and topping piles),
+// WaffleDrinks.cpp; the tutorial in GameSceneWaffleTeach.h.
 #pragma once
 
 #include "data/WaffleData.h"
 #include "engine/base/Types.h"
-#include "level/stations/GameSceneCommon.h"
-#include "level/tutorials/GameSceneTeachCom.h"
+#include "restaurants/stations/StationLayer.h"
+#include "restaurants/stations/StationScene.h"
+#include "restaurants/waffle/GameSceneWaffleTeach.h"
+#include "restaurants/waffle/WaffleLayout.h"
 
 class GameScene;
+class GameSceneWaffle;
 
-// The restaurant's tutorial.
-class GameSceneWaffleTeach : public GameSceneTeachCom {
+// A waffle iron: a batter pile and up to three slots with lids.
+class WaffleGoodsOven : public CookingStation, public WaffleData {
 public:
-    // The next step of the running tutorial; nothing while none runs.
-    void AddTeachStep();
+    const char* typeName() const override { return "WaffleGoodsOven"; }
+
+    // True when the point is on the pile; with act the pile greys and a
+    // waffle starts in the first free slot.
+    bool ClickFlourPile(engine::Vec2 point, bool act);
+    // The slot under the point holding a ripe (kind 0) or burnt (kind 1)
+    // waffle: its press flag; with act the slot is emptied. -1 for none.
+    int ClickOvenFood(engine::Vec2 point, int kind, bool act);
+    void ClickDeleteOvenFood(engine::Vec2 point);
+    void ReleasePile();
+    int FailureSlot(int slot) const override { return Look->failureBase + slot; }
+
+    const waffle::IronLook* Look = nullptr;
+    engine::Sprite* Pile = nullptr;
+    engine::Sprite* PileHit = nullptr;
+    engine::Sprite* SlotBase[waffle::kSlots] = {};
+    engine::Sprite* SlotLid[waffle::kSlots] = {};
+    engine::Sprite* SlotWaffle[waffle::kSlots] = {};
+    engine::Sprite* SlotGlow[waffle::kSlots] = {};
+
+protected:
+    bool InitOven(GameSceneWaffle* scene, const waffle::IronLook& look);
+    void CreateGoodsInit();
+    bool TeachAware() const override { return Look->teachAware; }
+    void LayItem(int slot) override;
+    void StartLook(int slot) override;
+    void RipeLook(int slot) override;
+    void BurntLook(int slot) override;
+    void EmptyLook(int slot) override;
+
+private:
+    std::string file(const char* stem) const;
+    void setWaffleLook(int slot, const char* stem);
+    void slideLid(int slot, bool closed);
 };
 
-class GameSceneWaffle : public GameSceneCommon, public WaffleData {
+class WaffleGoodsYuanOven : public WaffleGoodsOven {
+public:
+    static WaffleGoodsYuanOven* create(GameSceneWaffle* scene);
+    using WaffleGoodsOven::init;
+    bool init(GameSceneWaffle* scene) { return InitOven(scene, waffle::kRoundIron); }
+    const char* typeName() const override { return "WaffleGoodsYuanOven"; }
+};
+
+class WaffleGoodsFangOven : public WaffleGoodsOven {
+public:
+    static WaffleGoodsFangOven* create(GameSceneWaffle* scene);
+    using WaffleGoodsOven::init;
+    bool init(GameSceneWaffle* scene) { return InitOven(scene, waffle::kSquareIron); }
+    const char* typeName() const override { return "WaffleGoodsFangOven"; }
+};
+
+// A set of up to three plates of one kind.
+class WaffleGoodsPlate : public StationLayer, public WaffleData {
+public:
+    const char* typeName() const override { return "WaffleGoodsPlate"; }
+
+    // Puts the piece at the place of the first plate that takes it.
+    bool AddPlateFoodFunc(int place, int piece);
+    void FirstPlateShake();
+    // True when no plate holds a waffle.
+    bool IfPlateMainFoodExist() const;
+    // The plate under the point takes the pressed look: its press flag, -1.
+    int ClickBreakPlateID(engine::Vec2 point);
+    int ClickGetFoodIDPeople(int plate) const;
+    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
+    void ClickDeleteFoodPlate(engine::Vec2 point);
+    void TouchEndPlateRunAct(engine::Vec2 point, int plate);
+    // The plate's pieces removed, its content empty and its count 0.
+    void EmptyPlate(int plate);
+    // The number the level's failure tutorial knows a plate's trash by.
+    int FailureSlot(int plate) const { return Look->failureBase + plate; }
+
+    const waffle::PlateLook* Look = nullptr;
+    engine::Sprite* Plate[waffle::kSlots] = {};
+    engine::Sprite* PlateHit[waffle::kSlots] = {};
+    engine::Sprite* PieceSprite[waffle::kSlots][3] = {};
+    int Content[waffle::kSlots][3];
+    int DishId[waffle::kSlots];
+    int TrashClickCount[waffle::kSlots] = {};
+
+protected:
+    bool InitPlates(GameSceneWaffle* scene, const waffle::PlateLook& look);
+    void CreateGoodsInit();
+
+private:
+    bool takes(int plate, int place, int piece) const;
+    int dishOf(int plate) const;
+    int plateAt(engine::Vec2 point, bool filled) const;
+};
+
+class WaffleGoodsYuanPlate : public WaffleGoodsPlate {
+public:
+    static WaffleGoodsYuanPlate* create(GameSceneWaffle* scene);
+    using WaffleGoodsPlate::init;
+    bool init(GameSceneWaffle* scene) { return InitPlates(scene, waffle::kRoundPlates); }
+    const char* typeName() const override { return "WaffleGoodsYuanPlate"; }
+};
+
+class WaffleGoodsFangPlate : public WaffleGoodsPlate {
+public:
+    static WaffleGoodsFangPlate* create(GameSceneWaffle* scene);
+    using WaffleGoodsPlate::init;
+    bool init(GameSceneWaffle* scene) { return InitPlates(scene, waffle::kSquarePlates); }
+    const char* typeName() const override { return "WaffleGoodsFangPlate"; }
+};
+
+// The four topping piles; a pile exists only while its food is unlocked.
+class WaffleGoodsSideOrder : public StationLayer, public WaffleData {
+public:
+    static WaffleGoodsSideOrder* create(GameSceneWaffle* scene);
+    using StationLayer::init;
+    bool init(GameSceneWaffle* scene);
+    const char* typeName() const override { return "WaffleGoodsSideOrder"; }
+
+    // The pile under the point: its press flag (-1); with act it greys.
+    int ClickSideOrder(engine::Vec2 point, bool act);
+    void ReleasePile(int pile);
+    void RunFoodPileShake(int pile);
+    void HintFoodLackAct(int pile);
+
+    engine::Sprite* Pile[waffle::kPiles] = {};
+    engine::Sprite* PileHit[waffle::kPiles] = {};
+    bool HintRunning[waffle::kPiles] = {};
+};
+
+// The drink machines: each cup fills by itself, waits full and refills
+// 0.8 s after it was served.
+class WaffleGoodsDrinks : public StationLayer, public WaffleData {
+public:
+    static WaffleGoodsDrinks* create(GameSceneWaffle* scene);
+    using StationLayer::init;
+    bool init(GameSceneWaffle* scene);
+    const char* typeName() const override { return "WaffleGoodsDrinks"; }
+
+    int ClickGetFoodID(engine::Vec2 point);
+    int ClickGetFoodIDPeople(int cup) const;
+    void CreatePeopleMoveFood(int cup, engine::Vec2 target);
+    void TouchEndDrinksRunAct(engine::Vec2 point, int cup);
+    void AutoDrinksTime(int cup);
+    void CrateDrinksAct(int cup);
+    void DrinksTimeEnd(int cup);
+    void GetPlaySoundBool();
+    void DeleteDrinks(int cup);
+
+    engine::Sprite* Machine[waffle::kSlots] = {};
+    engine::Sprite* Cup[waffle::kSlots] = {};
+    engine::Sprite* CupFullSprite[waffle::kSlots] = {};
+    engine::Sprite* CupHit[waffle::kSlots] = {};
+    engine::Node* Pouring[waffle::kSlots] = {};
+    bool Full[waffle::kSlots] = {};
+    bool SoundArmed = true;
+
+private:
+    void CreateGoodsInit();
+};
+
+class GameSceneWaffle : public StationScene, public WaffleData {
 public:
     // The restaurant for the level scene, set up; null on failure.
     static GameSceneWaffle* create(GameScene* scene);
-    // Releases every press the player holds in the kitchen.
-    void AllFoodCancelled(engine::Vec2 point);
-    // A prop switched on in the pause popup; ids without a use are ignored.
+    using StationScene::init;
+    virtual bool init(GameScene* scene);
+    const char* typeName() const override { return "GameSceneWaffle"; }
+
+    // A prop switched on in the pause popup; only the fryer prop acts.
     void PauseUsePropAct(int prop);
-    // A rescue prop for a failure kind; other kinds are ignored.
+    // A rescue prop for failure kind 1 or 2; other kinds are ignored.
     void OverUsePropId(int kind);
 
+    void ReadMenuFoodsPriceInit();
+    void CreateGameTeach();
+    void CreateTableGoodsFunc();
+
+    // The elements of the walk, in its order; true when one ended it.
+    bool WalkRoundPile(engine::Vec2 p);
+    bool WalkSquarePile(engine::Vec2 p);
+    bool WalkRoundRipe(engine::Vec2 p);
+    bool WalkRoundBurnt(engine::Vec2 p);
+    bool WalkSquareRipe(engine::Vec2 p);
+    bool WalkSquareBurnt(engine::Vec2 p);
+    bool WalkToppings(engine::Vec2 p);
+    bool WalkRoundPlates(engine::Vec2 p);
+    bool WalkSquarePlates(engine::Vec2 p);
+    bool WalkDrinks(engine::Vec2 p);
+    bool WalkTrash(engine::Vec2 p);
+
     GameSceneWaffleTeach* TeachNode = nullptr;
-    // This level runs one of the restaurant's tutorials.
-    bool BoolTeachRun = false;
+    WaffleGoodsYuanOven* YuanOven = nullptr;
+    WaffleGoodsFangOven* FangOven = nullptr;
+    WaffleGoodsYuanPlate* YuanPlate = nullptr;
+    WaffleGoodsFangPlate* FangPlate = nullptr;
+    WaffleGoodsSideOrder* SideOrder = nullptr;
+    WaffleGoodsDrinks* Drinks = nullptr;
+
+protected:
+    void WalkTouches(const std::vector<engine::Vec2>& points) override;
+    void ReleasePressed(int flag, engine::Vec2 point) override;
+    StationTeach* Teach() const override { return TeachNode; }
+
+private:
+    bool walkPile(WaffleGoodsOven* iron, int flag, engine::Vec2 p, bool teach);
+    bool walkRipe(WaffleGoodsOven* iron, WaffleGoodsPlate* plates, engine::Vec2 p, bool teach);
+    bool walkBurnt(WaffleGoodsOven* iron, engine::Vec2 p);
+    bool walkPlates(WaffleGoodsPlate* plates, engine::Vec2 p);
 };

@@ -1,0 +1,80 @@
+// The tutorial contract of the station-layer restaurants. A restaurant's
+// tutorial derives from StationTeach and gives its scripts: the opening of
+// each (what it shows, its delay, the first step and whether that step runs
+// at once), the step entries, and which gate each waiting step opens.
+//
+// - CreateTeachUI (id): step -1, the script's id, the tutorial layer over
+//   the centred design area, then the opening; when its delay ends the
+//   first step is set (and performed where the script says so).
+// - The object's own one-by-one listener does not swallow: every tap
+//   anywhere performs the current step again, which matters only for steps
+//   that wait for a tap; the tap still reaches the kitchen.
+// - TeachShowStep (gate, point): true while no script runs; else what the
+//   script says for the current step.
+// - AddTeachStep: nothing while no script runs; else the next step is
+//   made current and performed.
+// - EndScript: patience started again (where the script stopped it), the
+//   tutorial layer removed, the mask faded out, the level's spawning
+//   started 3 s later, no script, both tutorial flags cleared and the
+//   script's sign saved false so it never runs again.
+#pragma once
+
+#include "engine/base/Types.h"
+#include "level/tutorials/GameSceneTeachCom.h"
+
+class GameScene;
+class StationScene;
+
+class StationTeach : public GameSceneTeachCom {
+public:
+    static constexpr float kEndSpawnDelay = 3.f;
+
+    const char* typeName() const override { return "StationTeach"; }
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    void CreateTeachUI(int id);
+    bool TeachShowStep(int gate, engine::Vec2 point) const;
+    void AddTeachStep();
+    // Performs the current step, if it has an entry.
+    void SetTeachStepFunc();
+    // No script any more; both tutorial flags cleared.
+    void TeachEndInitData();
+
+    GameScene* OwnerScene = nullptr;
+    StationScene* Restaurant = nullptr;
+
+protected:
+    // What a script's opening gives the contract.
+    struct Opening {
+        float delay = 0;
+        int firstStep = 0;
+        bool run = false;
+    };
+
+    bool InitStationTeach(GameScene* scene, StationScene* restaurant);
+    // Shows the opening of script `id` and tells its delay and first step.
+    virtual Opening OpenScript(int id) = 0;
+    // Performs step `step` of the running script; false when it has no entry.
+    virtual bool RunStep(int step) = 0;
+    // Whether the current step lets gate `gate` through at `point`.
+    virtual bool StepGate(int gate, engine::Vec2 point) const = 0;
+
+    // The end of the running script (restartPatience: the script had
+    // stopped the customers' patience).
+    void EndScript(bool restartPatience);
+    // The step after the current one, performed `seconds` from now (while
+    // the same script still runs).
+    void NextStepAfter(float seconds);
+    // The mask on (made when there is none) or faded in or out.
+    void Mask(bool show, bool fade);
+    // A tutorial customer at `seat` ordering `dish` first.
+    void BringCustomer(int seat, int dish);
+    void PatienceRuns(bool run);
+    void LevelClock(bool stop);
+
+private:
+    void setFirstStep(int id, int step, bool run);
+};
