@@ -648,3 +648,376 @@ TEST_F(BarbecueTest, CountsOutsideTheArraysAreClampedWhenTheKitchenIsBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Steps until the lesson reaches `step` (or `seconds` pass).
+bool StepTo(engine::testing::Harness& h, const TeachScene_8_Barbecue* teach, int step,
+            double seconds) {
+    for (int f = 0; f < seconds * 60 && teach->TeachStep < step; ++f) h.step();
+    return teach->TeachStep >= step;
+}
+
+bool KeyPending(int script) {
+    return GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, kHouse, script, -1);
+}
+
+class BarbecueLessonTest : public BarbecueTest {
+protected:
+    TeachScene_8_Barbecue* startLesson(int level) {
+        LoadingStaticData.LevelId = level;
+        scene = startLevel();
+        if (!scene) return nullptr;
+        k = scene->GameBarbecue;
+        for (int look = 0; look < PeopleData::kLookCount; ++look)
+            PeopleSaveLook.GameWaitTime[look] = 90;
+        return k ? k->TeachNode : nullptr;
+    }
+};
+
+TEST_F(BarbecueLessonTest, TheGrillLessonRunsEndToEndAndHandsTheLevelBack) {
+    TeachScene_8_Barbecue* teach = startLesson(0);
+    ASSERT_NE(teach, nullptr);
+    ASSERT_EQ(teach->TeachScriptId, 0);
+    EXPECT_TRUE(scene->BoolTeach);
+    ASSERT_TRUE(StepTo(h, teach, 3, 20));
+    for (int kind = -1; kind <= 4; ++kind) EXPECT_EQ(teach->TeachTouchStep(kind), kind == 0);
+    // Side piles and the wine are shut for the whole lesson.
+    tap(k->PileSprite[1]);
+    tap(k->PileSprite[kPileWine]);
+    EXPECT_EQ(k->PileStock[1], k->PileStockFull[1]);
+    EXPECT_EQ(k->GlassState[0], SlotEmpty);
+    tap(k->PileSprite[kPileMeat]);
+    EXPECT_EQ(teach->TeachStep, 5);
+    EXPECT_EQ(k->Grill[0].state, SlotCooking);
+    // The first customer's meat stays medium until it is taken.
+    ASSERT_TRUE(StepTo(h, teach, 7, make(kKitchenGrill) + 1));
+    h.advance(kWellDoneSeconds + bad(kKitchenGrill) + 1);
+    EXPECT_EQ(k->GrillDoneness[0], 1);
+    EXPECT_EQ(k->Grill[0].state, SlotRipe);
+    tap(k->GrillHit[0]);
+    EXPECT_EQ(teach->TeachStep, 9);
+    EXPECT_EQ(k->GetPlateMainNeedId(), 0);
+    tap(k->PlateHit);
+    EXPECT_EQ(teach->TeachStep, 11);
+    // The meat pile is marked only when the first customer has left and
+    // the second one's bubble is up, in either order.
+    bool markedEarly = false;
+    for (int f = 0; f < 30 * 60 && teach->TeachStep < 14; ++f) {
+        h.step();
+        if (teach->TeachStep < 13 && teach->ShowyNode[1]) markedEarly = true;
+    }
+    ASSERT_EQ(teach->TeachStep, 14);
+    EXPECT_FALSE(markedEarly);
+    EXPECT_NE(teach->ShowyNode[1], nullptr);
+    tap(k->PileSprite[kPileMeat]);
+    EXPECT_EQ(teach->TeachStep, 16);
+    // The second customer's meat goes on to well done and stops there.
+    ASSERT_TRUE(StepTo(h, teach, 18, make(kKitchenGrill) + kWellDoneSeconds + 1));
+    EXPECT_EQ(k->GrillDoneness[0], 2);
+    h.advance(bad(kKitchenGrill) + 1);
+    EXPECT_EQ(k->Grill[0].state, SlotRipe);
+    tap(k->GrillHit[0]);
+    EXPECT_EQ(k->GetPlateMainNeedId(), 1);
+    tap(k->PlateHit);
+    EXPECT_EQ(teach->TeachScriptId, -1);
+    EXPECT_EQ(teach->TeachStep, 22);
+    EXPECT_FALSE(scene->BoolTeach);
+    EXPECT_FALSE(KeyPending(0));
+    EXPECT_TRUE(KeyPending(1));
+    EXPECT_TRUE(scene->isScheduled(kPeopleSpawnKey));
+    // Normal play: every gate open, meat burns again.
+    for (int kind = -1; kind <= 4; ++kind) EXPECT_TRUE(teach->TeachTouchStep(kind));
+    k->OvenAddFoods(0);
+    h.advance(make(kKitchenGrill) + kWellDoneSeconds + bad(kKitchenGrill) + 1);
+    EXPECT_EQ(k->Grill[0].state, SlotBurnt);
+}
+
+TEST_F(BarbecueLessonTest, TheSteakLessonWorksWithEveryBatchSize) {
+    for (int batch = kSteakBatchMin; batch <= kSteakBatchMax; ++batch) {
+        SCOPED_TRACE(batch);
+        GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, kHouse, 1, -1);
+        TeachScene_8_Barbecue* teach = startLesson(TeachScene_8_Barbecue::kSteakLevel);
+        ASSERT_NE(teach, nullptr);
+        ASSERT_EQ(teach->TeachScriptId, 1);
+        k->SteakBatchNum = batch;
+        ASSERT_TRUE(StepTo(h, teach, 103, 20));
+        // The lesson's level is timed: its countdown stands still meanwhile.
+        ASSERT_TRUE(scene->StatusBar->BoolTimeLevel);
+        EXPECT_FALSE(scene->StatusBar->isScheduled("AutoPeopleTimeLabel"));
+        tap(k->PileSprite[kPileMeat]);  // shut
+        EXPECT_EQ(k->Grill[0].state, SlotEmpty);
+        tap(k->SteakPile);
+        EXPECT_EQ(teach->TeachStep, 105);
+        ASSERT_TRUE(StepTo(h, teach, 107, make(kKitchenSteakOven) + 1));
+        h.advance(bad(kKitchenSteakOven) + 1);
+        EXPECT_EQ(k->SteakOvenState, SlotRipe);  // a lesson's batch never burns
+        tap(k->SteakOvenHit);
+        EXPECT_EQ(teach->TeachStep, 109);
+        EXPECT_EQ(k->PileStock[kPileSteaks], batch);
+        tap(k->PileSprite[kPileSteaks]);
+        EXPECT_EQ(k->GetSteakPlateNeedId(), 17);
+        tap(k->SteakPlateHit);
+        EXPECT_EQ(teach->TeachStep, 113);
+        tap(k->PileSprite[kPileSteaks]);
+        EXPECT_EQ(teach->TeachStep, 115);
+        tap(k->PileSprite[kPileSteaks]);
+        EXPECT_EQ(k->GetSteakPlateNeedId(), 21);
+        tap(k->SteakPlateHit);
+        EXPECT_EQ(teach->TeachScriptId, -1);
+        EXPECT_EQ(teach->TeachStep, 119);
+        EXPECT_FALSE(scene->BoolTeach);
+        EXPECT_FALSE(KeyPending(1));
+        EXPECT_TRUE(scene->StatusBar->isScheduled("AutoPeopleTimeLabel"));
+        EXPECT_EQ(k->PileStock[kPileSteaks], batch - 3);
+    }
+}
+
+TEST_F(BarbecueLessonTest, EachLessonRunsOnlyOnItsLevelWhileItsKeyIsTrue) {
+    struct Case {
+        int level;
+        bool key0, key1;
+        int script;
+    };
+    const Case cases[] = {
+        {0, true, true, 0},   {15, true, true, 1}, {15, true, false, -1},
+        {0, false, true, -1}, {2, true, true, -1}, {15, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 100 + c.key0 * 10 + c.key1);
+        GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, c.key0, kHouse, 0, -1);
+        GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, c.key1, kHouse, 1, -1);
+        TeachScene_8_Barbecue* teach = startLesson(c.level);
+        ASSERT_NE(teach, nullptr);
+        EXPECT_EQ(teach->TeachScriptId, c.script);
+        EXPECT_EQ(scene->BoolTeach, c.script >= 0);
+    }
+}
+
+TEST_F(BarbecueLessonTest, LeavingMidLessonKeepsTheKeyAndTheLessonStartsAgain) {
+    TeachScene_8_Barbecue* teach = startLesson(0);
+    ASSERT_NE(teach, nullptr);
+    ASSERT_TRUE(StepTo(h, teach, 3, 20));
+    tap(k->PileSprite[kPileMeat]);
+    h.director().replaceScene(engine::Scene::create());
+    h.step();
+    EXPECT_TRUE(KeyPending(0));
+    teach = startLesson(0);
+    ASSERT_NE(teach, nullptr);
+    EXPECT_EQ(teach->TeachScriptId, 0);
+    EXPECT_LT(teach->TeachStep, 3);
+    EXPECT_TRUE(StepTo(h, teach, 3, 20));
+}
+
+}  // namespace
+
+namespace {
+
+// A player that taps the kitchen's elements at their world centres: it
+// serves what is wanted, grills meat to the wanted doneness and adds the
+// sides, parks plates nobody wants yet on the holding plates, bakes steak
+// batches onto steak plates with garnishes, pours wine, taps empty piles to
+// refill them and throws away what burnt or can no longer be wanted.
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameScene_8_Barbecue* k)
+        : h_(h), scene_(scene), k_(k) {}
+
+    void play() {
+        if (throwAway() || serve() || mainPlate() || steakPlate() || wine()) return;
+    }
+    int served = 0;
+    int thrown = 0;
+    int parked = 0;
+    int refills = 0;
+    int kinds[3] = {};  // grill plates, wine, steak plates served
+
+private:
+    void tap(engine::Node* n) {
+        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+    }
+    bool doubleTap(engine::Node* n) {
+        tap(n);
+        h_.step();
+        tap(n);
+        ++thrown;
+        return true;
+    }
+    // A pile tap; an empty pile is tapped to refill it.
+    bool pile(int p) {
+        if (k_->PileStock[p] <= 0) {
+            if (k_->PileRefillState[p] == 0) return false;
+            refills += 1;
+        }
+        tap(k_->PileSprite[p]);
+        return true;
+    }
+    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
+    static int sidesOf(int dish) {
+        for (int m = 0; m < 8; ++m)
+            if (kMainPlateDish[m][0] == dish || kMainPlateDish[m][1] == dish) return m;
+        return -1;
+    }
+    static int donenessOf(int dish) {
+        for (const auto& row : kMainPlateDish)
+            if (row[1] == dish) return 2;
+        return 1;
+    }
+    int plateSides() const {
+        return (k_->PlateSide[0] ? 1 : 0) | (k_->PlateSide[1] ? 2 : 0) | (k_->PlateSide[2] ? 4 : 0);
+    }
+    // A wanted grill dish the main plate can still become, or -1.
+    int mainTarget() const {
+        for (int d = 0; d < 16; ++d) {
+            if (!wants(d)) continue;
+            bool held = false;
+            for (int p = 0; p < k_->HoldNum; ++p) held = held || k_->HoldDishId[p] == d;
+            if (held) continue;
+            if (!k_->PlateMeat) return d;
+            if (donenessOf(d) == k_->PlateDoneness && (plateSides() & ~sidesOf(d)) == 0) return d;
+        }
+        return -1;
+    }
+    bool throwAway() {
+        for (int s = 0; s < k_->GrillNum; ++s)
+            if (k_->Grill[s].state == SlotBurnt) return doubleTap(k_->GrillHit[s]);
+        if (k_->SteakOvenState == SlotBurnt) return doubleTap(k_->SteakOvenHit);
+        return false;
+    }
+    bool serve() {
+        for (int g = 0; g < k_->GlassNum; ++g)
+            if (k_->GlassState[g] == SlotRipe && wants(kDishWine))
+                return tap(k_->GlassHit[g]), ++kinds[1], ++served;
+        for (int p = 0; p < k_->HoldNum; ++p)
+            if (wants(k_->HoldDishId[p])) return tap(k_->HoldHit[p]), ++kinds[0], ++served;
+        if (wants(k_->PlateDishId)) return tap(k_->PlateHit), ++kinds[0], ++served;
+        if (wants(k_->SteakPlateDishId)) return tap(k_->SteakPlateHit), ++kinds[2], ++served;
+        return false;
+    }
+    bool mainPlate() {
+        const int dish = mainTarget();
+        if (k_->PlateMeat && dish < 0) {
+            // Nobody can want this plate now: park it, or throw it away.
+            for (int p = 0; p < k_->HoldNum; ++p)
+                if (k_->HoldDishId[p] == -1 && k_->PlateDishId >= 0) {
+                    ++parked;
+                    tap(k_->PlateHit);
+                    return true;
+                }
+            return doubleTap(k_->PlateHit);
+        }
+        if (dish < 0) return false;
+        if (!k_->PlateMeat) {
+            const int doneness = donenessOf(dish);
+            bool cooking = false;
+            for (int s = 0; s < k_->GrillNum; ++s) {
+                if (!k_->GrillBusy[s]) continue;
+                if (k_->Grill[s].state == SlotRipe && k_->GrillDoneness[s] == doneness)
+                    return tap(k_->GrillHit[s]), true;
+                cooking = cooking || k_->GrillDoneness[s] < doneness;
+            }
+            return cooking ? false : pile(kPileMeat);
+        }
+        const int missing = sidesOf(dish) & ~plateSides();
+        for (int side = 0; side < 3; ++side)
+            if (missing >> side & 1) return pile(side + 1);
+        return false;
+    }
+    int steakTarget() const {
+        int steaks = 0;
+        for (bool s : k_->SteakPlateSlot) steaks += s ? 1 : 0;
+        for (int d = kFirstSteakDish; d < kDishCount; ++d) {
+            const int need = (d - kFirstSteakDish) / 4 + 1, garnish = (d - kFirstSteakDish) % 4;
+            if (!wants(d) || steaks > need) continue;
+            if ((k_->SteakPlateGarnish[0] && !(garnish & 1)) ||
+                (k_->SteakPlateGarnish[1] && !(garnish & 2)))
+                continue;
+            return d;
+        }
+        return -1;
+    }
+    bool steakPlate() {
+        const int dish = steakTarget();
+        const bool holds =
+            k_->SteakPlateSlot[0] || k_->SteakPlateGarnish[0] || k_->SteakPlateGarnish[1];
+        if (dish < 0) return holds ? doubleTap(k_->SteakPlateHit) : false;
+        const int need = (dish - kFirstSteakDish) / 4 + 1, garnish = (dish - kFirstSteakDish) % 4;
+        int steaks = 0;
+        for (bool s : k_->SteakPlateSlot) steaks += s ? 1 : 0;
+        if (steaks < need) {
+            if (k_->PileStock[kPileSteaks] > 0) return tap(k_->PileSprite[kPileSteaks]), true;
+            if (k_->SteakOvenState == SlotRipe) return tap(k_->SteakOvenHit), true;
+            if (k_->SteakOvenState == SlotEmpty) return tap(k_->SteakPile), true;
+            return false;
+        }
+        if ((garnish & 1) && !k_->SteakPlateGarnish[0]) return pile(kFoodGarnishA);
+        if ((garnish & 2) && !k_->SteakPlateGarnish[1]) return pile(kFoodGarnishB);
+        return false;
+    }
+    bool wine() {
+        if (!wants(kDishWine)) return false;
+        for (int g = 0; g < k_->GlassNum; ++g)
+            if (k_->GlassState[g] != SlotEmpty) return false;
+        return pile(kPileWine);
+    }
+
+    engine::testing::Harness& h_;
+    GameScene* scene_;
+    GameScene_8_Barbecue* k_;
+};
+
+TEST_F(BarbecueTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
+    LoadingStaticData.LevelId = 30;  // a level whose customers order every kind
+    GameScene* level = startLevel();
+    ASSERT_NE(level, nullptr);
+    GameScene_8_Barbecue* kitchen = level->GameBarbecue;
+    ASSERT_NE(kitchen, nullptr);
+    for (int look = 0; look < PeopleData::kLookCount; ++look) {
+        PeopleSaveLook.GameWaitTime[look] = 150;
+        PeopleSaveLook.GameAddMoney[look] = 5;
+    }
+    const int customers = level->PeopleSumNum;
+    ASSERT_GT(customers, 0);
+    int dishes = 0;
+    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
+    GameScaneData.TargetSumNum = 1;
+    ScriptedPlayer player(h, level, kitchen);
+    const int coins = GameScaneData.TargetNowNum;
+    // The first meat is left to burn; then the player plays, and midway
+    // both rescue hooks run and the fryer elf and the auto refill come on.
+    const int make = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotMakeTime];
+    const int bad = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotBadTime];
+    const int burnt = static_cast<int>((make + 0.18 + kWellDoneSeconds + bad + 0.3) * 60);
+    const int props = burnt + 30 * 60;
+    h.tap(at(kitchen->PileSprite[kPileMeat]));
+    bool sawBurnt = false;
+    for (int f = 0; f < 900 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
+        h.step();
+        if (f == burnt) sawBurnt = kitchen->Grill[0].state == SlotBurnt;
+        if (f == props) {
+            level->UseOverPropIdFunc(1);
+            level->UseOverPropIdFunc(2);
+            GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
+            GameInfoStateData.PropBoolUse[9] = true;
+            level->PauseSetPropUpdataInfo();
+            EXPECT_NE(kitchen->FryerElfNode[kElfOven * GameSceneCommon::kElfSlots], nullptr);
+        }
+        if (f > burnt && f % 6 == 0) player.play();
+    }
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
+    GameInfoStateData.PropBoolUse[9] = false;
+    EXPECT_TRUE(sawBurnt);
+    EXPECT_GE(player.thrown, 1);
+    EXPECT_GE(player.refills, 1);
+    EXPECT_EQ(player.served, dishes);
+    for (int kind : player.kinds) EXPECT_GT(kind, 0);
+    RecordProperty("served", player.served);
+    RecordProperty("parked", player.parked);
+    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
+    EXPECT_GT(GameScaneData.TargetNowNum, coins);
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
+}
+
+}  // namespace
