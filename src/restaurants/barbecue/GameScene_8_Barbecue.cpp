@@ -109,6 +109,12 @@ void GameScene_8_Barbecue::CreateGameTeach() {
         TeachNode->CreateInitTeach(OwnerScene, SceneBarbecue, Teach::kGrillScript);
     }
     if (level == Teach::kSteakLevel && Teach::Pending(Teach::kSteakScript)) {
+        // Without the steak station the lesson could never pass its first
+        // tap and would hold the level for good; it waits for a later play.
+        if (!GameInfoStateData.FoodBoolClear[SceneBarbecue][kFoodSteak]) {
+            engine::log("GameScene_8_Barbecue: the steak is locked; no steak lesson");
+            return;
+        }
         BoolTeach = true;
         TeachNode->CreateInitTeach(OwnerScene, SceneBarbecue, Teach::kSteakScript);
     }

@@ -773,24 +773,27 @@ TEST_F(BarbecueLessonTest, TheSteakLessonWorksWithEveryBatchSize) {
     }
 }
 
-TEST_F(BarbecueLessonTest, EachLessonRunsOnlyOnItsLevelWhileItsKeyIsTrue) {
+TEST_F(BarbecueLessonTest, EachLessonRunsOnlyOnItsLevelWhileItsKeyIsTrueAndItsFoodIsThere) {
     struct Case {
         int level;
-        bool key0, key1;
+        bool key0, key1, steak;
         int script;
     };
     const Case cases[] = {
-        {0, true, true, 0},   {15, true, true, 1}, {15, true, false, -1},
-        {0, false, true, -1}, {2, true, true, -1}, {15, false, true, 1},
+        {0, true, true, true, 0},    {15, true, true, true, 1}, {15, true, false, true, -1},
+        {0, false, true, true, -1},  {2, true, true, true, -1}, {15, false, true, true, 1},
+        {15, true, true, false, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level * 100 + c.key0 * 10 + c.key1);
+        SCOPED_TRACE(c.level * 1000 + c.key0 * 100 + c.key1 * 10 + c.steak);
         GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, c.key0, kHouse, 0, -1);
         GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, c.key1, kHouse, 1, -1);
+        GameInfoStateData.FoodBoolClear[kHouse][kFoodSteak] = c.steak;
         TeachScene_8_Barbecue* teach = startLesson(c.level);
         ASSERT_NE(teach, nullptr);
         EXPECT_EQ(teach->TeachScriptId, c.script);
         EXPECT_EQ(scene->BoolTeach, c.script >= 0);
+        EXPECT_EQ(KeyPending(1), c.key1);
     }
 }
 
