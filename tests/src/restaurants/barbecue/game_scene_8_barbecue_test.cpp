@@ -202,6 +202,27 @@ TEST_F(BarbecueTest, TheMainPlatesDishFollowsItsSidesAndTheMeatsDoneness) {
     }
 }
 
+TEST_F(BarbecueTest, PlainMeatIsServedAsDishZeroWhenMediumAndOneWhenWellDone) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_NE(wanting({1, 0}), nullptr);
+    for (int doneness : {1, 2}) {
+        SCOPED_TRACE(doneness);
+        const int dish = doneness - 1;
+        grillTo(doneness);
+        tap(k->GrillHit[0]);
+        k->AllFoodCancelled({0, 0});
+        EXPECT_EQ(k->GetPlateMainNeedId(), dish);
+        const int plans = AchievementData.HouseAchiPlan[kHouse][6];
+        ASSERT_TRUE(scene->BoolPeopleNeedFood(dish));
+        tap(k->PlateHit);
+        k->AllFoodCancelled({0, 0});
+        EXPECT_FALSE(scene->BoolPeopleNeedFood(dish));
+        EXPECT_FALSE(k->PlateMeat);
+        EXPECT_EQ(AchievementData.HouseAchiPlan[kHouse][6], plans + 1);
+        h.advance(0.5);
+    }
+}
+
 TEST_F(BarbecueTest, TheKitchensDishTableAgreesWithTheComposedMainPlates) {
     ASSERT_NE(start(), nullptr);
     for (int mask = 0; mask < 8; ++mask)
