@@ -52,10 +52,10 @@ protected:
         k = scene ? scene->GameBarbecue : nullptr;
         return k;
     }
-    // Rebuilds the kitchen on a fresh table with kitchen counts changed.
+    // Builds the idle kitchen again with kitchen counts changed; the first
+    // build's sprites stay on the table, unused.
     void rebuildWith(std::initializer_list<std::pair<int, int>> counts) {
         for (auto [kitchen, num] : counts) k->KitchenInfo[kitchen][DataReadGame::SlotNum] = num;
-        k->TableSprite->removeAllChildren();
         k->CreateTableGoodsInit(k->TeachNode);
     }
     static engine::Vec2 at(engine::Node* n) {
