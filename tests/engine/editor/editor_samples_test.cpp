@@ -55,6 +55,11 @@ TEST_F(SampleAssetsTest, EditorFilesHaveWhatTheGameUses) {
         {"GameAction/HomeSceneAction/HomeActNode.csb", {50}, {}},
         {"GameAction/GameSceneAct/TableMoneyNode.csb", {1, 2, 3, 4, 5}, {"show"}},
         {"GameAction/TeachAction/FingerNode.csb", {}, {"one", "double"}},
+        {"GameAction/GameSceneAct/Scene_7_Act/NiuRouNode.csb", {1, 2, 3, 4}, {"1", "2", "3"}},
+        {"GameAction/GameSceneAct/Scene_7_Act/SteakNode.csb",
+         {1, 2, 3, 4, 5},
+         {"1", "2", "3", "4", "5"}},
+        {"GameAction/GameSceneAct/Scene_7_Act/RedWineNode.csb", {1}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
