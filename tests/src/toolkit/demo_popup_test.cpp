@@ -31,7 +31,7 @@ protected:
         ToolkitTest::SetUp();
         useShippedAssets();
         auto& frames = engine::SpriteFrameCache::instance();
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 26u);
+        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 29u);
         ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 4u);
         build();
     }
