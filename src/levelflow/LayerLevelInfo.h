@@ -126,6 +126,10 @@ public:
     void PlayButtonFunc(engine::Widget* button, engine::TouchEventType type);
     void PlayGotoGame();
     void SetPlayGameProSave();
+    // The recommendation badges on the prop plate, by the level's target
+    // and forbidden event; MapBtnBoolClear.RecommendPropId ends on the
+    // slot recommended last (-1 none).
+    void RecommendPropSlots(engine::Node* plate);
     // Its open prop-purchase confirmation; null once that has left the tree.
     LayerLeveBuyProp* GetBuyPropLayer() const;
 
@@ -217,7 +221,6 @@ private:
     void startKeyFlight(int level);
     void revealStar(int place);
     bool slotPropValid(int slot) const;
-    void recommendProps(engine::Node* plate);
     void addTargetIcon(engine::Node* plate, int kind, int value);
     void rebuildLevelButtons();
 };

@@ -281,10 +281,10 @@ void LayerLevelInfo::ReadLevelPropInfo() {
         UpDataInfoPropState(button, s, prop);
     }
     if (!anyUnlocked) PropNode->setVisible(false);
-    recommendProps(plate);
+    RecommendPropSlots(plate);
 }
 
-void LayerLevelInfo::recommendProps(engine::Node* plate) {
+void LayerLevelInfo::RecommendPropSlots(engine::Node* plate) {
     MapBtnBoolClear.RecommendPropId = -1;
     const bool videoLeft = GC::GetDayAdsBoolPlay(kPurchaseDayKind, true);
     auto recommend = [&](int s) {
