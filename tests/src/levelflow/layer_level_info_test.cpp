@@ -337,6 +337,26 @@ TEST_F(LayerLevelInfoTest, ASlotNamingNoPropOrAPropOfAnEarlierSlotStaysLockedAnd
     EXPECT_EQ(popup->SlotState[2], L::SlotLocked);
 }
 
+TEST_F(LayerLevelInfoTest, AFinishedLevelShowsOnlyItsNoteAndTheNextLevelButton) {
+    stars(0, 0, 3);
+    stars(0, 1, 0);
+    ASSERT_NE(open(0), nullptr);
+    popup->SelectLevel = 0;
+    popup->CreateLevelInfoLayer();
+    EXPECT_EQ(popup->StarBar, nullptr);
+    EXPECT_EQ(popup->PropNode, nullptr);
+    EXPECT_EQ(popup->TargetIcons[0], nullptr);
+    ASSERT_NE(popup->PlayButton, nullptr);
+    auto* caption = dynamic_cast<engine::Label*>(popup->PlayCaption->getChildren().at(0));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "Next Level");
+    popup->SelectLevel = 1;
+    popup->CreateLevelInfoLayer();
+    caption = dynamic_cast<engine::Label*>(popup->PlayCaption->getChildren().at(0));
+    EXPECT_EQ(caption->getString(), "Play");
+    EXPECT_NE(popup->StarBar, nullptr);
+}
+
 TEST_F(LayerLevelInfoTest, PlayChecksAFinishedLevelThenStaminaThenALockedLevel) {
     enum Vit { Some, None, Infinite };
     const struct {
