@@ -214,12 +214,13 @@ TEST_F(LayerLevelInfoTest, TheTabsShowTheListOrOneUpgradePanelAndAskItToRefresh)
 TEST_F(LayerLevelInfoTest, ClosingClearsTheComeInDataAndTheBoardLeaves) {
     ASSERT_NE(open(0, 5, 3), nullptr);
     DataStaticMap.WinMoneyNum = 40;
+    engine::Ptr<engine::Node> kept(popup);
     popup->ClearButtonFunc(popup->CloseButton, kEnded);
     EXPECT_EQ(DataStaticMap.ComeInKind, 0);
     EXPECT_EQ(DataStaticMap.LevelIndex, 0);
     EXPECT_EQ(DataStaticMap.WinMoneyNum, 0);
     h.advance(0.5);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(kept->getParent(), nullptr);
 }
 
 // ---- the chosen-level panel ---------------------------------------------------
@@ -508,11 +509,12 @@ TEST_F(LayerLevelInfoTest, TheLastBoxHandsOverToTheHouseAwardAndClosesWithoutMov
     finished(0, 15);
     mapKeys(15);
     ASSERT_NE(open(0), nullptr);
+    engine::Ptr<engine::Node> kept(popup);
     popup->SetClearLevelInfoFunc();
     EXPECT_EQ(awards, std::vector<int>{0});
     EXPECT_EQ(getInt("Game_Award_Scene_0_Now_Lvel_Data"), 2);
     h.advance(0.5);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(kept->getParent(), nullptr);
 }
 
 TEST_F(LayerLevelInfoTest, ABoxThatCannotOpenOnlyMakesASound) {
