@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/AnalyticsHooks.h"
 #include "data/DataTimeControl.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
@@ -479,6 +480,8 @@ void LayerLevelInfo::SelectOptionButtonAct() {
         CreateLevelInfoLayer();
         return;
     }
+    constexpr int kScreenEvents = 1;
+    AnalyticsHooks::Listed(kScreenEvents, OpenTab == 1 ? 2 : 1);
     LevelUpgradePanel* panel = OpenTab == 1 ? FoodInfoTab : KitchenInfoTab;
     if (!panel) return;
     panel->UpDataSelectGoodsInfo(panel->SelectGoodsId);

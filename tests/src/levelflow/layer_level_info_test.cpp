@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/AnalyticsHooks.h"
 #include "data/DataHouseLevelId.h"
 #include "data/GameScaneData.h"
 #include "engine/render/Sprite.h"
@@ -188,7 +189,14 @@ TEST_F(LayerLevelInfoTest, ATapOnALevelRebuildsOnlyThePanelAndALockedLevelIsNotC
     EXPECT_EQ(popup->InfoLayer, panel.get());
 }
 
+std::vector<std::pair<int, int>> gListEvents;
+
 TEST_F(LayerLevelInfoTest, TheTabsShowTheListOrOneUpgradePanelAndAskItToRefresh) {
+    gListEvents.clear();
+    auto* const saved = AnalyticsHooks::SendListEvent;
+    AnalyticsHooks::SendListEvent = [](int list, int index) {
+        gListEvents.push_back({list, index});
+    };
     ASSERT_NE(open(0, 0, 0, 1), nullptr);
     ASSERT_NE(food, nullptr);
     ASSERT_NE(kitchen, nullptr);
@@ -209,6 +217,9 @@ TEST_F(LayerLevelInfoTest, TheTabsShowTheListOrOneUpgradePanelAndAskItToRefresh)
     EXPECT_TRUE(popup->LevelListLayer->isVisible());
     EXPECT_FALSE(kitchen->isVisible());
     EXPECT_NE(popup->PlayButton, nullptr);
+    // The food tab counts screen event 2, the kitchen tab 1.
+    EXPECT_EQ(gListEvents, (std::vector<std::pair<int, int>>{{1, 2}, {1, 1}}));
+    AnalyticsHooks::SendListEvent = saved;
 }
 
 TEST_F(LayerLevelInfoTest, ClosingClearsTheComeInDataAndTheBoardLeaves) {
