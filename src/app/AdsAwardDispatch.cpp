@@ -37,7 +37,7 @@ engine::Node* sceneChild(int awardId) {
 engine::Node* levelPopupPurchase(int) {
     LayerLevelInfo* popup =
         GAME_SCENE_MAP_THIS ? GAME_SCENE_MAP_THIS->LevelInfoLayer.get() : nullptr;
-    return popup ? popup->BuyPropLayer : nullptr;
+    return popup ? popup->GetBuyPropLayer() : nullptr;
 }
 
 engine::Node* roulette(int) {

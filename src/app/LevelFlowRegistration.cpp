@@ -2,7 +2,28 @@
 
 #include "app/AdAndAnalysis.h"
 #include "app/LoadingBeforeBlank.h"
+#include "data/GlobalRecords.h"
+#include "engine/base/Log.h"
+#include "features/LayerFoodInfo.h"
+#include "features/LayerKitchenInfo.h"
+#include "levelflow/LayerLevelInfo.h"
 #include "levelflow/LevelFlowHooks.h"
+#include "map/MapPopupHooks.h"
+#include "map/SceneLevelMap.h"
+
+namespace {
+
+engine::Node* openLevelPopup(SceneLevelMap& map, const MapPopupPlace& at, int tab, int) {
+    if (LoadingStaticData.BoolParty) {
+        engine::log("SceneLevelMap: the party's level popup is not built yet; nothing opens");
+        return nullptr;
+    }
+    LayerLevelInfo* popup = LayerLevelInfo::create(&map, tab);
+    if (popup) at.parent->addChild(popup, at.z, at.tag);
+    return popup;
+}
+
+}  // namespace
 
 void RegisterLevelFlowHooks() {
     LevelFlowHooks& hooks = levelFlowHooks();
@@ -10,4 +31,23 @@ void RegisterLevelFlowHooks() {
     hooks.playAdsVideo = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };
+    hooks.createUpgradePanel = [](SceneLevelMap* map, engine::Node* board,
+                                  int tab) -> LevelUpgradePanel* {
+        if (tab == 1) return LayerFoodInfo::create(map, board);
+        return LayerKitchenInfo::create(map, board);
+    };
+    hooks.showMapStamina = [](SceneLevelMap* map) {
+        if (!map) return;
+        map->SaveNextLayerData({ShowBuyVitLevel});
+        map->NextShowLayer(2);
+    };
+    hooks.showLevelAward = [](SceneLevelMap* map, int house) {
+        if (map) map->ShowLevelAwardLayer(house);
+    };
+    MapPopups::Register(MapPopup::LevelInfo, openLevelPopup);
+    MapPopups::RegisterCall(MapPopupCall::ReopenLevelBoard, [](engine::Node* popup) {
+        auto* levels = dynamic_cast<LayerLevelInfo*>(popup);
+        if (levels) levels->ReopenBoard();
+        return levels != nullptr;
+    });
 }

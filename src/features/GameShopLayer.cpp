@@ -1,6 +1,7 @@
 #include "features/GameShopLayer.h"
 
 #include "engine/base/Log.h"
+#include "levelflow/LayerLevelInfo.h"
 #include "map/SceneLevelMap.h"
 
 GameShopLayer* GameShopLayer::create() {
@@ -25,6 +26,8 @@ void GameShopLayer::ClearButtonFunc() {
 
 void GameShopLayer::ClearButtonBreakId() {
     if (!LevelMap) return;
+    // Props bought here show in the level popup's slots at once.
+    if (LayerLevelInfo* levels = LevelMap->LevelInfoLayer.get()) levels->UpDataPropNumShow();
     if (BreakId == BreakMap) {
         LevelMap->NextShowLayer(1);
     } else {

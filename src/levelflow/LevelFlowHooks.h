@@ -1,5 +1,6 @@
-// What the level-end popups need from the layers above them: the loading
-// curtain that starts the map's loading, and the rewarded-video request.
+// What the level popups need from the layers above them: the loading
+// curtain that starts the map's loading, the rewarded-video request, and
+// what the level-select popup asks of the map and its upgrade panels.
 // The application fills them at start-up; an empty hook is logged by its
 // caller, which then keeps its popup as it is.
 #pragma once
@@ -10,11 +11,23 @@ namespace engine {
 class Node;
 }  // namespace engine
 
+class LevelUpgradePanel;
+class SceneLevelMap;
+
 struct LevelFlowHooks {
     // A new loading curtain, not added; null when it cannot be built.
     std::function<engine::Node*()> createLoadingBlank;
     // Asks for a rewarded video of the award id; the award comes later, or not.
     std::function<void(int awardId)> playAdsVideo;
+    // The upgrade panel of tab 1 (foods) or 2 (kitchens) of the map's level
+    // popup, not added; null when it cannot be built.
+    std::function<LevelUpgradePanel*(SceneLevelMap* map, engine::Node* board, int tab)>
+        createUpgradePanel;
+    // The map's stamina popup, queued and shown as the level popup's
+    // answer to a play press without stamina.
+    std::function<void(SceneLevelMap* map)> showMapStamina;
+    // The house-completed award of the map, after the house's last box.
+    std::function<void(SceneLevelMap* map, int house)> showLevelAward;
 };
 
 LevelFlowHooks& levelFlowHooks();

@@ -31,7 +31,7 @@ protected:
         ToolkitTest::SetUp();
         useShippedAssets();
         auto& frames = engine::SpriteFrameCache::instance();
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 28u);
+        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 31u);
         ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 5u);
         build();
     }

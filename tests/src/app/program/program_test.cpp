@@ -347,4 +347,57 @@ TEST_F(ProgramStaminaTest, BackInTheForegroundTheBarShowsTheCaughtUpCount) {
     EXPECT_EQ(savedPoints(), "1");
 }
 
+// A save on the map whose first house has level 1 open and level 2 won
+// with one star: the house's popup, a tap on level 2, and play.
+class ProgramLevelPopupTest : public ProgramTest {
+protected:
+    std::string levelSave() {
+        const std::string save = dir.file("save");
+        std::filesystem::create_directories(save);
+        write("save/saucebridge_preferences.xml",
+              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
+              "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"0\" />\n"
+              "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"1\" />\n</map>\n");
+        return save;
+    }
+    // House 0 at its world point, level 2 in the list, then play.
+    static constexpr const char* kScript = "8 tap 440 286\n10 tap 539 444\n11 tap 934 132\n";
+};
+
+TEST_F(ProgramLevelPopupTest, AHouseTapOpensItsLevelsALevelTapItsPanelAndPlayStartsTheLevel) {
+    const std::string save = levelSave();
+    const std::string script = write("popup.txt", "8 tap 440 286\n10 tap 539 444\n");
+    ASSERT_EQ(run({"--seconds", "10.5", "--dump", "--save", save, "--script", script}), 0)
+        << output();
+    const std::string text = output();
+    const size_t at = text.find("LayerLevelInfo ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string popup = text.substr(at);
+    // Five levels on two shelves, with the first box after them.
+    EXPECT_EQ(occurrences(popup, "SceneMap/LevelLayer/Select_Level/level_lie.png"), 2u) << popup;
+    EXPECT_EQ(
+        occurrences(popup, "normal SceneMap/LevelLayer/Select_Level/LevelLogo/Touch_Level.png"),
+        6u);
+    EXPECT_NE(popup.find("op=255 0/5"), std::string::npos) << popup;
+    // The panel shows level 2 with its play button.
+    EXPECT_NE(popup.find("pos=(866.0,556.0) scale=(1.00,1.00) op=255 2\n"), std::string::npos)
+        << popup;
+    EXPECT_NE(popup.find("op=255 Play\n"), std::string::npos) << popup;
+
+    const std::string road = write("play.txt", kScript);
+    std::filesystem::remove_all(save);
+    levelSave();
+    ASSERT_EQ(run({"--seconds", "20", "--scenes", "--save", save, "--script", road}), 0)
+        << output();
+    const std::string scenes = output();
+    const size_t loading = scenes.find(" scene LoadingMap\n");
+    ASSERT_NE(loading, std::string::npos) << scenes;
+    EXPECT_NE(scenes.find(" scene GameScene\n", loading), std::string::npos) << scenes;
+    EXPECT_NE(scenes.find("last scene GameScene\n"), std::string::npos) << scenes;
+    const std::string saved = readWholeFile(dir.file("save/saucebridge_preferences.xml"));
+    EXPECT_NE(saved.find("Game_Vit_Now_Num\" value=\"4\""), std::string::npos) << saved;
+}
+
 }  // namespace
