@@ -550,6 +550,17 @@ TEST_F(PizzaTest, ASecondTapOnAVesselInOneEventDoesNothingUntilTheTouchEnds) {
     h.tap(p);
     h.step();
     EXPECT_EQ(slices(0), 3);
+    // A two-finger event whose first touch acts tries no later touch.
+    h.touches(engine::TouchPhase::Began, {{0, at(k->PileHit[1])}, {1, p}});
+    h.step();
+    EXPECT_EQ(k->PickKind, 1);
+    EXPECT_EQ(slices(0), 3);
+    h.touches(engine::TouchPhase::Ended, {{0, at(k->PileHit[1])}, {1, p}});
+    // The pick board's touch goes on down the rows: with a free oven its
+    // pizza goes in and no trash tap is counted.
+    tap(k->PickHit);
+    EXPECT_EQ(k->PickKind, -1);
+    EXPECT_EQ(k->PickTrashTaps, 0);
 }
 
 }  // namespace
