@@ -2,6 +2,7 @@
 // trash taps and the props.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/GlobalRecords.h"
 #include "engine/actions/Actions.h"
@@ -206,7 +207,11 @@ void Level_9_Pizza::PizzaMenuSetSign() {
     for (int s : PlateSlice)
         if (s >= 0) slices[n++] = s;
     if (n == 0) return;
-    std::sort(slices, slices + n);
+    // At most three slices: sorted in place (std::sort of so few trips
+    // GCC's optimised bounds warning).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && slices[j - 1] > slices[j]; --j)
+            std::swap(slices[j - 1], slices[j]);
     pizzaplates::PlateInfo row = {-1, -1, -1, PlateChili, PlateShrimp};
     for (int i = 0; i < n; ++i) row[i] = slices[i];
     for (int id = 0; id < pizzaplates::kPlateCount; ++id)
