@@ -56,6 +56,7 @@ protected:
         GameComData.TrashClickNum = 2;
         LoadingStaticData.HouseId = kHouse;
         LoadingStaticData.LevelId = 2;
+        DataStaticMap.MapId = 1;  // the map house 8 is on
     }
     void TearDown() override {
         GameInfoStateData.PropBoolUse[kPropAutoCut] = false;
