@@ -60,6 +60,9 @@ std::string Frame(const std::string& name);
 engine::Sprite* Visual(const std::string& name, engine::Node* parent, int z, engine::Vec2 at,
                        float scale = 1.f);
 engine::Sprite* Hit(engine::Node* parent, engine::Vec2 at, engine::Size scale);
+// A frame laid over its parent from the parent's corner (a cup's top or
+// dust, a dust's lid).
+engine::Sprite* Cover(const std::string& name, engine::Node* parent, int z);
 
 // ---- the menu ---------------------------------------------------------------------
 // Dishes 0-75 are the plates: their slice kinds, then food 3 for chili and 4

@@ -106,7 +106,7 @@ void Level_9_Pizza::buildDrinks() {
             const StockCup& c = kStockCups[i];
             engine::Sprite* cup =
                 Visual(Num("Drinks/Cup_Node_", c.kind), pile, kZOnTable + i, c.at, kStockCupScale);
-            if (cup) Visual(Num("Drinks/Cup_Top_", c.kind), cup, 10, {0, 0});
+            if (cup) Cover(Num("Drinks/Cup_Top_", c.kind), cup, 10);
             StockPiece[1][i] = cup;
         }
         ItemHit[kItemCups] = Hit(TableSprite, kCupStockHit, kCupStockHitScale);
@@ -120,7 +120,7 @@ void Level_9_Pizza::buildDrinks() {
         const TableCupRow& row = kTableCups[k];
         TableCup[k] =
             Visual(Num("Drinks/Cup_Node_", k), TableSprite, kZOnTable, row.picture, kTableCupScale);
-        if (TableCup[k]) Visual(Num("Drinks/Cup_Top_", k), TableCup[k], 10, {0, 0});
+        if (TableCup[k]) Cover(Num("Drinks/Cup_Top_", k), TableCup[k], 10);
         TableCupHit[k] = Hit(TableSprite, row.hit, kTableCupHitScale);
         if (k > 0) ClearGoodsParticle(TableCupHit[k], kFoodCup0 + k, {0, 0});
         CupBar[k] = BarAt(this, row.bar);
@@ -133,7 +133,7 @@ void Level_9_Pizza::buildDrinks() {
             Visual("Drinks/DrinksDust/Dust_Node.png", TableSprite, 8, kDustNodes[d]);
         ItemSprite[a] = node;
         if (!FoodBoolClear[kFoodDust0 + d]) {
-            if (node) Visual("Drinks/DrinksDust/Dust_Top.png", node, 5, {0, 0});
+            if (node) Cover("Drinks/DrinksDust/Dust_Top.png", node, 5);
             continue;
         }
         if (node)
@@ -335,7 +335,7 @@ void Level_9_Pizza::ClickAddTableDrinks(int k) {
     const Vec2 spot = kTableCups[k].serving;
     ServingCup = Visual(Num("Drinks/Cup_Node_", k), TableSprite, kZOnTable, spot, kServingCupScale);
     if (ServingCup) {
-        Visual(Num("Drinks/Cup_Top_", k), ServingCup, 10, {0, 0});
+        Cover(Num("Drinks/Cup_Top_", k), ServingCup, 10);
         McAnimation::PutInVesselAct(ServingCup, spot, kServingCupScale);
     }
     CupOnTable[k] = false;
@@ -387,8 +387,8 @@ void Level_9_Pizza::ClickAddTableDust(int a) {
         int bits = 0;
         for (int i = 0; i < kKinds; ++i) bits |= CupDust[i] == 1 ? 1 << i : 0;
         CupDustCombo = ComboOf(bits);
-        Visual(Num2("Drinks/DrinksDust/Com_", CupKind, CupDustCombo), ServingCup, 5, {0, 0});
-        Visual(Num("Drinks/Cup_Top_", CupKind), ServingCup, 10, {0, 0});
+        Cover(Num2("Drinks/DrinksDust/Com_", CupKind, CupDustCombo), ServingCup, 5);
+        Cover(Num("Drinks/Cup_Top_", CupKind), ServingCup, 10);
         McAnimation::PutInVesselAct(ServingCup, ServingCup->getPosition(), kServingCupScale);
         CupDishId = kFirstDrink + kCombos * CupKind + CupDustCombo;
     }

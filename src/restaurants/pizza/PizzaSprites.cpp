@@ -27,3 +27,7 @@ engine::Sprite* pizza::Hit(engine::Node* parent, engine::Vec2 at, engine::Size s
     if (hit) hit->setVisible(false);
     return hit;
 }
+
+engine::Sprite* pizza::Cover(const std::string& name, engine::Node* parent, int z) {
+    return GameControl::CreateSpriteWith(Frame(name), parent, z, {0, 0}, 1.f, {0, 0});
+}
