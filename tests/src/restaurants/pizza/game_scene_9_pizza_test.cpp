@@ -422,33 +422,40 @@ TEST_F(PizzaTest, ADustTappedWithoutACupStartsItsRefillOnlyWhenEmpty) {
 }
 
 TEST_F(PizzaTest, ACupTakenWithAnEmptyStockWaitsForTheRefillAndThenEveryEmptySpotIsServed) {
-    auto* k = kitchen(3, 1);
-    tap(k->TableCupHit[0]);  // the stock's one cup goes to spot 0
+    auto* k = kitchen(3, 3);
+    // Each cup taken is replaced from the stock in 2.18 s.
+    for (int cup = 0; cup < kKinds; ++cup) {
+        tap(k->TableCupHit[cup]);
+        EXPECT_EQ(k->CupState[cup], 0) << cup;
+        k->TrashDeleteGoods(4, 0);
+    }
     EXPECT_EQ(k->ReplenishStock[kItemCups], 0);
-    EXPECT_EQ(k->CupState[0], 0);
     EXPECT_TRUE(k->ItemMarker[kItemCups]->isVisible());
-    h.advance(2.25);
-    EXPECT_TRUE(k->CupOnTable[0]);
-    k->TrashDeleteGoods(4, 0);
-    tap(k->TableCupHit[1]);
-    k->TrashDeleteGoods(4, 0);
-    tap(k->TableCupHit[2]);
-    EXPECT_FALSE(k->CupOnTable[1]);
-    EXPECT_EQ(k->CupState[1], -1);
-    h.advance(5);
-    EXPECT_FALSE(k->CupOnTable[1]);  // no stock, no delivery
-    tap(k->ItemHit[kItemCups]);
-    h.advance(kRefill + 0.18 + 0.05);
-    EXPECT_EQ(k->ReplenishStock[kItemCups], 1);
-    EXPECT_EQ(k->CupState[1], -1);
-    h.advance(0.5);
-    // Only one cup in stock: spot 1 gets it, spot 2 waits again.
-    EXPECT_EQ(k->CupState[1], 0);
-    EXPECT_EQ(k->CupState[2], -1);
     h.advance(2.1);
-    EXPECT_FALSE(k->CupOnTable[1]);
+    EXPECT_FALSE(k->CupOnTable[2]);
     h.advance(0.15);
-    EXPECT_TRUE(k->CupOnTable[1]);
+    for (int cup = 0; cup < kKinds; ++cup) EXPECT_TRUE(k->CupOnTable[cup]) << cup;
+    // With the stock empty two cups taken leave their spots empty.
+    for (int cup : {0, 2}) {
+        tap(k->TableCupHit[cup]);
+        k->TrashDeleteGoods(4, 0);
+    }
+    h.advance(5);
+    EXPECT_FALSE(k->CupOnTable[0]);
+    EXPECT_EQ(k->CupState[2], -1);
+    tap(k->ItemHit[kItemCups]);
+    EXPECT_EQ(k->ReplenishState[kItemCups], 0);
+    h.advance(kRefill + 0.18 + 0.05);
+    EXPECT_EQ(k->ReplenishStock[kItemCups], 3);
+    EXPECT_EQ(k->CupState[0], -1);
+    h.advance(0.5);
+    // 0.5 s after the refill every empty spot gets its delivery.
+    EXPECT_EQ(k->CupState[0], 0);
+    EXPECT_EQ(k->CupState[1], 1);
+    EXPECT_EQ(k->CupState[2], 0);
+    EXPECT_EQ(k->ReplenishStock[kItemCups], 1);
+    h.advance(2.25);
+    for (int cup = 0; cup < kKinds; ++cup) EXPECT_TRUE(k->CupOnTable[cup]) << cup;
 }
 
 TEST_F(PizzaTest, WithTheRefillPropAnEmptyItemRefillsByItselfWithoutAMarker) {
@@ -625,8 +632,26 @@ TEST_F(PizzaTest, TheFirstLevelTeachesOnePlateEndToEnd) {
     EXPECT_FALSE(k->BoolTeach);
     EXPECT_FALSE(GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, 8, 0, -1));
     EXPECT_EQ(k->PlateDishId, -1);
-    // Customers come again; pizzas burn again.
+    // Customers come again from 3 s on; pizzas burn again.
     EXPECT_TRUE(level->isScheduled(kPeopleSpawnKey));
+    bool wasFree[GameScene::kPeopleSlots];
+    auto entered = [&] {
+        bool any = false;
+        for (int p = 0; p < GameScene::kPeopleSlots; ++p) {
+            const bool free = level->PeopleNode[p]->BoolPeopleFree;
+            any = any || (wasFree[p] && !free);
+            wasFree[p] = free;
+        }
+        return any;
+    };
+    entered();
+    bool early = false, later = false;
+    for (int f = 0; f < 6 * 60; ++f) {
+        h.step();
+        (f < 2.9 * 60 ? early : later) |= entered();
+    }
+    EXPECT_FALSE(early);
+    EXPECT_TRUE(later);
     tap(k->PileHit[0]);
     tap(k->PickHit);
     h.advance(k->OvenRule.makeTime + k->OvenRule.badTime + 1);
