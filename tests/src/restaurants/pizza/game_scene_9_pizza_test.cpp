@@ -634,7 +634,7 @@ TEST_F(PizzaTest, TheFirstLevelTeachesOnePlateEndToEnd) {
     EXPECT_EQ(k->PlateDishId, -1);
     // Customers come again from 3 s on; pizzas burn again.
     EXPECT_TRUE(level->isScheduled(kPeopleSpawnKey));
-    bool wasFree[GameScene::kPeopleSlots];
+    bool wasFree[GameScene::kPeopleSlots] = {};
     auto entered = [&] {
         bool any = false;
         for (int p = 0; p < GameScene::kPeopleSlots; ++p) {
