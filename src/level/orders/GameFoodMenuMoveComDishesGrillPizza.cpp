@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "level/orders/DishComposer.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
+#include "level/orders/PizzaPlateInfo.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -117,38 +118,9 @@ constexpr Range kBarbecue[] = {
 constexpr const char* kPizzaPrefix = "GameScene/Scene_8_level/";
 constexpr const char* kPizzaPlate = "PizzaFoods/Smash/Plate_Node.png";
 
-// A plate: three slice kinds in ascending order (-1 no slice), then the
-// chili and shrimp marks (0 present, -1 absent).
-using PlateInfo = std::array<int, 5>;
-constexpr int kPizzaPlateCount = 76;
-
-constexpr PlateInfo Plate(int a, int b, int c, int extras) {
-    return {a, b, c, extras & 1 ? 0 : -1, extras & 2 ? 0 : -1};
-}
-
-// Ids 0-35 one kind (1 to 3 slices), 36-47 two kinds, 48-75 three slices
-// not all of one kind; each block runs through the extras none, chili,
-// shrimp, both.
-constexpr std::array<PlateInfo, kPizzaPlateCount> BuildPlateInfo() {
-    constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    constexpr int kTriples[7][3] = {{0, 0, 1}, {0, 0, 2}, {0, 1, 1}, {0, 1, 2},
-                                    {0, 2, 2}, {1, 1, 2}, {1, 2, 2}};
-    std::array<PlateInfo, kPizzaPlateCount> rows{};
-    for (int id = 0; id < 36; ++id) {
-        const int kind = id / 12, j = id % 12, slices = j % 3 + 1;
-        rows[id] = Plate(kind, slices > 1 ? kind : -1, slices > 2 ? kind : -1, j / 3);
-    }
-    for (int id = 36; id < 48; ++id) {
-        const int* pair = kPairs[(id - 36) % 3];
-        rows[id] = Plate(pair[0], pair[1], -1, (id - 36) / 3);
-    }
-    for (int id = 48; id < kPizzaPlateCount; ++id) {
-        const int* t = kTriples[(id - 48) % 7];
-        rows[id] = Plate(t[0], t[1], t[2], (id - 48) / 7);
-    }
-    return rows;
-}
-constexpr std::array<PlateInfo, kPizzaPlateCount> kPizzaPlateInfo = BuildPlateInfo();
+using pizzaplates::PlateInfo;
+constexpr int kPizzaPlateCount = pizzaplates::kPlateCount;
+constexpr const auto& kPizzaPlateInfo = pizzaplates::kPlateInfo;
 
 // Slice k of kind c shows "Id_c_(2k+1)".
 constexpr dish::Layer kSliceAt[3] = {

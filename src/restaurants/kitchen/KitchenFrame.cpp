@@ -171,13 +171,19 @@ void KitchenFrame::FlyDish(engine::Sprite* dish, engine::Vec2 from, engine::Vec2
 
 void KitchenFrame::ReadMenuFoodsPriceInit(const KitchenMenuDish* menu, int count) {
     for (int d = 0; d < count; ++d)
-        for (int f = 0; f < menu[d].foodCount; ++f) SetGoodsPrice(menu[d].dish, menu[d].foods[f]);
+        for (int f = 0; f < menu[d].foodCount && f < KitchenMenuDish::kMaxFoods; ++f)
+            SetGoodsPrice(menu[d].dish, menu[d].foods[f]);
 }
 
 int KitchenFrame::ClampCount(const char* what, int num, int limit) {
-    if (num >= 0 && num <= limit) return num;
-    const int clamped = num < 0 ? 0 : limit;
-    engine::log("KitchenFrame: %s count %d outside 0..%d, %d used", what, num, limit, clamped);
+    return ClampCount(what, num, 0, limit);
+}
+
+int KitchenFrame::ClampCount(const char* what, int num, int low, int limit) {
+    if (num >= low && num <= limit) return num;
+    const int clamped = num < low ? low : limit;
+    engine::log("KitchenFrame: %s count %d outside %d..%d, %d used", what, num, low, limit,
+                clamped);
     return clamped;
 }
 

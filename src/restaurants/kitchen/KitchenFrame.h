@@ -53,9 +53,10 @@ struct KitchenCookRule {
 
 // A dish of a menu and the foods it is made of, once per occurrence.
 struct KitchenMenuDish {
+    static constexpr int kMaxFoods = 5;
     int dish;
     int foodCount;
-    int foods[4];
+    int foods[kMaxFoods];
 };
 
 class KitchenFrame : public GameSceneCommon {
@@ -106,8 +107,10 @@ public:
     // ---- menu and counts -----------------------------------------------------
     // Each dish's price: the sum of its foods' sale prices.
     void ReadMenuFoodsPriceInit(const KitchenMenuDish* menu, int count);
-    // A kitchen count clamped into 0..limit, logged when it was outside.
+    // A kitchen count clamped into 0..limit (or low..limit), logged when it
+    // was outside.
     static int ClampCount(const char* what, int num, int limit);
+    static int ClampCount(const char* what, int num, int low, int limit);
 
     // ---- touches -------------------------------------------------------------
     // Registers the all-at-once listener at this layer's scene-graph
