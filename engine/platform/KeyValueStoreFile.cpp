@@ -119,8 +119,8 @@ bool KeyValueStore::keepCopyAside(const std::string& path, const PreferencesPars
     std::string names;
     for (const std::string& name : parsed.skippedNames) names += (names.empty() ? "" : ", ") + name;
     if (parsed.skippedEntries > parsed.skippedNames.size())
-        names += " and " + std::to_string(parsed.skippedEntries - parsed.skippedNames.size()) +
-                 " more";
+        names +=
+            " and " + std::to_string(parsed.skippedEntries - parsed.skippedNames.size()) + " more";
     const std::string aside = freeAsideName(path);
     if (!aside.empty() && fs_.link(path, aside)) {
         fs_.syncDirectory(parentDirectory(path));

@@ -41,8 +41,8 @@ struct PreferenceNull {
     friend bool operator==(PreferenceNull, PreferenceNull) = default;
 };
 
-using PreferenceValue = std::variant<int32_t, bool, int64_t, float, std::string,
-                                     PreferenceStringSet, PreferenceNull>;
+using PreferenceValue =
+    std::variant<int32_t, bool, int64_t, float, std::string, PreferenceStringSet, PreferenceNull>;
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 std::string writePreferencesXml(const PreferenceMap& values);

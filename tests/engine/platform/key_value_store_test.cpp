@@ -149,7 +149,7 @@ TEST_F(KeyValueStoreTest, UnreadableEntriesAreNamedAndTheFileAsReadIsKeptAside) 
         EXPECT_EQ(readWholeFile(dir.file("prefs.xml.corrupt-2")), original);
         EXPECT_EQ(readWholeFile(dir.file("prefs.xml.corrupt-1")), "an earlier copy");
         EXPECT_EQ(fileText(), original);  // still in use, not renamed
-        h.step();  // the readable state goes to the file at the frame's end
+        h.step();                         // the readable state goes to the file at the frame's end
         EXPECT_TRUE(s->stepWriter());
         EXPECT_EQ(fileText().find("nan"), std::string::npos);
     }
@@ -173,7 +173,8 @@ TEST_F(KeyValueStoreTest, TheHostsEntriesOfEveryKindSurviveGameWritesAndTheBacku
         "    <set name=\"Host_Empty_Tags\" />\n"
         "    <long name=\"Host_Install_Time\" value=\"1767225600000\" />\n"
         "    <null name=\"Host_Last_Token\" />\n"
-        "    <string name=\"Host_Note\">say &quot;hi&quot; &amp; &lt;go&gt;&#10;then stop</string>\n"
+        "    <string name=\"Host_Note\">say &quot;hi&quot; &amp; &lt;go&gt;&#10;then "
+        "stop</string>\n"
         "    <set name=\"Host_Tags\">\n"
         "        <string>zeta &amp; &lt;early&gt;</string>\n"
         "        <string>alpha&#10;two lines</string>\n"
