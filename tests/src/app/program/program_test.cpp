@@ -175,6 +175,37 @@ TEST_F(ProgramTest, AFastRunWaitsForTheWebHostAsARealTimeRunDoes) {
     }
 }
 
+// A save the host shares, with its own string sets and one entry the store
+// cannot read: the game runs, the file as it was is kept aside once (the
+// log names the entry), and the host's sets stay in the save.
+TEST_F(ProgramTest, ASaveWithAnUnreadableEntryIsKeptAsideOnceAndTheHostsSetsStay) {
+    std::filesystem::create_directories(dir.file("save"));
+    const std::string file = dir.file("save/saucebridge_preferences.xml");
+    const std::string original =
+        "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n"
+        "<map>\n"
+        "    <int name=\"Host_Broken\" value=\"twelve\" />\n"
+        "    <set name=\"Host_Tags\">\n"
+        "        <string>a</string>\n"
+        "    </set>\n"
+        "</map>\n";
+    std::ofstream(file) << original;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_EQ(run({"--seconds", "1", "--log", "--save", dir.file("save")}), 0) << output();
+        EXPECT_EQ(output().find("int \"Host_Broken\"") != std::string::npos, start == 0)
+            << output();
+        EXPECT_EQ(readWholeFile(file + ".corrupt-1"), original);
+        EXPECT_FALSE(std::filesystem::exists(file + ".corrupt-2"));
+        const std::string saved = readWholeFile(file);
+        EXPECT_NE(
+            saved.find("    <set name=\"Host_Tags\">\n        <string>a</string>\n    </set>\n"),
+            std::string::npos)
+            << saved;
+        EXPECT_EQ(saved.find("Host_Broken"), std::string::npos);
+    }
+}
+
 // A script from standard input ("-"); an event after the run's end is named.
 TEST_F(ProgramTest, AScriptFromStandardInputAndALateEventWarned) {
     const std::string script = write("late.txt",
