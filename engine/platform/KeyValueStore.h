@@ -23,7 +23,11 @@
 // renamed aside to a new name "<file>.corrupt-N" (never overwriting anything)
 // and the store starts from the backup when that parses, else empty; a
 // missing file (or a link to nothing) also starts from the backup when there
-// is one.
+// is one. A file that parses but holds entries the store cannot read (not
+// well formed) is used, and first kept as read under such a new name (a
+// second name for the same data), so no later write loses those entries;
+// every readable entry, of the kinds the game never reads too (string sets,
+// nulls), is written back as it was.
 //
 // One store per file: the store holds an advisory lock on "<file>.lock" for
 // its life. A second store on the same file (in this process or another) is
@@ -134,7 +138,11 @@ private:
     void load();
     bool restoreBackup();
     bool loadFile(const std::string& path, bool* corrupt);
+    bool useText(const std::string& path, std::string_view text);
     bool setAside(const std::string& path);
+    bool keepCopyAside(const std::string& path, const PreferencesParseResult& parsed);
+    std::string freeAsideName(const std::string& path);
+    static constexpr int kMaxAsideCopies = 1000;
 
     void submitSnapshot();
     bool collectReports();  // true when the newest snapshot is on disk

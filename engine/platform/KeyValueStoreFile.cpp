@@ -63,37 +63,74 @@ bool KeyValueStore::loadFile(const std::string& path, bool* corrupt) {
         case FileSystem::ReadResult::TooLarge:
             log("KeyValueStore: %s is larger than %zu bytes", path.c_str(), options_.maxFileBytes);
             break;
-        case FileSystem::ReadResult::Ok: {
-            PreferenceMap parsed;
-            const PreferencesParseResult result = parsePreferencesXml(text, parsed);
-            if (result.ok) {
-                if (result.skippedEntries > 0) {
-                    log("KeyValueStore: skipped %zu unreadable entries in %s",
-                        result.skippedEntries, path.c_str());
-                }
-                table_.assign(std::move(parsed));
-                *corrupt = false;
-                return true;
-            }
-            log("KeyValueStore: %s cannot be parsed: %s", path.c_str(), result.error.c_str());
-            break;
-        }
+        case FileSystem::ReadResult::Ok:
+            if (!useText(path, text)) break;
+            *corrupt = false;
+            return true;
     }
     if (!setAside(path)) writable_ = false;
     return false;
 }
 
+// True when `text`, read from `path`, parsed into the table.
+bool KeyValueStore::useText(const std::string& path, std::string_view text) {
+    PreferenceMap parsed;
+    const PreferencesParseResult result = parsePreferencesXml(text, parsed);
+    if (!result.ok) {
+        log("KeyValueStore: %s cannot be parsed: %s", path.c_str(), result.error.c_str());
+        return false;
+    }
+    table_.assign(std::move(parsed));
+    if (result.skippedEntries == 0) return true;
+    // Once the file is kept, its readable state goes to the file at the next
+    // frame's end, so the next start makes no second copy.
+    if (keepCopyAside(path, result)) {
+        dirty_ = true;
+    } else {
+        writable_ = false;
+    }
+    return true;
+}
+
+// The first free "<path>.corrupt-N", or empty when there is none.
+std::string KeyValueStore::freeAsideName(const std::string& path) {
+    for (int n = 1; n < kMaxAsideCopies; ++n) {
+        std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (!fs_.exists(aside)) return aside;
+    }
+    return {};
+}
+
 // Renames `path` to the first free "<path>.corrupt-N".
 bool KeyValueStore::setAside(const std::string& path) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".corrupt-" + std::to_string(n);
-        if (fs_.exists(aside)) continue;
-        if (!fs_.rename(path, aside)) break;
+    const std::string aside = freeAsideName(path);
+    if (!aside.empty() && fs_.rename(path, aside)) {
         fs_.syncDirectory(parentDirectory(path));
         log("KeyValueStore: kept the unusable file %s as %s", path.c_str(), aside.c_str());
         return true;
     }
     log("KeyValueStore: cannot keep %s aside; the store will not write it", path.c_str());
+    return false;
+}
+
+// A file with entries the store cannot read stays in use, but its first
+// write would lose them: a second name for the file as read keeps them.
+bool KeyValueStore::keepCopyAside(const std::string& path, const PreferencesParseResult& parsed) {
+    std::string names;
+    for (const std::string& name : parsed.skippedNames) names += (names.empty() ? "" : ", ") + name;
+    if (parsed.skippedEntries > parsed.skippedNames.size())
+        names +=
+            " and " + std::to_string(parsed.skippedEntries - parsed.skippedNames.size()) + " more";
+    const std::string aside = freeAsideName(path);
+    if (!aside.empty() && fs_.link(path, aside)) {
+        fs_.syncDirectory(parentDirectory(path));
+        log("KeyValueStore: skipped %zu unreadable entries in %s (%s); kept the file as read as %s",
+            parsed.skippedEntries, path.c_str(), names.c_str(), aside.c_str());
+        return true;
+    }
+    log("KeyValueStore: skipped %zu unreadable entries in %s (%s); cannot keep a copy, so the "
+        "store will not write it",
+        parsed.skippedEntries, path.c_str(), names.c_str());
     return false;
 }
 

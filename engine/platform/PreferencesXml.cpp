@@ -37,18 +37,45 @@ std::string numberText(const PreferenceValue& v) {
     return s;
 }
 
+void appendStringElement(std::string& out, const char* indent, const std::string* key,
+                         const std::string& text) {
+    out += indent;
+    out += "<string";
+    if (key) {
+        out += " name=\"";
+        appendXmlEscaped(out, *key);
+        out += '"';
+    }
+    out += '>';
+    appendXmlEscaped(out, text);
+    out += "</string>\n";
+}
+
+void appendSet(std::string& out, const std::string& key, const PreferenceStringSet& set) {
+    out += "    <set name=\"";
+    appendXmlEscaped(out, key);
+    if (set.members.empty()) {
+        out += "\" />\n";
+        return;
+    }
+    out += "\">\n";
+    for (const std::string& member : set.members)
+        appendStringElement(out, "        ", nullptr, member);
+    out += "    </set>\n";
+}
+
 void appendEntry(std::string& out, const std::string& key, const PreferenceValue& v) {
     switch (v.index()) {
         case 0: appendValueEntry(out, "int", key, numberText(v)); break;
         case 1: appendValueEntry(out, "boolean", key, std::get<bool>(v) ? "true" : "false"); break;
         case 2: appendValueEntry(out, "long", key, numberText(v)); break;
         case 3: appendValueEntry(out, "float", key, numberText(v)); break;
+        case 4: appendStringElement(out, "    ", &key, std::get<std::string>(v)); break;
+        case 5: appendSet(out, key, std::get<PreferenceStringSet>(v)); break;
         default:
-            out += "    <string name=\"";
+            out += "    <null name=\"";
             appendXmlEscaped(out, key);
-            out += "\">";
-            appendXmlEscaped(out, std::get<std::string>(v));
-            out += "</string>\n";
+            out += "\" />\n";
     }
 }
 
@@ -68,6 +95,18 @@ bool numberValue(const char* text, PreferenceValue& out) {
     return true;
 }
 
+// A set's members: every child element is a <string>.
+bool setValue(const pugi::xml_node& node, PreferenceValue& out) {
+    PreferenceStringSet set;
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), "string") != 0) return false;
+        set.members.emplace_back(child.text().get());
+    }
+    out.emplace<PreferenceStringSet>(std::move(set));
+    return true;
+}
+
 // The entry's value, when the element is one readable entry.
 bool entryValue(const pugi::xml_node& node, PreferenceValue& out) {
     const std::string_view tag = node.name();
@@ -77,6 +116,11 @@ bool entryValue(const pugi::xml_node& node, PreferenceValue& out) {
     if (tag == "float") return numberValue<float>(value, out);
     if (tag == "string") {
         out.emplace<std::string>(node.text().get());
+        return true;
+    }
+    if (tag == "set") return setValue(node, out);
+    if (tag == "null") {
+        out.emplace<PreferenceNull>();
         return true;
     }
     const bool isTrue = std::strcmp(value, "true") == 0;
@@ -92,6 +136,13 @@ bool readEntry(const pugi::xml_node& node, PreferenceMap& out) {
     if (!name || !entryValue(node, value)) return false;
     out.insert_or_assign(name.value(), std::move(value));
     return true;
+}
+
+// How a log line names a skipped element.
+std::string describe(const pugi::xml_node& node) {
+    const pugi::xml_attribute name = node.attribute("name");
+    if (!name) return std::string("<") + node.name() + "> without a name";
+    return std::string(node.name()) + " \"" + name.value() + "\"";
 }
 
 }  // namespace
@@ -153,7 +204,9 @@ PreferencesParseResult parsePreferencesXml(std::string_view text, PreferenceMap&
     }
     for (const pugi::xml_node& node : root.children()) {
         if (node.type() != pugi::node_element) continue;
-        if (!readEntry(node, out)) ++result.skippedEntries;
+        if (readEntry(node, out)) continue;
+        if (++result.skippedEntries <= PreferencesParseResult::kMaxNamedSkips)
+            result.skippedNames.push_back(describe(node));
     }
     result.ok = true;
     return result;

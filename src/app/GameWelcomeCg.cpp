@@ -99,7 +99,10 @@ void GameWelcomeCg::playPage(int page) {
                                        })));
 }
 
+// Only in the page's own state (0, 2 or 4): a page that starts after a skip
+// stays silent.
 void GameWelcomeCg::schedulePageSounds(int page) {
+    if (PageState != 2 * (page - 1)) return;
     for (const Cue& cue : kPageCues[page - 1]) {
         const int effect = cue.effect;
         runAction(engine::Sequence::create(

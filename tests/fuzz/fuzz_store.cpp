@@ -1,6 +1,7 @@
 // The key-value store's start-up: whatever bytes its file holds, the store
 // opens with entries it can read back, never overwrites an unreadable file
-// without keeping it aside, and persists what it loaded intact.
+// (or one with unreadable entries) without keeping it aside, and after a
+// game write persists every entry it loaded, of any kind, intact.
 #include <map>
 
 #include "FuzzSupport.h"
@@ -68,19 +69,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs.files[path] = input;
 
     engine::PreferenceMap expected;
-    const bool readable = engine::parsePreferencesXml(input, expected).ok;
+    const auto parsed = engine::parsePreferencesXml(input, expected);
+    const bool readable = parsed.ok;
+    const std::string written = "fuzz.written";
     {
         engine::KeyValueStore store({"/mem", "prefs.xml", &fs, false});
         if (readable) FUZZ_CHECK(store.size() == expected.size());
-        store.persist();
+        store.setInt(written, 7);
+        FUZZ_CHECK(store.persist());
     }
-    if (!readable) {
-        // The unreadable original survives somewhere.
+    if (!readable || parsed.skippedEntries > 0) {
+        // The original, as read, survives somewhere.
         bool kept = false;
         for (const auto& [name, bytes] : fs.files) kept = kept || (name != path && bytes == input);
         FUZZ_CHECK(kept || input.empty());
     }
     engine::PreferenceMap reread;
-    if (fs.files.count(path)) FUZZ_CHECK(engine::parsePreferencesXml(fs.files[path], reread).ok);
+    FUZZ_CHECK(engine::parsePreferencesXml(fs.files[path], reread).ok);
+    if (readable) expected.insert_or_assign(written, 7);
+    FUZZ_CHECK(reread.size() == (readable ? expected.size() : 1));
+    for (const auto& [key, value] : expected) {
+        auto it = reread.find(key);
+        FUZZ_CHECK(it != reread.end());
+        FUZZ_CHECK(it->second.index() == value.index());
+        if (!std::holds_alternative<float>(value)) FUZZ_CHECK(it->second == value);
+    }
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "engine/core/TreeDump.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/platform/HttpClient.h"
 
 namespace runner {
 namespace {
@@ -42,6 +43,9 @@ int32_t machineOffsetAtLocal(int64_t localSeconds) {
     const std::time_t utc = std::mktime(&fields);
     return utc == static_cast<std::time_t>(-1) ? 0 : static_cast<int32_t>(localSeconds - utc);
 }
+
+constexpr auto kFrameWall = std::chrono::duration_cast<std::chrono::microseconds>(
+    std::chrono::duration<double>(Runner::kFrame));
 
 }  // namespace
 
@@ -90,6 +94,7 @@ void Runner::run(engine::Application& app) {
     const auto wallStart = std::chrono::steady_clock::now();
     const engine::WallTime start = *clock_.now();
     frames_ = 0;
+    auto lastFrame = wallStart;
     while (elapsed_ < options_.seconds - 1e-9 && !director.isEnded()) {
         applyDue(app);
         director.step(kFrame);
@@ -101,7 +106,11 @@ void Runner::run(engine::Application& app) {
         if (options_.realTime) {
             std::this_thread::sleep_until(wallStart +
                                           std::chrono::microseconds(std::llround(elapsed_ * 1e6)));
+        } else if (engine::HttpClient::instance().pending() > 0) {
+            // A reply on the wire takes wall time: game time may not race it.
+            std::this_thread::sleep_until(lastFrame + kFrameWall);
         }
+        lastFrame = std::chrono::steady_clock::now();
     }
     if (options_.dumpTree) out_ << engine::dumpTree(director.getRunningScene()) << std::flush;
 }

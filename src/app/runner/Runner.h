@@ -6,7 +6,9 @@
 // also drives the device clock the game reads, so long absences in a script
 // ("background" at 10 s, "foreground" at 400 s) take no wall time. While the
 // application is in the background the director does not step, but the
-// run's clock goes on. The device clock starts at the options' local time
+// run's clock goes on. While an HTTP request is in flight, frames go no
+// faster than the wall clock even without --realtime, so a reply arrives at
+// the game time it would on a device. The device clock starts at the options' local time
 // when one is given, else at the system's time.
 #pragma once
 

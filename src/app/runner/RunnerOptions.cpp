@@ -164,7 +164,8 @@ goes to standard output; the game's warnings and errors go to standard error.
   --save DIR        folder of the saved state (default: $SAUCEBRIDGE_DATA_DIR, else
                     ~/.local/share/saucebridge, else $XDG_DATA_HOME/saucebridge)
   --seconds N       run N seconds of game time (default 30)
-  --realtime        pace frames to the wall clock (default: as fast as possible)
+  --realtime        pace frames to the wall clock (default: as fast as possible,
+                    but never faster than the wall clock while a request is in flight)
   --script FILE     feed touches, keys and host answers from FILE, or from standard
                     input for - (see below)
   --start-time YYYY-MM-DDTHH:MM

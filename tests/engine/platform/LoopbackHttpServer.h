@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,8 +26,9 @@ public:
     struct Route {
         int status = 200;
         std::string body;
-        bool withLength = true;  // false: the body ends when the connection closes
-        bool silent = false;     // read the request, never answer
+        bool withLength = true;              // false: the body ends when the connection closes
+        bool silent = false;                 // read the request, never answer
+        std::chrono::milliseconds delay{0};  // wall time before the answer
     };
 
     struct Received {
@@ -121,6 +123,9 @@ private:
             }
             return;
         }
+        const auto answerAt = std::chrono::steady_clock::now() + r.delay;
+        while (!stop_ && std::chrono::steady_clock::now() < answerAt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::string head = "HTTP/1.1 " + std::to_string(r.status) + " X\r\nConnection: close\r\n";
         if (r.withLength) head += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
         sendAll(conn, head + "\r\n" + r.body);

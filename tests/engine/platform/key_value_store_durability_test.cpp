@@ -172,6 +172,23 @@ TEST_F(KeyValueStoreDurabilityTest, AFileThatCanNeitherBeReadNorKeptAsideIsNever
     EXPECT_EQ(readWholeFile(path()), good);
 }
 
+// Unreadable entries the store cannot keep a copy of are never written over.
+TEST_F(KeyValueStoreDurabilityTest, AFileWithUnreadableEntriesThatCannotBeKeptIsNeverOverwritten) {
+    const std::string original = "<map><int name=\"gold\" value=\"7\" /><int name=\"bad\" /></map>";
+    writeWholeFile(path(), original);
+    fs.failAlways(Step::Link);
+    LogCapture logs;
+    auto s = open();
+    EXPECT_EQ(s->getInt("gold", 0), 7);
+    EXPECT_TRUE(logs.contains("int \"bad\""));
+    EXPECT_TRUE(logs.contains("will not write it"));
+    s->setInt("gold", 1);
+    EXPECT_FALSE(s->persist());
+    s.reset();
+    EXPECT_EQ(readWholeFile(path()), original);
+    EXPECT_FALSE(fileExists(path() + ".corrupt-1"));
+}
+
 // A lost file (or a link to nothing) is no reason to lose the progress the
 // backup holds: the store starts from it and says so, and the first write
 // keeps the backup as it was.

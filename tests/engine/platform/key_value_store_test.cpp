@@ -123,19 +123,96 @@ TEST_F(KeyValueStoreTest, ReadsFilesTheHostPlatformWrote) {
     EXPECT_EQ(s->getInt("dup", 0), 2);
 }
 
-TEST_F(KeyValueStoreTest, SkipsUnreadableEntriesAndKeepsTheRest) {
-    testing::writeWholeFile(
-        dir.file("prefs.xml"),
+// Entries that are not well formed are left out of the store, but the file
+// as read is kept aside once, under a name no earlier copy has, before the
+// first write; the log names them.
+TEST_F(KeyValueStoreTest, UnreadableEntriesAreNamedAndTheFileAsReadIsKeptAside) {
+    const std::string original =
         "<map><int name=\"ok\" value=\"4\" />"
         "<int name=\"nan\" value=\"abc\" /><int name=\"huge\" value=\"4294967296\" />"
         "<boolean name=\"caps\" value=\"True\" /><int value=\"1\" />"
-        "<set name=\"tags\"><string>x</string></set></map>");
+        "<set name=\"mixed\"><string>x</string><int>2</int></set>"
+        "<set name=\"tags\"><string>x</string></set></map>";
+    testing::writeWholeFile(dir.file("prefs.xml"), original);
+    testing::writeWholeFile(dir.file("prefs.xml.corrupt-1"), "an earlier copy");
+    {
+        engine::testing::Harness h;
+        LogCapture logs;
+        auto s = open(/*attach=*/true, KeyValueStore::WriteMode::Manual);
+        EXPECT_EQ(s->size(), 2u);
+        EXPECT_EQ(s->getInt("ok", 0), 4);
+        EXPECT_TRUE(s->contains("tags"));
+        EXPECT_TRUE(logs.contains("skipped 5 unreadable entries"));
+        for (const char* named : {"int \"nan\"", "int \"huge\"", "boolean \"caps\"",
+                                  "<int> without a name", "set \"mixed\""})
+            EXPECT_TRUE(logs.contains(named)) << named;
+        EXPECT_EQ(readWholeFile(dir.file("prefs.xml.corrupt-2")), original);
+        EXPECT_EQ(readWholeFile(dir.file("prefs.xml.corrupt-1")), "an earlier copy");
+        EXPECT_EQ(fileText(), original);  // still in use, not renamed
+        h.step();                         // the readable state goes to the file at the frame's end
+        EXPECT_TRUE(s->stepWriter());
+        EXPECT_EQ(fileText().find("nan"), std::string::npos);
+    }
     LogCapture logs;
     auto s = open();
-    EXPECT_EQ(s->size(), 1u);
-    EXPECT_EQ(s->getInt("ok", 0), 4);
-    EXPECT_TRUE(logs.contains("skipped 5 unreadable entries"));
-    EXPECT_TRUE(testing::fileExists(dir.file("prefs.xml")));  // not set aside
+    EXPECT_EQ(s->size(), 2u);
+    EXPECT_FALSE(logs.contains("unreadable"));
+    EXPECT_FALSE(testing::fileExists(dir.file("prefs.xml.corrupt-3")));
+    EXPECT_EQ(readWholeFile(dir.file("prefs.xml.corrupt-2")), original);
+}
+
+// The host's own entries of the kinds the game never reads (string sets,
+// empty sets, nulls) come back byte for byte through game writes, frame-end
+// writes and the backup.
+TEST_F(KeyValueStoreTest, TheHostsEntriesOfEveryKindSurviveGameWritesAndTheBackup) {
+    const std::string platformFile =
+        "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n"
+        "<map>\n"
+        "    <boolean name=\"Game_Sound_Sign\" value=\"true\" />\n"
+        "    <int name=\"Game_Vit_Now_Num\" value=\"5\" />\n"
+        "    <set name=\"Host_Empty_Tags\" />\n"
+        "    <long name=\"Host_Install_Time\" value=\"1767225600000\" />\n"
+        "    <null name=\"Host_Last_Token\" />\n"
+        "    <string name=\"Host_Note\">say &quot;hi&quot; &amp; &lt;go&gt;&#10;then "
+        "stop</string>\n"
+        "    <set name=\"Host_Tags\">\n"
+        "        <string>zeta &amp; &lt;early&gt;</string>\n"
+        "        <string>alpha&#10;two lines</string>\n"
+        "        <string></string>\n"
+        "    </set>\n"
+        "    <float name=\"Host_Volume\" value=\"0.75\" />\n"
+        "</map>\n";
+    const auto withVit = [&](const char* value) {
+        std::string text = platformFile;
+        const std::string from = "\"Game_Vit_Now_Num\" value=\"5\"";
+        return text.replace(text.find(from), from.size(),
+                            std::string("\"Game_Vit_Now_Num\" value=\"") + value + "\"");
+    };
+    testing::writeWholeFile(dir.file("prefs.xml"), platformFile);
+    engine::testing::Harness h;
+    LogCapture logs;
+    auto s = open(/*attach=*/true, KeyValueStore::WriteMode::Manual);
+    EXPECT_FALSE(logs.contains("unreadable"));
+    EXPECT_EQ(s->size(), 8u);
+    EXPECT_EQ(s->getString("Host_Note", ""), "say \"hi\" & <go>\nthen stop");
+    EXPECT_EQ(s->getString("Host_Tags", "a set is no string"), "a set is no string");
+    for (const char* value : {"6", "7"}) {
+        s->setInt("Game_Vit_Now_Num", std::stoi(value));
+        h.step();
+        ASSERT_TRUE(s->stepWriter());
+        EXPECT_EQ(fileText(), withVit(value));
+    }
+    EXPECT_EQ(readWholeFile(dir.file("prefs.xml.bak")), withVit("6"));
+    EXPECT_FALSE(testing::fileExists(dir.file("prefs.xml.corrupt-1")));
+
+    // A game write replaces an entry whatever its kind was.
+    s->setInt("Host_Tags", 1);
+    s->setString("Host_Last_Token", "t");
+    ASSERT_TRUE(s->persist());
+    EXPECT_EQ(fileText().find("<set name=\"Host_Tags\">"), std::string::npos);
+    EXPECT_NE(fileText().find("<int name=\"Host_Tags\" value=\"1\" />"), std::string::npos);
+    EXPECT_NE(fileText().find("<string name=\"Host_Last_Token\">t</string>"), std::string::npos);
+    EXPECT_NE(fileText().find("<set name=\"Host_Empty_Tags\" />"), std::string::npos);
 }
 
 TEST_F(KeyValueStoreTest, PersistsOncePerFrameHoweverManyWrites) {

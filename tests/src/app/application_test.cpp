@@ -131,6 +131,7 @@ TEST_F(LifecycleTest, AReturnReloadsOnlyTheMapAfterSixMinutesAwayWithoutAnAd) {
         setInt("Game_Candies_Time_Value", stampNow());
         setInt("Game_Candies_Surplus_Time_Value", 14400);
         GameComData.BoolAdsRun = c.adOnScreen;
+        GameComData.BoolBackground = true;  // left set by an earlier absence
         GameApplication app;
         app.enterBackground();
         EXPECT_EQ(GameComData.BoolBackground, !c.adOnScreen);

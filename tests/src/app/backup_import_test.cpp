@@ -34,13 +34,14 @@ TEST(BackupImportTest, TakesOnlyEntriesInThePlatformsLayout) {
         {"<boolean name=\"B\" value=\"true\" />", "b:B=1;"},
         {"<boolean name=\"B\" value=\"True\" />", "b:B=0;"},
         {"<boolean name=\"B\" value=\"\" />", "b:B=0;"},
-        {"<int name=\"A\"  value=\"5\" />", ""},    // two spaces
-        {"<int name=\"A\"/>", ""},                  // no value attribute
-        {"<int name=\"A\">", ""},                   // the element ends after the key
-        {"<int value=\"5\" name=\"A\" />", ""},     // attributes swapped
-        {"< int name=\"A\" value=\"5\" />", ""},    // a space before the name
-        {"<int name='A' value='5' />", ""},         // single quotes
-        {"<string name=\"S\">hello</string>", ""},  // other kinds pass over
+        {"<int name=\"A\"  value=\"5\" />", ""},  // two spaces
+        {"<int name=\"A\"/>", ""},                // no value attribute
+        {"<int name=\"A\">", ""},                 // the element ends after the key
+        {"<int name=\"A\"><int name=\"B\" value=\"2\" />", "i:B=2;"},  // and the next is read
+        {"<int value=\"5\" name=\"A\" />", ""},                        // attributes swapped
+        {"< int name=\"A\" value=\"5\" />", ""},                       // a space before the name
+        {"<int name='A' value='5' />", ""},                            // single quotes
+        {"<string name=\"S\">hello</string>", ""},                     // other kinds pass over
         {"<long name=\"L\" value=\"5\" /><float name=\"F\" value=\"1.5\" />", ""},
         {"<int name=\"A\" value=\"12abc\" />", "i:A=12;"},  // leading digits
         {"<int name=\"A\" value=\"abc\" />", "i:A=0;"},     // no digits

@@ -141,6 +141,25 @@ TEST_F(DataLoadingTest, TheTestPresetsFollowTheSettingSwitches) {
 
 // Map 0: 13 + 19 atlases; the effects come at 26 / 32 = 81.25 %, the first
 // completion at or above 80 %. No image exists here: each completes empty.
+// On a first start the first-start values go in before the presets, so a
+// preset's value is the one kept where both write a key.
+TEST_F(DataLoadingTest, OnAFirstStartThePresetsWinOverTheFirstStartValues) {
+    GameApplication::DataStaticStting.BoolDeveloper = true;
+    GameApplication::DataStaticStting.BoolAllLevelsClear = true;
+    h.director().replaceScene(SceneLoadingData::scene());
+    h.step();
+    ASSERT_TRUE(getBool("Cooking_Save_Data"));
+    const struct {
+        const char* key;
+        int value;
+    } ints[] = {{"Game_Map_0_Money_Value", 20000}, {"Game_Award_Map_0_Now_Key_Num_Data", 165}};
+    for (const auto& c : ints) EXPECT_EQ(getInt(c.key, -1), c.value) << c.key;
+    for (int prop = 2; prop <= 9; ++prop) {
+        const std::string key = "Game_Game_Prop_Id_" + std::to_string(prop) + "_Clear";
+        EXPECT_TRUE(getBool(key, false)) << key;
+    }
+}
+
 TEST_F(DataLoadingTest, EveryAtlasCompletesAndTheEffectsComeOnceAtEightyPercent) {
     SceneLoadingData* layer = startLoading();
     ASSERT_NE(layer, nullptr);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/resources/TextDictionary.h"
 #include "engine/testing/TempDir.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "map/SceneLevelMap.h"
 #include "tests/src/level/LevelFixture.h"
 #include "toolkit/LiveScenes.h"
@@ -277,6 +279,37 @@ TEST_F(LoadingTest, TheBlankLayerFadesToBlackAndSwallowsTouches) {
     EXPECT_NEAR(black->getOpacity(), 127, 5);
     h.advance(0.25);
     EXPECT_NE(loadingScreen(), nullptr) << "the loading screen replaces the scene after 0.4 s";
+}
+
+// Both loading screens sit over what the player saw: a tap through them
+// never reaches a button below.
+TEST_F(LoadingTest, TheLoadingScreensSwallowTouchesMeantForButtonsBelow) {
+    const struct {
+        const char* name;
+        std::function<engine::Node*()> make;
+    } screens[] = {
+        {"LoadingBeforeBlank", [] { return LoadingBeforeBlank::create(); }},
+        {"LoadingMap", [] { return LoadingMap::create(); }},
+    };
+    LoadingStaticData.LoadKind = 1;
+    const engine::Size visible = h.director().getVisibleSize();
+    const engine::Vec2 middle{visible.width / 2, visible.height / 2};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        h.director().replaceScene(engine::Scene::create());
+        h.step();
+        int clicks = 0;
+        engine::Button* below = engine::Button::create();
+        below->setContentSize({200, 200});
+        below->setPosition(middle);
+        below->addClickEventListener([&clicks](engine::Widget*) { ++clicks; });
+        h.scene()->addChild(below, 0);
+        h.tap(middle);
+        ASSERT_EQ(clicks, 1) << "the button takes taps on its own";
+        h.scene()->addChild(screen.make(), 100);
+        h.tap(middle);
+        EXPECT_EQ(clicks, 1);
+    }
 }
 
 TEST_F(LoadingTest, FreeingAtlasesAlsoEmptiesTheAssetCaches) {

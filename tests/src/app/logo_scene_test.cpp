@@ -89,6 +89,37 @@ TEST_F(UpgradeTest, TheKeyRecountWalksEachHouseToItsFirstUnplayedLevel) {
     EXPECT_FALSE(store().contains("Game_Language_String"));  // step 1 did not run
 }
 
+// Every house of the first map is walked to its last level and no further,
+// each level against its own row of the key table (thresholds differ row
+// by row, so reading a neighbouring row loses keys); houses of later maps
+// are not counted.
+TEST_F(UpgradeTest, TheKeyRecountWalksEveryFirstMapHouseToItsEnd) {
+    const struct {
+        int house;
+        int levels;  // 0: not a first-map house
+    } houses[] = {{0, 15}, {1, 30}, {2, 40}, {3, 40}, {4, 40}, {5, 0}};
+    const auto threshold = [](int level) { return level % 3; };
+    setInt(kVersion, 1);
+    for (const auto& h : houses) {
+        std::string table = "Name,Key\n";
+        for (int level = 0; level <= 41; ++level)
+            table +=
+                "L" + std::to_string(level + 1) + "," + std::to_string(threshold(level)) + "\n";
+        writeAsset("DataCsv/LevelInfo/Scene_" + std::to_string(h.house) + "_Level_Key.csv", table);
+        // Each level, and the one past the house's end, beats its own threshold by one.
+        for (int level = 0; level <= 40; ++level)
+            setInt(star(h.house, level), threshold(level) + 1);
+    }
+    SceneLoading::UpgradeSaveFormat();
+    EXPECT_EQ(getInt("Game_Award_Map_0_Now_Key_Num_Data"), 15 + 30 + 40 + 40 + 40);
+    for (const auto& h : houses) {
+        SCOPED_TRACE(h.house);
+        for (int level = 0; level <= 40; ++level) {
+            EXPECT_EQ(store().contains(keySign(h.house, level)), level < h.levels) << level;
+        }
+    }
+}
+
 TEST_F(UpgradeTest, EachHerosOutfitLevelIsTheHighestOfItsOldOnes) {
     setInt(kVersion, 2);
     setInt(outfit("Normal", 0, 3, 0), 2);

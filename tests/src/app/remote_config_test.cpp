@@ -36,6 +36,8 @@ TEST(AdsConfigReplyTest, ReadsSingleCharactersAtTheirPositions) {
     } cases[] = {
         {false, reply(110, {{15, '1'}, {31, '1'}, {108, '9'}}), 3, 2, 100},
         {true, reply(110, {{15, '9'}, {31, '9'}}), 3, 2, 0},  // above 5: the defaults
+        {true, reply(110, {{15, '6'}, {31, '6'}}), 3, 2, 0},
+        {true, reply(110, {{15, '5'}, {31, '0'}}), 5, 0, 0},  // 5 is the highest taken
         {true, reply(110, {{15, '4'}, {31, '1'}}), 4, 1, 0},
         {true, reply(110, {{15, 'x'}, {31, '5'}}), 0, 5, 0},  // a letter reads 0
         {true, reply(110, {{108, '2'}, {109, '5'}, {110, '0'}}), 0, 0, 250},
@@ -154,6 +156,10 @@ TEST_F(UploadTest, TheWholeFileGoesWithItsTagsAndOnlySuccessCounts) {
     EXPECT_NE(sent.head.find("Content-Type: application/json; charset=utf-8"), std::string::npos);
     EXPECT_NE(file.find("<int name=\"Game_Scene_Gems_Value\" value=\"12\" />"), std::string::npos);
     EXPECT_EQ(sent.body, file + "<ChannelName>official</ChannelName><SaveNameId></SaveNameId>");
+    ASSERT_TRUE(store().persist());
+    EXPECT_NE(engine::testing::readWholeFile(store().filePath())
+                  .find("<int name=\"Int_Game_Data_Save_Inter\" value=\"1\" />"),
+              std::string::npos);
 
     server.route("/", {500, "no"});
     requestLayer()->SaveServerData(2);
@@ -162,6 +168,23 @@ TEST_F(UploadTest, TheWholeFileGoesWithItsTagsAndOnlySuccessCounts) {
     EXPECT_EQ(uploads(), 1);
     EXPECT_FALSE(log.contains("Game_Scene_Gems_Value"));
     EXPECT_FALSE(log.contains("ChannelName"));
+    engine::KeyValueStore::configureShared(
+        {".", "game_test_preferences.xml", &sbtest::NullFileSystem::instance(), false});
+}
+
+// The body is the file up to its first NUL (a file the host damaged), then
+// the tags.
+TEST_F(UploadTest, TheBodyEndsAtTheFilesFirstNul) {
+    engine::testing::TempDir dir;
+    engine::KeyValueStore::configureShared({dir.path()});
+    store().setInt("Game_Scene_Gems_Value", 12);
+    const std::string file = engine::testing::readWholeFile(store().getLocationPath());
+    const char damage[] = "\0<int name=\"X\" value=\"1\" />";
+    engine::testing::writeWholeFile(store().filePath(),
+                                    file + std::string(damage, sizeof damage - 1));
+    const auto body = HttpRequestFunc::ReadAndroidGameData("official", "u1");
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(*body, file + "<ChannelName>official</ChannelName><SaveNameId>u1</SaveNameId>");
     engine::KeyValueStore::configureShared(
         {".", "game_test_preferences.xml", &sbtest::NullFileSystem::instance(), false});
 }

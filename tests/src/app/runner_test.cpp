@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/NetSettings.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/platform/LoopbackHttpServer.h"
 
 using namespace runner;
 
@@ -52,6 +58,31 @@ struct TestApp : engine::Application {
         clockAtForeground = engine::deviceClock().now()->seconds;
         localAtForeground = engine::deviceClock().localNow();
         engine::Director::instance().startAnimation();
+    }
+};
+
+// Asks a server for its configuration at launch, as the logo screen does,
+// and goes to the next scene 2 s after the reply.
+struct NetApp : engine::Application {
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    std::string body;
+
+    bool applicationDidFinishLaunching() override {
+        auto* scene = engine::createObject<TitleScene>();
+        engine::Director::instance().runWithScene(scene);
+        engine::HttpRequest request;
+        request.endpoint = "config";
+        request.path = "/play_ads.txt";
+        engine::HttpClient::instance().send(
+            std::move(request), alive, [this, scene](const engine::HttpResponse& reply) {
+                body = reply.body;
+                scene->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(2), engine::CallFunc::create([] {
+                        engine::Director::instance().replaceScene(
+                            engine::createObject<NextScene>());
+                    })));
+            });
+        return true;
     }
 };
 
@@ -388,4 +419,36 @@ TEST_F(RunnerFixture, DumpsTheTreeAtTheEnd) {
     Runner run(options, {}, host, out);
     run.run(app);
     EXPECT_EQ(out.str().rfind("Scene tag=-1", 0), 0u) << out.str();
+}
+
+// A reply that takes 50 ms of wall time arrives, without --realtime too, at
+// the game time it does with it; game time does not race the wire.
+TEST(RunnerNetworkTest, FastModeWaitsForARequestInFlightAsRealTimeDoes) {
+    engine::testing::LoopbackHttpServer server;
+    server.route("/play_ads.txt",
+                 {200, "InsertFirstNum=3", true, false, std::chrono::milliseconds(50)});
+    engine::NetSettings::instance().setEndpoint("config", {"http", "127.0.0.1", server.port()});
+    double handOver[2] = {0, 0};
+    for (const bool realTime : {false, true}) {
+        SCOPED_TRACE(realTime);
+        engine::testing::Harness harness{{1280, 720}, false};
+        engine::DesktopHost host;
+        std::ostringstream out;
+        NetApp app;
+        RunnerOptions options;
+        options.seconds = 2.6;
+        options.printScenes = true;
+        options.realTime = realTime;
+        Runner run(options, {}, host, out);
+        run.run(app);
+        EXPECT_EQ(app.body, "InsertFirstNum=3");
+        const std::string text = out.str();
+        const size_t line = text.find("NextScene");
+        ASSERT_NE(line, std::string::npos) << text;
+        handOver[realTime] = std::stod(text.substr(text.rfind('\n', line) + 1));
+        EXPECT_EQ(engine::HttpClient::instance().pending(), 0u);
+    }
+    engine::NetSettings::instance().clear();
+    EXPECT_GE(handOver[0], 2.05);
+    EXPECT_NEAR(handOver[0], handOver[1], 0.25);
 }

@@ -167,3 +167,16 @@ TEST_F(WelcomeStoryTest, WithTheDeveloperSwitchASkipGoesToTheMapButTheEndStillLo
 }
 
 }  // namespace
+
+// A page's sounds are scheduled only in that page's state: with the
+// developer switch on, a skip at 1.0 s fades to the map while the story's
+// scene runs on, and page 1 (due at 1.5 s) starts without a cue.
+TEST_F(WelcomeStoryTest, ASkipBeforePageOneLeavesItsCuesUnscheduled) {
+    GameApplication::DataStaticStting.BoolDeveloper = true;
+    h.advance(1.0);
+    tapSkip();
+    ASSERT_EQ(story->PageState, GameWelcomeCg::StorySkipped);
+    engine::AudioEngine::instance().clearCalls();
+    h.advance(1.5 + 0.75 + 0.1);  // past the fade, page 1's start and its first cue
+    EXPECT_TRUE(effects().empty()) << ::testing::PrintToString(effects());
+}

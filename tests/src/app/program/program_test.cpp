@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/testing/TempDir.h"
+#include "tests/engine/platform/LoopbackHttpServer.h"
 #include "tests/engine/tools/RunTool.h"
 
 namespace {
@@ -141,6 +142,68 @@ TEST_F(ProgramTest, AShortRunPrintsItsScenesInOrderWithTheLogAndASummary) {
     ASSERT_EQ(run({"--seconds", "3.5", "--scenes", "--save", save}), 0) << output();
     EXPECT_EQ(output().find("[I]"), std::string::npos) << output();
     EXPECT_EQ(output().rfind("0.000 scene SceneLoading\n", 0), 0u) << output();
+}
+
+// Against a web host whose reply takes 50 ms of wall time, a run without
+// --realtime shows the scenes at the times a --realtime run shows them, and
+// the reply is read whole (no "no ad configuration" line).
+TEST_F(ProgramTest, AFastRunWaitsForTheWebHostAsARealTimeRunDoes) {
+    engine::testing::LoopbackHttpServer server;
+    server.route("/play_ads.txt", {200, "", true, false, std::chrono::milliseconds(50)});
+    const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    std::vector<std::pair<double, std::string>> scenes[2];
+    for (const bool realTime : {false, true}) {
+        SCOPED_TRACE(realTime);
+        std::vector<std::string> args = {"--seconds",  "3.5", "--scenes", "--log",
+                                         "--web-host", host,  "--save",   dir.file("save")};
+        if (realTime) args.push_back("--realtime");
+        ASSERT_EQ(run(args), 0) << output();
+        std::istringstream lines(output());
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = line.find(" scene ");
+            if (at != std::string::npos && line.find_first_not_of("0123456789.") == at)
+                scenes[realTime].emplace_back(std::stod(line), line.substr(at + 7));
+        }
+        EXPECT_EQ(output().find("no ad configuration"), std::string::npos) << output();
+    }
+    EXPECT_EQ(server.received().size(), 2u);
+    ASSERT_EQ(scenes[0].size(), 3u);
+    ASSERT_EQ(scenes[0].size(), scenes[1].size());
+    for (size_t i = 0; i < scenes[0].size(); ++i) {
+        EXPECT_EQ(scenes[0][i].second, scenes[1][i].second);
+        EXPECT_NEAR(scenes[0][i].first, scenes[1][i].first, 0.25) << scenes[0][i].second;
+    }
+}
+
+// A save the host shares, with its own string sets and one entry the store
+// cannot read: the game runs, the file as it was is kept aside once (the
+// log names the entry), and the host's sets stay in the save.
+TEST_F(ProgramTest, ASaveWithAnUnreadableEntryIsKeptAsideOnceAndTheHostsSetsStay) {
+    std::filesystem::create_directories(dir.file("save"));
+    const std::string file = dir.file("save/saucebridge_preferences.xml");
+    const std::string original =
+        "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n"
+        "<map>\n"
+        "    <int name=\"Host_Broken\" value=\"twelve\" />\n"
+        "    <set name=\"Host_Tags\">\n"
+        "        <string>a</string>\n"
+        "    </set>\n"
+        "</map>\n";
+    std::ofstream(file) << original;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_EQ(run({"--seconds", "1", "--log", "--save", dir.file("save")}), 0) << output();
+        EXPECT_EQ(output().find("int \"Host_Broken\"") != std::string::npos, start == 0)
+            << output();
+        EXPECT_EQ(readWholeFile(file + ".corrupt-1"), original);
+        EXPECT_FALSE(std::filesystem::exists(file + ".corrupt-2"));
+        const std::string saved = readWholeFile(file);
+        EXPECT_NE(
+            saved.find("    <set name=\"Host_Tags\">\n        <string>a</string>\n    </set>\n"),
+            std::string::npos)
+            << saved;
+        EXPECT_EQ(saved.find("Host_Broken"), std::string::npos);
+    }
 }
 
 // A script from standard input ("-"); an event after the run's end is named.

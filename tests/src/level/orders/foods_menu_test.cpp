@@ -120,6 +120,25 @@ TEST_F(FoodsMenuTest, TheBoardPausesTheLevelAndClosesOnlyOnATapOutsideIt) {
     EXPECT_EQ(board(), nullptr) << "the closing removes the popup";
 }
 
+// The board sits over the level: a tap through it (even the one that
+// closes it) never reaches a button below.
+TEST_F(FoodsMenuTest, TheBoardSwallowsTouchesMeantForButtonsBelow) {
+    level(false, 8);
+    FoodsMenuHintLayer* popup = FoodsMenuHintLayer::create();
+    h.scene()->addChild(popup, 12);
+    int clicks = 0;
+    engine::Button* below = engine::Button::create();  // added after the pause: it runs
+    below->setContentSize({40, 40});
+    below->setPosition({20, 20});
+    below->addClickEventListener([&clicks](engine::Widget*) { ++clicks; });
+    h.scene()->addChild(below, 0);
+    h.advance(1.0);
+    h.tap({590, 360});  // the board's middle
+    h.tap({20, 20});    // outside the board: it closes
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(popup->BoolTouchClose);
+}
+
 TEST_F(FoodsMenuTest, TheSnowfieldBoardFollowsTheTimeOfDay) {
     level(true, 1);
     makeMenu();
