@@ -61,36 +61,6 @@ void MapAdsCloth::ClearThisLayer() {
     removeFromParent();
 }
 
-MapSettingLayer* MapSettingLayer::create(SceneLevelMap* map) {
-    return engine::createObject<MapSettingLayer>(map);
-}
-
-bool MapSettingLayer::init(SceneLevelMap* map) {
-    if (!ShadowLayer::init()) return false;
-    LevelMap = map;
-    return true;
-}
-
-void MapSettingLayer::ClearThisLayer() {
-    removeFromParent();
-}
-
-ExitGameLayer* ExitGameLayer::create(SceneLevelMap* map) {
-    return engine::createObject<ExitGameLayer>(map);
-}
-
-bool ExitGameLayer::init(SceneLevelMap* map) {
-    if (!ShadowLayer::init()) return false;
-    LevelMap = map;
-    if (LevelMap) LevelMap->BoolExitShow = true;
-    return true;
-}
-
-void ExitGameLayer::ClearThisLayer() {
-    if (LevelMap) LevelMap->BoolExitShow = false;
-    removeFromParent();
-}
-
 GameAchievementsLayer* GameAchievementsLayer::create() {
     return engine::createObject<GameAchievementsLayer>();
 }

@@ -43,28 +43,6 @@ public:
     SceneLevelMap* LevelMap = nullptr;
 };
 
-class MapSettingLayer : public ShadowLayer {
-public:
-    static MapSettingLayer* create(SceneLevelMap* map);
-    using ShadowLayer::init;
-    bool init(SceneLevelMap* map);
-    const char* typeName() const override { return "MapSettingLayer"; }
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
-};
-
-// The quit confirmation: the map's BoolExitShow is set while it is open.
-class ExitGameLayer : public ShadowLayer {
-public:
-    static ExitGameLayer* create(SceneLevelMap* map);
-    using ShadowLayer::init;
-    bool init(SceneLevelMap* map);
-    const char* typeName() const override { return "ExitGameLayer"; }
-    // The stay and close buttons.
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
-};
-
 class GameAchievementsLayer : public ShadowLayer {
 public:
     static GameAchievementsLayer* create();

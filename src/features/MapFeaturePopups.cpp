@@ -3,6 +3,7 @@
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapFeatureLayers.h"
 #include "features/MapFreeMovieLayer.h"
+#include "features/MapSettingLayer.h"
 #include "features/MapSignLayer.h"
 #include "map/MapPopupHooks.h"
 #include "map/SceneLevelMap.h"

@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "features/FeatureButtons.h"
 #include "features/MapFeatureHooks.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
@@ -94,24 +95,6 @@ int drawKind(int level) {
 
 void releasedLook(engine::Node* button, engine::Node* caption) {
     GC::ButtonChangeColourTextPost(false, button, caption);
-}
-
-// Pressed look on began and moved, released on cancel; `released` on end.
-void bindButton(engine::Button* button, engine::Node* caption, std::function<void()> released) {
-    button->addTouchEventListener([button, caption, released = std::move(released)](
-                                      engine::Widget*, engine::TouchEventType type) {
-        switch (type) {
-            case engine::TouchEventType::Began:
-                GC::ButtonChangeColourTextPost(true, button, caption);
-                return;
-            case engine::TouchEventType::Moved:
-                GC::ButtonChangeColourTextPost(button->isHighlighted(), button, caption);
-                return;
-            case engine::TouchEventType::Canceled: releasedLook(button, caption); return;
-            case engine::TouchEventType::Ended: break;
-        }
-        released();
-    });
 }
 
 }  // namespace
@@ -193,14 +176,14 @@ void MapSignLayer::CreateSignUI() {
         DoubleCaption = GC::AddTrueButtonTextNew(
             DoubleBtn, DataGame::Consume, "GameOver_Ads_DoubleMoney_Language_%d", 145, doubleSize);
         GC::CreateSpriteWith("GameUI/Movie_Logo.png", DoubleBtn, 3, {45, 60}, 1, kCentre);
-        bindButton(SignButton, SignCaption, [this] { SignTrueButton(); });
-        bindButton(DoubleBtn, DoubleCaption, [this] { DoubleButton(); });
+        features::BindColourButton(SignButton, SignCaption, [this] { SignTrueButton(); });
+        features::BindColourButton(DoubleBtn, DoubleCaption, [this] { DoubleButton(); });
     } else {
         CloseButton = GC::CreateButtonColour(DataGame::Green, kCloseAt, 0.9f);
         Board->addChild(CloseButton, 4);
         CloseCaption = GC::AddTrueButtonTextNew(CloseButton, DataGame::Green,
                                                 "Sign_Clear_Info_Lang_%d", 125, 44);
-        bindButton(CloseButton, CloseCaption, [this] { SignClearButton(); });
+        features::BindColourButton(CloseButton, CloseCaption, [this] { SignClearButton(); });
         runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
                                            engine::CallFunc::create([this] { ShowStamp(); })));
     }

@@ -7,6 +7,7 @@
 
 #include "data/GlobalDataSave.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "features/MapFeatureHooks.h"
 #include "features/MapFeatureLayers.h"
 #include "tests/src/map/MapFixture.h"
@@ -24,6 +25,13 @@ protected:
         setInt("Game_Int_Sign_Day_Time_Value", stampNow());
         setInt("Game_Int_Save_Sign_Day_Time_Value", 12 * 3600);
         GlobalDataSave::InitReadMapBtnClear();
+        for (const char* atlas :
+             {"GameUI/GameUIPlist.plist", "GameUI/GameOthersUI/GameOthersUIPlist.plist",
+              "GameUI/GameBoardUI/GameBoardUIPlist.plist", "SceneMap/DaySign/DaySignPlist.plist",
+              "SceneMap/DayTask/DayTaskPlist.plist", "Achievements/AchievementsPlist.plist",
+              "SceneMap/MapOptionUI/MapOptionUIPlist.plist"}) {
+            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
+        }
         engine::AudioEngine::instance().reset();
         engine::AudioEngine::instance().setRecording(true);
         saved_ = mapFeatureHooks();
@@ -33,13 +41,15 @@ protected:
     }
     void TearDown() override {
         mapFeatureHooks() = saved_;
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
         engine::AudioEngine::instance().reset();
         MapFixture::TearDown();
     }
 
     template <typename T>
     T* popup() const {
-        for (engine::Node* root : {static_cast<engine::Node*>(map), h.scene()}) {
+        for (engine::Node* root :
+             {static_cast<engine::Node*>(map), static_cast<engine::Node*>(h.scene())}) {
             for (engine::Node* node : root->getChildren()) {
                 if (auto* found = dynamic_cast<T*>(node); found && found->isVisible()) return found;
             }
@@ -49,7 +59,8 @@ protected:
     template <typename T>
     size_t popups() const {
         size_t n = 0;
-        for (engine::Node* root : {static_cast<engine::Node*>(map), h.scene()}) {
+        for (engine::Node* root :
+             {static_cast<engine::Node*>(map), static_cast<engine::Node*>(h.scene())}) {
             for (engine::Node* node : root->getChildren()) n += dynamic_cast<T*>(node) != nullptr;
         }
         return n;

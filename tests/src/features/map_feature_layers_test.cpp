@@ -9,6 +9,7 @@
 #include "features/GameShopLayer.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapFreeMovieLayer.h"
+#include "features/MapSettingLayer.h"
 #include "features/MapSignLayer.h"
 #include "tests/src/map/MapFixture.h"
 #include "toolkit/ShieldLayer.h"
