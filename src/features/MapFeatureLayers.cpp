@@ -73,24 +73,6 @@ void GameAchievementsLayer::ClearThisLayer() {
     removeFromParent();
 }
 
-MapDayTaskLayer* MapDayTaskLayer::create(SceneLevelMap* map) {
-    return engine::createObject<MapDayTaskLayer>(map);
-}
-
-bool MapDayTaskLayer::init(SceneLevelMap* map) {
-    if (!ShadowLayer::init()) return false;
-    LevelMap = map;
-    return true;
-}
-
-void MapDayTaskLayer::CreateDayTaskUI() {
-    BoardShown = true;
-}
-
-void MapDayTaskLayer::ClearThisLayer() {
-    removeFromParent();
-}
-
 MapClothingTeach* MapClothingTeach::create() {
     return engine::createObject<MapClothingTeach>();
 }

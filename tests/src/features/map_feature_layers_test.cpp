@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "features/GameShopLayer.h"
 #include "features/MapAdsAwardLayer.h"
+#include "features/MapDayTaskLayer.h"
 #include "features/MapFreeMovieLayer.h"
 #include "features/MapSettingLayer.h"
 #include "features/MapSignLayer.h"
