@@ -61,18 +61,6 @@ void MapAdsCloth::ClearThisLayer() {
     removeFromParent();
 }
 
-GameAchievementsLayer* GameAchievementsLayer::create() {
-    return engine::createObject<GameAchievementsLayer>();
-}
-
-void GameAchievementsLayer::CreateAchieveShowLayer(SceneLevelMap* map) {
-    LevelMap = map;
-}
-
-void GameAchievementsLayer::ClearThisLayer() {
-    removeFromParent();
-}
-
 MapClothingTeach* MapClothingTeach::create() {
     return engine::createObject<MapClothingTeach>();
 }

@@ -43,15 +43,6 @@ public:
     SceneLevelMap* LevelMap = nullptr;
 };
 
-class GameAchievementsLayer : public ShadowLayer {
-public:
-    static GameAchievementsLayer* create();
-    const char* typeName() const override { return "GameAchievementsLayer"; }
-    void CreateAchieveShowLayer(SceneLevelMap* map);
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
-};
-
 // The map tutorials 33-36. So far each ends at once: marked done, and the
 // party tutorial (34) queues the outfits and the party's level popup.
 class MapClothingTeach : public ShadowLayer {

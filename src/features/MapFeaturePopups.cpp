@@ -1,5 +1,6 @@
 // The openers through which the map reaches the feature popups above it.
 #include "engine/actions/Actions.h"
+#include "features/GameAchievementsLayer.h"
 #include "features/GameShopLayer.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapDayTaskLayer.h"

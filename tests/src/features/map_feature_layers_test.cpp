@@ -6,6 +6,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/render/Sprite.h"
+#include "features/GameAchievementsLayer.h"
 #include "features/GameShopLayer.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapDayTaskLayer.h"
