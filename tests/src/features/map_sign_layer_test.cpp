@@ -296,8 +296,8 @@ TEST_F(MapSignLayerTest, AVideoSuccessAfterSigningStartedPaysNothingMore) {
     sign->PlayAdsVideoSucceed();
     h.advance(1.2);
     sign->PlayAdsVideoSucceed();
-    h.advance(3);
     EXPECT_FALSE(sign->BoolDouble);
+    h.advance(3);  // the popup has closed
     EXPECT_EQ(gems(), before + 3);
     int raised = 0;
     for (int slot = 0; slot < MapSignLayer::kSlots; ++slot) raised += slotLevel(slot) == 2;
