@@ -3,6 +3,7 @@
 #include "app/AdAndAnalysis.h"
 #include "app/LevelFlowRegistration.h"
 #include "app/LoadingBeforeBlank.h"
+#include "app/MapFeatureRegistration.h"
 #include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
@@ -81,6 +82,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };
     RegisterLevelFlowHooks();
+    RegisterMapFeatureHooks();
     director.runWithScene(SceneLoading::scene());
     return true;
 }

@@ -108,6 +108,11 @@ inline constexpr const char* kDayTaskNum = "Game_TaskDay_List_%d_Num";
 inline constexpr const char* kDayTaskGiven = "Game_TaskDay_%d_Bool_Add_Vit";
 inline constexpr const char* kDayVitSum = "Game_TaskDay_Day_Vit_Sum_Value";
 inline constexpr const char* kWeekVitSum = "Game_TaskDay_Week_Vit_Sum_Value";
+inline constexpr const char* kTaskChestOpened = "Game_TaskDay_Bool_Get_Award_ID_%d";
+inline constexpr const char* kTaskDayStamp = "Game_TaskDay_Day_Time_Save_Value";
+inline constexpr const char* kTaskWeekSeconds = "Game_TaskDay_Week_Time_Save_Value";
+inline constexpr const char* kTaskResetWeekday = "Game_Int_Taskday_Sign_Day";
+inline constexpr const char* kTaskDayReset = "Game_Bool_Taskday_Sign_Day";
 
 // ---- ads, videos and their clocks (kind; outfit map) -----------------------
 inline constexpr const char* kInsertDayNum = "Ads_Insert_Day_Num";

@@ -61,66 +61,6 @@ void MapAdsCloth::ClearThisLayer() {
     removeFromParent();
 }
 
-MapSettingLayer* MapSettingLayer::create(SceneLevelMap* map) {
-    return engine::createObject<MapSettingLayer>(map);
-}
-
-bool MapSettingLayer::init(SceneLevelMap* map) {
-    if (!ShadowLayer::init()) return false;
-    LevelMap = map;
-    return true;
-}
-
-void MapSettingLayer::ClearThisLayer() {
-    removeFromParent();
-}
-
-ExitGameLayer* ExitGameLayer::create(SceneLevelMap* map) {
-    return engine::createObject<ExitGameLayer>(map);
-}
-
-bool ExitGameLayer::init(SceneLevelMap* map) {
-    if (!ShadowLayer::init()) return false;
-    LevelMap = map;
-    if (LevelMap) LevelMap->BoolExitShow = true;
-    return true;
-}
-
-void ExitGameLayer::ClearThisLayer() {
-    if (LevelMap) LevelMap->BoolExitShow = false;
-    removeFromParent();
-}
-
-GameAchievementsLayer* GameAchievementsLayer::create() {
-    return engine::createObject<GameAchievementsLayer>();
-}
-
-void GameAchievementsLayer::CreateAchieveShowLayer(SceneLevelMap* map) {
-    LevelMap = map;
-}
-
-void GameAchievementsLayer::ClearThisLayer() {
-    removeFromParent();
-}
-
-MapDayTaskLayer* MapDayTaskLayer::create(SceneLevelMap* map) {
-    return engine::createObject<MapDayTaskLayer>(map);
-}
-
-bool MapDayTaskLayer::init(SceneLevelMap* map) {
-    if (!ShadowLayer::init()) return false;
-    LevelMap = map;
-    return true;
-}
-
-void MapDayTaskLayer::CreateDayTaskUI() {
-    BoardShown = true;
-}
-
-void MapDayTaskLayer::ClearThisLayer() {
-    removeFromParent();
-}
-
 MapClothingTeach* MapClothingTeach::create() {
     return engine::createObject<MapClothingTeach>();
 }

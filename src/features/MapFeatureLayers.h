@@ -43,52 +43,6 @@ public:
     SceneLevelMap* LevelMap = nullptr;
 };
 
-class MapSettingLayer : public ShadowLayer {
-public:
-    static MapSettingLayer* create(SceneLevelMap* map);
-    using ShadowLayer::init;
-    bool init(SceneLevelMap* map);
-    const char* typeName() const override { return "MapSettingLayer"; }
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
-};
-
-// The quit confirmation: the map's BoolExitShow is set while it is open.
-class ExitGameLayer : public ShadowLayer {
-public:
-    static ExitGameLayer* create(SceneLevelMap* map);
-    using ShadowLayer::init;
-    bool init(SceneLevelMap* map);
-    const char* typeName() const override { return "ExitGameLayer"; }
-    // The stay and close buttons.
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
-};
-
-class GameAchievementsLayer : public ShadowLayer {
-public:
-    static GameAchievementsLayer* create();
-    const char* typeName() const override { return "GameAchievementsLayer"; }
-    void CreateAchieveShowLayer(SceneLevelMap* map);
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
-};
-
-// The day tasks: built as a record without a board, or shown.
-class MapDayTaskLayer : public ShadowLayer {
-public:
-    static MapDayTaskLayer* create(SceneLevelMap* map);
-    using ShadowLayer::init;
-    bool init(SceneLevelMap* map);
-    const char* typeName() const override { return "MapDayTaskLayer"; }
-    // No day or week award is ready yet.
-    bool GetBoolAward() const { return false; }
-    void CreateDayTaskUI();
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
-    bool BoardShown = false;
-};
-
 // The map tutorials 33-36. So far each ends at once: marked done, and the
 // party tutorial (34) queues the outfits and the party's level popup.
 class MapClothingTeach : public ShadowLayer {

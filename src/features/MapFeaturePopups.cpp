@@ -1,8 +1,12 @@
 // The openers through which the map reaches the feature popups above it.
+#include "engine/actions/Actions.h"
+#include "features/GameAchievementsLayer.h"
 #include "features/GameShopLayer.h"
 #include "features/MapAdsAwardLayer.h"
+#include "features/MapDayTaskLayer.h"
 #include "features/MapFeatureLayers.h"
 #include "features/MapFreeMovieLayer.h"
+#include "features/MapSettingLayer.h"
 #include "features/MapSignLayer.h"
 #include "map/MapPopupHooks.h"
 #include "map/SceneLevelMap.h"
@@ -72,7 +76,15 @@ void RegisterMapFeaturePopups() {
         MapPopup::DayTask,
         [](SceneLevelMap& map, const MapPopupPlace& at, int showBoard, int) -> engine::Node* {
             MapDayTaskLayer* tasks = place(MapDayTaskLayer::create(&map), at);
-            if (tasks && showBoard) tasks->CreateDayTaskUI();
+            if (!tasks) return tasks;
+            if (showBoard) {
+                tasks->CreateDayTaskUI();
+            } else {
+                // The record of a check: it goes once the map has asked it.
+                tasks->setVisible(false);
+                tasks->runAction(engine::Sequence::create(engine::DelayTime::create(0),
+                                                          engine::RemoveSelf::create()));
+            }
             return tasks;
         });
     MapPopups::Register(

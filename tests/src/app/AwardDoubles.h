@@ -51,11 +51,6 @@ public:
     void PlayAdsVideoSucceed() override { AwardCalls().push_back("free award"); }
 };
 
-class SignDouble : public MapSignLayer {
-public:
-    void PlayAdsVideoSucceed() override { AwardCalls().push_back("sign double"); }
-};
-
 class BuyPropDouble : public LayerLeveBuyProp {
 public:
     void PlayAdsVideoSucceed() override { AwardCalls().push_back("level prop"); }

@@ -73,6 +73,19 @@ protected:
         h.scene()->addChild(popup, 3, tag);
         return popup;
     }
+
+    // The real sign-in popup, open on a day whose sign-in is due, tagged 9.
+    MapSignLayer* addDueSignPopup() {
+        setBool("Game_Bool_Sign_Day_True", true);
+        MapSignLayer* sign = MapSignLayer::create(nullptr);
+        h.scene()->addChild(sign, 3, 9);
+        sign->CreateSignUI();
+        return sign;
+    }
+    // What the sign-in popup did with a watched video.
+    static void recordSignDouble(const MapSignLayer* sign) {
+        if (sign && sign->BoolDouble && sign->BoolSigning) AwardCalls().push_back("sign double");
+    }
 };
 
 }  // namespace sbtest

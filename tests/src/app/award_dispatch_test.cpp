@@ -13,7 +13,9 @@ using Calls = std::vector<std::string>;
 
 class AwardDispatchTest : public sbtest::VideoFixture {
 public:
+    using VideoFixture::addDueSignPopup;
     using VideoFixture::addPopup;
+    using VideoFixture::host;
 
     // The map screen with its level popup holding a purchase confirmation.
     void openLevelPopupPurchase() {
@@ -36,6 +38,7 @@ public:
 
     engine::Ptr<SceneLevelMap> mapScreen;
     engine::Ptr<LayerLevelInfo> levelPopup;
+    MapSignLayer* sign = nullptr;
 
 protected:
     void TearDown() override {
@@ -91,8 +94,12 @@ TEST_F(AwardDispatchTest, EachAwardReachesItsPopupAndCountsItsKind) {
              t.addPopup<sbtest::FreeAwardDouble>(7);
          },
          "free award", 6, "Ads_FreeMoney"},
-        {"9", 9, [](T& t) { t.addPopup<sbtest::SignDouble>(9); }, "sign double", 7,
-         "Ads_SignDouble"},
+        {"9", 9,
+         [](T& t) {
+             t.sign = t.addDueSignPopup();
+             t.host.clearCalls();  // its screen event
+         },
+         "sign double", 7, "Ads_SignDouble"},
         {"10", 10, [](T& t) { t.openRoulette(); }, "spin", 8, "Ads_Lucky"},
         {"11", 11, [](T& t) { t.openRoulette(); }, "three", 8, "Ads_Lucky"},
         {"12", 12, [](T& t) { t.openRoulette(); }, "again", 8, "Ads_Lucky"},
@@ -105,6 +112,8 @@ TEST_F(AwardDispatchTest, EachAwardReachesItsPopupAndCountsItsKind) {
         store().remove("Game_Day_Ads_Movie_Num_Kind_Id_" + std::to_string(r.kind));
         r.open(*this);
         succeed(r.awardId);
+        recordSignDouble(sign);
+        sign = nullptr;
         EXPECT_EQ(AwardCalls(), Calls{r.call});
         EXPECT_EQ(dayCount(r.kind), 1);
         EXPECT_EQ(events(), Calls{r.event});
@@ -116,7 +125,7 @@ TEST_F(AwardDispatchTest, AnAwardWhosePopupIsGoneGrantsAndCountsNothing) {
     using T = AwardDispatchTest;
     const std::vector<std::pair<const char*, std::function<void(T&)>>> cases = {
         {"no popup tagged 4", [](T&) {}},
-        {"another popup tagged 4", [](T& t) { t.addPopup<sbtest::SignDouble>(4); }},
+        {"another popup tagged 4", [](T& t) { t.addPopup<MapSignLayer>(4); }},
         {"a plain layer tagged 4", [](T& t) { t.addPopup<engine::Layer>(4); }},
         {"the receiver under another tag", [](T& t) { t.addPopup<sbtest::GameOverDouble>(5); }},
     };

@@ -59,12 +59,14 @@ TEST_F(RewardedVideoTest, ASilentHostsShieldGoesAfterFiveSeconds) {
 }
 
 TEST_F(RewardedVideoTest, AScriptedHostAnswersThroughItsCallback) {
-    addPopup<sbtest::SignDouble>(9);
+    MapSignLayer* sign = addDueSignPopup();
     host.script("PlayPelkVideoMsg", {"SucceedAdsVideoAwardJava", 0, {}, 30});
     AdAndAnalysis::PlayAdsVideo(AdsVideoSignDouble);
     h.advance(0.6);
+    recordSignDouble(sign);
     EXPECT_TRUE(AwardCalls().empty());
     h.advance(0.4);
+    recordSignDouble(sign);
     EXPECT_EQ(AwardCalls(), Calls{"sign double"});
     EXPECT_EQ(dayCount(7), 1);
 }

@@ -297,7 +297,8 @@ TEST_F(ProgramTest, TheMapShowsItsButtonsHousesAndPlankAndKeepsItsClamp) {
     write("save/saucebridge_preferences.xml",
           "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
           "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
-          "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n</map>\n");
+          "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+          "    <boolean name=\"Game_Bool_Sign_Day_True\" value=\"false\" />\n</map>\n");
     const std::string script = write("road.txt",
                                      "12 down 0 900 360\n12.2 move 0 300 360\n12.4 up 0 300 360\n"
                                      "13 back\n13.5 back\n");
@@ -345,6 +346,7 @@ protected:
               "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
               "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
               "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Bool_Sign_Day_True\" value=\"false\" />\n"
               "    <int name=\"Game_Vit_Now_Num\" value=\"0\" />\n"
               "    <int name=\"Game_Vit_Surplus_Time_Value\" value=\"60\" />\n"
               "    <int name=\"Game_Vit_Time_Value\" value=\"1772397000\" />\n</map>\n");

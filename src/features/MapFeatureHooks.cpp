@@ -1,0 +1,6 @@
+#include "features/MapFeatureHooks.h"
+
+MapFeatureHooks& mapFeatureHooks() {
+    static MapFeatureHooks hooks;
+    return hooks;
+}
