@@ -183,6 +183,7 @@ TEST_F(StartupRoadTest, WithBothTutorialsDoneTheMapOpensAndSixMinutesAwayReloadI
 TEST_F(StartupRoadTest, OnAMapSaveTheCandyButtonOpensTheMachineWhoseRefillFliesTheCandies) {
     store().setBool("Game_Teach_Id_29_Sign", false);
     store().setBool("Game_Teach_Id_0_Sign", false);
+    store().setBool("Game_Bool_Sign_Day_True", false);         // signed in today
     store().setBool("Game_Map_Clear_Lock_Button_Id_0", true);  // the candy button
     // The candy button at (60, 590); 2 s later the machine's free-get button
     // on the 1280-wide frame.

@@ -423,6 +423,7 @@ protected:
               "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
               "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
               "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Bool_Sign_Day_True\" value=\"false\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"0\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"1\" />\n</map>\n");
         return save;
