@@ -1,9 +1,13 @@
 #include "data/CSVFile.h"
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "data/IntMath.h"
 #include "engine/base/Log.h"
+#include "engine/resources/AssetCaches.h"
+#include "engine/resources/FileCache.h"
 #include "engine/resources/FileUtils.h"
 
 CSVFile::CSVFile(std::istream& /*stream*/, std::string separator)
@@ -33,19 +37,47 @@ bool CSVFile::openFor(const char* path, int lastRow, const char* result) {
     return false;
 }
 
+// The rows of each table file, parsed once per separator: a table read again
+// (a popup opening twice, a level started again) costs no file read.
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+constexpr size_t kTableCacheBytes = 8u << 20;
+
+std::map<std::string, engine::FileCache<Rows>>& tableCaches() {
+    static std::map<std::string, engine::FileCache<Rows>> caches;
+    return caches;
+}
+
+void clearTableCaches() {
+    tableCaches().clear();
+}
+
+}  // namespace
+
 bool CSVFile::read(const char* path) {
-    engine::FileUtils& files = engine::FileUtils::instance();
-    const std::string full = files.fullPathForFilename(path ? path : "");
-    std::string bytes;
-    if (full.empty() || !files.readAbsolute(full, bytes)) return false;
-    if (const size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
-    std::vector<std::string> lines;
-    StringSplit(bytes, lines, '\n');
-    for (const std::string& line : lines) {
-        std::vector<std::string> fields;
-        split(fields, line);
-        rows_.push_back(std::move(fields));
-    }
+    auto& caches = tableCaches();
+    if (caches.empty()) engine::addAssetCacheClearer(&clearTableCaches);
+    auto& cache = caches.try_emplace(separator_, kTableCacheBytes).first->second;
+    const std::string name = path ? path : "";
+    auto rows = cache.fetch(name, [this, &name]() -> engine::FileCache<Rows>::Loaded {
+        engine::FileUtils& files = engine::FileUtils::instance();
+        const std::string full = files.fullPathForFilename(name);
+        std::string bytes;
+        if (full.empty() || !files.readAbsolute(full, bytes)) return {};
+        if (const size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
+        auto parsed = std::make_shared<Rows>();
+        std::vector<std::string> lines;
+        StringSplit(bytes, lines, '\n');
+        for (const std::string& line : lines) {
+            std::vector<std::string> fields;
+            split(fields, line);
+            parsed->push_back(std::move(fields));
+        }
+        return {std::move(parsed), bytes.size() + 1, true};
+    });
+    if (!rows) return false;
+    rows_.insert(rows_.end(), rows->begin(), rows->end());
     return true;
 }
 

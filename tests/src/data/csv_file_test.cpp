@@ -13,6 +13,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
+#include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/src/support/GameStateFixture.h"
 
@@ -136,6 +137,29 @@ TEST_F(CsvFileTest, OpeningAgainAppendsRows) {
     ASSERT_TRUE(table.openFile("DataCsv/B.csv"));
     ASSERT_EQ(table.rowCount(), 4);
     EXPECT_STREQ(table.getData(3, 0), "2");
+}
+
+// A table is read from its file once per run: a second open (a popup built
+// again) takes the parsed rows, until the asset caches are emptied.
+TEST_F(CsvFileTest, ATableIsReadOncePerRunUntilTheAssetCachesAreEmptied) {
+    writeAsset("DataCsv/Once.csv", "h\n1\n");
+    const std::string path = engine::FileUtils::instance().fullPathForFilename("DataCsv/Once.csv");
+    auto firstCell = [] {
+        CSVFile table(std::cin, ",");
+        EXPECT_TRUE(table.openFile("DataCsv/Once.csv"));
+        return std::string(table.getData(1, 0));
+    };
+    EXPECT_EQ(firstCell(), "1");
+    std::ofstream(path, std::ios::binary) << "h\n2\n";  // changed behind the cache
+    EXPECT_EQ(firstCell(), "1");
+    CSVFile semicolons(std::cin, ";");  // another separator parses afresh
+    ASSERT_TRUE(semicolons.openFile("DataCsv/Once.csv"));
+    EXPECT_STREQ(semicolons.getData(1, 0), "2");
+    engine::clearAssetCaches();
+    EXPECT_EQ(firstCell(), "2");
+    std::filesystem::remove(path);  // a file gone is gone, cached or not
+    CSVFile gone(std::cin, ",");
+    EXPECT_FALSE(gone.openFile("DataCsv/Once.csv"));
 }
 
 TEST(CsvCellTest, ConversionsReadTheLeadingNumber) {

@@ -12,6 +12,7 @@
 #include "data/GameScaneData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressTimer.h"
@@ -260,6 +261,7 @@ TEST_F(StatusBarTest, TheForbiddenEventsIconShowsOnlyForALevelWithOne) {
         }
         std::filesystem::create_directories(std::filesystem::path(dir) / "DataCsv/LevelInfo");
         std::ofstream(std::filesystem::path(dir) / name, std::ios::binary) << table;
+        engine::clearAssetCaches();  // tables are read once per run
         GameStatusBar* bar = startBar();
         ASSERT_NE(bar, nullptr);
         ASSERT_EQ(GameScaneData.FailureKind, kind);
