@@ -49,6 +49,10 @@ TEST(CheckKeysTool, NamesEachPlantedKeyByFileAndLine) {
         {"// \"Game_Now_Scene_Id\" named in a comment", false},
         {"/* \"Game_Now_Scene_Id\"\n   over two lines */", false},
         {"const char quote = '\"'; const char* text = \"Game_Vit_Now_Num\";", true},
+        // A type's own name, as its typeName gives it, is no key; the same
+        // shape naming no declared type still is.
+        {"class GameScene_9_Pizza;\nconst char* type = \"GameScene_9_Pizza\";", false},
+        {"const char* type = \"GameScene_9_Waffle\";", true},
     };
     TempDir root;
     root.write("src/data/SavedKeys.h", "inline constexpr const char* kHero = \"Hero_Level\";\n");
