@@ -16,6 +16,7 @@
 #include "map/MapBuyVitLayer.h"
 #include "map/MapCandiesLayer.h"
 #include "map/MapStatusBarLayer.h"
+#include "map/MapUnlockHouseLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/LiveScenes.h"
@@ -77,6 +78,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     RegisterMapFeaturePopups();
     RegisterMapBuyVitPopup();
     RegisterMapCandiesPopups();
+    RegisterMapUnlockHousePopups();
     CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };
