@@ -348,7 +348,8 @@ TEST_F(ProgramStaminaTest, BackInTheForegroundTheBarShowsTheCaughtUpCount) {
 }
 
 // A save on the map whose first house has level 1 open and level 2 won
-// with one star: the house's popup, a tap on level 2, and play.
+// with one star, past the upgrade lesson: the house's popup, a tap on
+// level 2, and play.
 class ProgramLevelPopupTest : public ProgramTest {
 protected:
     std::string levelSave() {
@@ -358,6 +359,7 @@ protected:
               "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
               "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
               "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_2_Sign\" value=\"false\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"0\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"1\" />\n</map>\n");
         return save;
