@@ -13,8 +13,10 @@
 #include "engine/core/Scene.h"
 #include "features/MapFeatureLayers.h"
 #include "levelflow/CommunalBuyVitLayer.h"
+#include "map/MapAwardLayer.h"
 #include "map/MapBuyVitLayer.h"
 #include "map/MapCandiesLayer.h"
+#include "map/MapGoodLayer.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/MapUnlockHouseLayer.h"
 #include "map/SceneLevelMap.h"
@@ -79,6 +81,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     RegisterMapBuyVitPopup();
     RegisterMapCandiesPopups();
     RegisterMapUnlockHousePopups();
+    RegisterMapAwardPopup();
+    RegisterMapGoodPopup();
+    MapGoodLayer::OpenRatingPage = [] { AdAndAnalysis::CommentGoodGame(); };
     CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };
