@@ -14,9 +14,12 @@
 #include "engine/core/Scene.h"
 #include "features/MapFeatureLayers.h"
 #include "levelflow/CommunalBuyVitLayer.h"
+#include "map/MapAwardLayer.h"
 #include "map/MapBuyVitLayer.h"
 #include "map/MapCandiesLayer.h"
+#include "map/MapGoodLayer.h"
 #include "map/MapStatusBarLayer.h"
+#include "map/MapUnlockHouseLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/LiveScenes.h"
@@ -78,6 +81,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     RegisterMapFeaturePopups();
     RegisterMapBuyVitPopup();
     RegisterMapCandiesPopups();
+    RegisterMapUnlockHousePopups();
+    RegisterMapAwardPopup();
+    RegisterMapGoodPopup();
+    MapGoodLayer::OpenRatingPage = [] { AdAndAnalysis::CommentGoodGame(); };
     CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };

@@ -9,6 +9,7 @@
 #include "levelflow/LayerLevelInfo.h"
 #include "levelflow/LevelFlowHooks.h"
 #include "map/MapPopupHooks.h"
+#include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 
 namespace {
@@ -43,6 +44,12 @@ void RegisterLevelFlowHooks() {
     };
     hooks.showLevelAward = [](SceneLevelMap* map, int house) {
         if (map) map->ShowLevelAwardLayer(house);
+    };
+    hooks.addMapLesson = [](SceneLevelMap* map, engine::Node* lesson) {
+        if (map && lesson) map->addChild(lesson, SceneLevelMap::kTeachZ);
+    };
+    hooks.redrawMapCoins = [](SceneLevelMap* map) {
+        if (map && map->MapStatusBar) map->MapStatusBar->UpDataMoneyLabel();
     };
     MapPopups::Register(MapPopup::LevelInfo, openLevelPopup);
     MapPopups::RegisterCall(MapPopupCall::ReopenLevelBoard, [](engine::Node* popup) {

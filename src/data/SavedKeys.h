@@ -27,6 +27,7 @@ inline constexpr const char* kHouseTeachSign = "Game_Teach_House_%d_Sign_%d";
 inline constexpr const char* kLevelStarState = "Game_Scene_ID_%d_Level_%d_Star_State";
 inline constexpr const char* kKeyGot = "Game_Scene_%d_Level_%d_Key_Get_Sign";
 inline constexpr const char* kHouseAwardLevel = "Game_Award_Scene_%d_Now_Lvel_Data";
+inline constexpr const char* kGoodGameSign = "Good_Game_Show_Sign";
 inline constexpr const char* kHousePinkClear = "Bool_House_Id_%d_Pink_Clear";
 inline constexpr const char* kClearedHouses = "Game_Clear_Scene_House_Num";
 inline constexpr const char* kMapButton = "Game_Map_Clear_Lock_Button_Id_%d";

@@ -489,8 +489,6 @@ void LayerLevelInfo::SelectOptionButtonAct() {
     panel->TabInitRecommend();
 }
 
-void LayerLevelInfo::CreateTeachFunc() {}
-
 void LayerLevelInfo::ClearButtonFunc(engine::Widget* button, engine::TouchEventType type) {
     switch (type) {
         case engine::TouchEventType::Began:

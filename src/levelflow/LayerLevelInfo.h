@@ -90,8 +90,13 @@ public:
     void CountInitPinkLevel();
     void CreateOptionButton();
     void SelectOptionButtonAct();
-    // The popup's lessons belong to the lesson work; none starts yet.
+    // Starts the lesson due for this house or party, if any, in an overlay
+    // on the map (LayerLevelInfoTeach.cpp).
     virtual void CreateTeachFunc();
+    // The upgrade lesson's reset of house 0: food 0 and kitchens 0 and 1
+    // back to level 0, the coins paid for their upgrades refunded to map 0
+    // and the experience they gave taken back (never below 0).
+    static void ResetUpgradeLessonItems();
     void touchDispatcher();
     int ReturnNextLevel();
     int InitLevelPost(int kind, int level);

@@ -28,6 +28,10 @@ struct LevelFlowHooks {
     std::function<void(SceneLevelMap* map)> showMapStamina;
     // The house-completed award of the map, after the house's last box.
     std::function<void(SceneLevelMap* map, int house)> showLevelAward;
+    // Puts a lesson overlay of the level popup on the map, above its popups.
+    std::function<void(SceneLevelMap* map, engine::Node* lesson)> addMapLesson;
+    // The top bar shows the saved coins of the current map again.
+    std::function<void(SceneLevelMap* map)> redrawMapCoins;
 };
 
 LevelFlowHooks& levelFlowHooks();

@@ -112,10 +112,16 @@ public:
     int QueuedAtCursor() const;
     bool OpenerPending() const { return OpenerPending_; }
 
-    // ---- map achievement checks: built by the achievement work -------------
-    void AchieveUpDataKitchen(bool redDot);
-    void AchieveUpDataFoodAchi(bool redDot);
-    void AchieveUpDataLevelStar();
+    // ---- achievement checks (SceneLevelMapAchievements.cpp) ----------------
+    // The kitchen (3), food (4) and star (5) achievements of the open houses
+    // (and, for kitchens and foods, the cleared parties) rise by every stage
+    // now reached: every item unlocked, at level 1, at level 2; every level
+    // won with 1, 2, 3 stars. With `showHint` each stage schedules the banner.
+    void AchieveUpDataKitchen(bool showHint);
+    void AchieveUpDataFoodAchi(bool showHint);
+    static void AchieveUpDataLevelStar();
+    // 1 s later: the banner of every achievement that reached its next tier,
+    // and then the red dot of the achievement button recomputed.
     void CreateAchievementUI();
 
     // ---- candy counter (SceneLevelMapCandies.cpp) --------------------------

@@ -117,8 +117,3 @@ void SceneLevelMap::ShowBuyGemsInfoLayer(int origin) {
             if (ShieldTouch) ShieldTouch->BoolOpenShield(false);
         })));
 }
-
-void SceneLevelMap::AchieveUpDataKitchen(bool) {}
-void SceneLevelMap::AchieveUpDataFoodAchi(bool) {}
-void SceneLevelMap::AchieveUpDataLevelStar() {}
-void SceneLevelMap::CreateAchievementUI() {}

@@ -8,6 +8,7 @@
 #include <functional>
 #include "data/EnumMapComeInKind.h"
 
+#include "data/DataHouseGoodsInfo.h"
 #include "data/DataStaticGlobal.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
@@ -876,6 +877,146 @@ TEST_F(MapCandiesCounterTest, ASavedLevelOutsideOneToFiveCountsAgainstTheNearest
         map->CandiesAddNumLogoAct(0);
         EXPECT_EQ(count(), c.shown);
     }
+}
+
+// The achievements the map derives from the saved state: kitchens (3),
+// foods (4) and stars (5) of the open houses and the cleared parties.
+class AchievementChecksTest : public sbtest::MapFixture {
+protected:
+    static constexpr int kKitchen = 3;
+    static constexpr int kFood = 4;
+    static constexpr int kStars = 5;
+
+    // Every kitchen item of house h unlocked (or, with `party`, of party h),
+    // each at `level`.
+    void kitchens(int h, int level, bool party = false) {
+        const int n = DataHouseGoodsInfo::GetSceneKitchenMaxNum(h, party);
+        for (int i = 0; i < n; ++i) {
+            (party ? GameInfoStateData.PartyKitchenBoolClear
+                   : GameInfoStateData.KitchenBoolClear)[h][i] = true;
+            setInt(std::string(party ? "Game_Int_Party_ID_" : "Game_Int_Scene_ID_") +
+                       std::to_string(h) + "_Kitchen_" + std::to_string(i) + "_Level",
+                   level);
+        }
+    }
+    void levelStars(int h, int levels, int state) {
+        for (int l = 0; l < levels; ++l) {
+            setInt("Game_Scene_ID_" + std::to_string(h) + "_Level_" + std::to_string(l) +
+                       "_Star_State",
+                   state);
+        }
+    }
+    static int& plan(int h, int a) { return AchievementData.HouseAchiPlan[h][a]; }
+    static int& partyPlan(int p, int a) { return AchievementData.PartyAchiPlan[p][a]; }
+    void resetPlans() {
+        for (auto& row : AchievementData.HouseAchiPlan)
+            for (int& v : row) v = 0;
+        for (auto& row : AchievementData.PartyAchiPlan)
+            for (int& v : row) v = 0;
+    }
+};
+
+TEST_F(AchievementChecksTest, KitchenStagesRiseAsFarAsEveryItemQualifiesInOneCall) {
+    const struct {
+        const char* what;
+        int level;  // -1: not every item unlocked
+        int planBefore, planAfter;
+        size_t hints;
+    } cases[] = {
+        {"one item locked", -1, 0, 0, 0}, {"all unlocked at level 0", 0, 0, 1, 1},
+        {"all at level 1", 1, 0, 2, 2},   {"all at level 2: three stages at once", 2, 0, 3, 3},
+        {"from stage 2", 2, 2, 3, 1},     {"a house at 3 is untouched", 2, 3, 3, 0},
+    };
+    ASSERT_GE(DataHouseGoodsInfo::GetSceneKitchenMaxNum(0, false), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        setInt("Game_Clear_Scene_House_Num", 0);
+        build();
+        h.advance(1.5);
+        resetPlans();
+        kitchens(0, std::max(c.level, 0));
+        if (c.level < 0) GameInfoStateData.KitchenBoolClear[0][1] = false;
+        plan(0, kKitchen) = c.planBefore;
+        const size_t before = map->getNumberOfRunningActions();
+        map->AchieveUpDataKitchen(true);
+        EXPECT_EQ(plan(0, kKitchen), c.planAfter);
+        EXPECT_EQ(plan(0, kFood), 0);
+        EXPECT_EQ(map->getNumberOfRunningActions() - before, c.hints);
+        EXPECT_EQ(getInt("Achievement_House_0_Achi_3_Save_Plan"), c.planAfter - c.planBefore);
+    }
+}
+
+TEST_F(AchievementChecksTest, PartiesCountOnlyOnceClearedAndTheHouseCountIsKeptInRange) {
+    const struct {
+        const char* what;
+        int houses;
+        bool partyCleared;
+        int house0, house8, party0;
+    } cases[] = {
+        {"an uncleared party is skipped", 0, false, 3, 0, 0},
+        {"a cleared party climbs", 0, true, 3, 0, 3},
+        {"a negative count examines no house but the party", -1, true, 0, 0, 3},
+        {"an oversized count stops at the last house", 99, false, 3, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        build();
+        resetPlans();
+        setInt("Game_Clear_Scene_House_Num", c.houses);
+        setBool("Game_Party_0_Bool_Clear", c.partyCleared);
+        kitchens(0, 2);
+        kitchens(8, 2);
+        kitchens(0, 2, true);
+        map->AchieveUpDataKitchen(false);
+        EXPECT_EQ(plan(0, kKitchen), c.house0);
+        EXPECT_EQ(plan(8, kKitchen), c.house8);
+        EXPECT_EQ(partyPlan(0, kKitchen), c.party0);
+    }
+}
+
+TEST_F(AchievementChecksTest, StarStagesNeedEveryLevelOfTheHouseWonWithThatManyStars) {
+    const struct {
+        const char* what;
+        int stars;          // every level of house 1
+        int oneLevelState;  // level 29's state
+        int after;
+    } cases[] = {
+        {"one level never played", 3, -1, 0},      {"one level open, not won", 3, 0, 0},
+        {"one level with one star", 3, 1, 1},      {"every level with two stars", 2, 2, 2},
+        {"every level with three stars", 3, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        build();
+        resetPlans();
+        setInt("Game_Clear_Scene_House_Num", 1);
+        levelStars(1, 30, c.stars);
+        setInt("Game_Scene_ID_1_Level_29_Star_State", c.oneLevelState);
+        SceneLevelMap::AchieveUpDataLevelStar();
+        EXPECT_EQ(plan(1, kStars), c.after);
+    }
+}
+
+TEST_F(AchievementChecksTest, EnteringTheMapRaisesTheStagesAndShowsTheBannerASecondLater) {
+    setInt("Game_Clear_Scene_House_Num", 0);
+    kitchens(0, 1);
+    levelStars(0, 15, 1);
+    build();
+    EXPECT_EQ(plan(0, kKitchen), 2);
+    EXPECT_EQ(plan(0, kStars), 1);
+    const auto banners = [this] {
+        size_t n = 0;
+        for (engine::Node* child : map->getChildren())
+            n += child->getLocalZOrder() == 100 && dynamic_cast<engine::Sprite*>(child);
+        return n;
+    };
+    h.advance(0.9);
+    EXPECT_EQ(banners(), 0u);
+    h.advance(0.2);
+    EXPECT_EQ(banners(), 1u) << "one banner for the tiers reached";
 }
 
 }  // namespace

@@ -413,7 +413,8 @@ TEST_F(ProgramStaminaTest, BackInTheForegroundTheBarShowsTheCaughtUpCount) {
 }
 
 // A save on the map whose first house has level 1 open and level 2 won
-// with one star: the house's popup, a tap on level 2, and play.
+// with one star, past the upgrade lesson: the house's popup, a tap on
+// level 2, and play.
 class ProgramLevelPopupTest : public ProgramTest {
 protected:
     std::string levelSave() {
@@ -424,6 +425,7 @@ protected:
               "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
               "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
               "    <boolean name=\"Game_Bool_Sign_Day_True\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_2_Sign\" value=\"false\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"0\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"1\" />\n</map>\n");
         return save;
@@ -464,6 +466,63 @@ TEST_F(ProgramLevelPopupTest, AHouseTapOpensItsLevelsALevelTapItsPanelAndPlaySta
     EXPECT_NE(scenes.find("last scene GameScene\n"), std::string::npos) << scenes;
     const std::string saved = readWholeFile(dir.file("save/saucebridge_preferences.xml"));
     EXPECT_NE(saved.find("Game_Vit_Now_Num\" value=\"4\""), std::string::npos) << saved;
+}
+
+// A save on the map with houses 0 and 1 open and `keys` map-0 keys: a tap on
+// house 2's plate (the plank beside it) opens its unlock popup, and the
+// popup's button 1.5 s later.
+class ProgramHouseUnlockTest : public ProgramTest {
+protected:
+    std::string unlockSave(int keys) {
+        const std::string save = dir.file("save");
+        std::filesystem::remove_all(save);
+        std::filesystem::create_directories(save);
+        write("save/saucebridge_preferences.xml",
+              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
+              "    <boolean name=\"Cooking_Save_Data\" value=\"true\" />\n"
+              "    <int name=\"Save_Int_Up_Versions_Number_Zero\" value=\"3\" />\n"
+              "    <int name=\"Game_Language_String\" value=\"2\" />\n"
+              "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <int name=\"Game_Clear_Scene_House_Num\" value=\"1\" />\n"
+              "    <int name=\"Game_Award_Map_0_Now_Key_Num_Data\" value=\"" +
+                  std::to_string(keys) + "\" />\n</map>\n");
+        return save;
+    }
+    std::string runTaps(int keys, const std::string& seconds, const std::string& taps) {
+        const std::string save = unlockSave(keys);
+        EXPECT_EQ(run({"--seconds", seconds, "--dump", "--save", save, "--script",
+                       write("unlock.txt", taps)}),
+                  0)
+            << output();
+        return output();
+    }
+    std::string saved() { return readWholeFile(dir.file("save/saucebridge_preferences.xml")); }
+    static constexpr const char* kPlate = "8 tap 1275 447\n";
+    static constexpr const char* kPlateAndButton = "8 tap 1275 447\n9.5 tap 641 244\n";
+};
+
+TEST_F(ProgramHouseUnlockTest, ShortOfKeysThePopupSendsThePlayerToTheNewestHouse) {
+    std::string text = runTaps(44, "9.4", kPlate);
+    const size_t at = text.find("MapUnlockHouseLayer ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string popup = text.substr(at);
+    EXPECT_NE(popup.find("op=255 44/45\n"), std::string::npos) << popup;
+    EXPECT_NE(popup.find("op=255 Collect\n"), std::string::npos) << popup;
+
+    text = runTaps(44, "10.3", kPlateAndButton);
+    EXPECT_EQ(text.find("MapUnlockHouseLayer "), std::string::npos) << text;
+    EXPECT_NE(text.find("LayerLevelInfo "), std::string::npos) << text;
+    EXPECT_NE(saved().find("Game_Clear_Scene_House_Num\" value=\"1\""), std::string::npos);
+}
+
+TEST_F(ProgramHouseUnlockTest, WithEnoughKeysTheSameTapsOpenTheHouse) {
+    const std::string text = runTaps(45, "12", kPlateAndButton);
+    EXPECT_EQ(text.find("MapUnlockHouseLayer "), std::string::npos) << text;
+    EXPECT_EQ(text.find("LayerLevelInfo "), std::string::npos) << text;
+    const std::string kept = saved();
+    EXPECT_NE(kept.find("Game_Clear_Scene_House_Num\" value=\"2\""), std::string::npos) << kept;
+    EXPECT_NE(kept.find("Game_Award_Map_0_Now_Key_Num_Data\" value=\"45\""), std::string::npos);
 }
 
 }  // namespace
