@@ -1,0 +1,186 @@
+// The program's roads from the world map into a house's level and out of
+// it: a house tapped, its level popup's play button, the level served or
+// left alone by scripted taps at the stations' world points, and the end
+// board with its buttons.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TempDir.h"
+#include "tests/engine/tools/RunTool.h"
+#include "tests/src/app/program/MapSave.h"
+
+namespace {
+
+using engine::testing::readWholeFile;
+using sbtest::MapPoint;
+
+// Taps at a time offset within one serving round.
+struct RoundTap {
+    double at;
+    MapPoint point;
+};
+
+// The script's lines: house `house` tapped at 8 s, play at 11 s, then the
+// round's taps every `every` seconds from `from` while a round starts
+// before `until`, then the `tail` lines.
+std::string houseScript(int house, const std::vector<RoundTap>& round, double from, double until,
+                        double every, const std::string& tail = "") {
+    const MapPoint h = sbtest::houseTapPoint(house);
+    std::ostringstream script;
+    script << "8 tap " << h.x << ' ' << h.y << "\n11 tap " << sbtest::kPlayButton.x << ' '
+           << sbtest::kPlayButton.y << '\n';
+    for (double t = from; t < until; t += every) {
+        for (const RoundTap& tap : round)
+            script << t + tap.at << " tap " << tap.point.x << ' ' << tap.point.y << '\n';
+    }
+    return script.str() + tail;
+}
+
+class HouseRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SAUCEBRIDGE_DATA_DIR", dir.file("default-save").c_str(), 1); }
+    void TearDown() override { unsetenv("SAUCEBRIDGE_DATA_DIR"); }
+
+    // Runs `seconds` on a fresh map save with house `house` open, with the
+    // scene lines and the final tree; gives the output.
+    std::string runHouse(int house, const std::string& script, double seconds,
+                         const std::string& extra = "") {
+        std::filesystem::remove_all(save());
+        sbtest::writeMapSave(save(), house, extra);
+        std::ofstream(dir.file("road.txt")) << script;
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", seconds);
+        const int status = sbtest::runTool({SB_PROGRAM, "--seconds", length, "--scenes", "--dump",
+                                            "--save", save(), "--script", dir.file("road.txt")},
+                                           dir.file("output.txt"));
+        EXPECT_EQ(status, 0);
+        return readWholeFile(dir.file("output.txt"));
+    }
+    std::string save() { return dir.file("save"); }
+    std::string saved(const std::string& name) { return sbtest::savedValue(save(), name); }
+
+    engine::testing::TempDir dir;
+};
+
+// The scene names of the run's scene lines, in order.
+std::vector<std::string> scenes(const std::string& output) {
+    std::vector<std::string> names;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(" scene ");
+        if (at != std::string::npos && line.find(' ') == at) names.push_back(line.substr(at + 7));
+    }
+    return names;
+}
+
+// The end board's part of the dumped tree, or "".
+std::string endBoard(const std::string& output) {
+    const size_t at = output.find("  GameOverLayer ");
+    return at == std::string::npos ? "" : output.substr(at);
+}
+
+// The number on the end board's coin card ("48", or "48x2" once doubled);
+// -1 without the card.
+int boardCoins(const std::string& board) {
+    const size_t card = board.find("GameUI/Money_Map_");
+    if (card == std::string::npos) return -1;
+    const size_t label = board.find("op=255 ", board.find("Label ", card));
+    return label == std::string::npos ? -1 : std::atoi(board.c_str() + label + 7);
+}
+
+// A level's status-bar target text ("4/4"), as the dump shows it.
+bool showsProgress(const std::string& output, const std::string& progress) {
+    return output.find("op=255 " + progress + "\n") != std::string::npos;
+}
+
+// The first Biscuits level: the flour pile, the ripe biscuit in oven slot
+// 0, plate 0 and the full cup, at their world points.
+const std::vector<RoundTap> kBiscuitsRound = {
+    {0, {995, 102}}, {7, {953, 239}}, {8, {520, 275}}, {8.5, {240, 220}}};
+
+// House 0 with its first level won: the popup's default level is the
+// second, whose lesson is done (the very first level cannot be lost).
+constexpr const char* kSecondLevelDefault =
+    "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"1\" />\n"
+    "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"0\" />\n"
+    "    <boolean name=\"Game_Teach_Id_3_Sign\" value=\"false\" />\n";
+
+// House 0's default level left alone: its customers leave unserved, the
+// rescue offer at the last one is declined with its close button and the
+// loss board shows; its close button leads back to the map, which reopens
+// the house's popup as after a lost level. The start's stamina point stays
+// spent.
+TEST_F(HouseRoadTest, AnUnservedBiscuitsLevelEndsInTheLossBoardAndItsCloseReopensTheHouse) {
+    const std::string declined = houseScript(0, {}, 0, 0, 1, "165 tap 838 532\n");
+    const std::string board = endBoard(runHouse(0, declined, 169, kSecondLevelDefault));
+    EXPECT_NE(board.find("GameScene/GameOver/OverLoseBg.png"), std::string::npos) << board;
+    EXPECT_NE(board.find("op=255 Level failed\n"), std::string::npos) << board;
+    EXPECT_NE(board.find("op=255 Level 2\n"), std::string::npos) << board;
+    EXPECT_EQ(board.find("OverWinBg"), std::string::npos);
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");
+
+    const std::string output =
+        runHouse(0, declined + "170 tap 936 609\n", 185, kSecondLevelDefault);
+    const std::vector<std::string> want = {"GameScene", "LoadingMap",
+                                           "TransitionFade to SceneLevelMap", "SceneLevelMap"};
+    const std::vector<std::string> names = scenes(output);
+    ASSERT_GE(names.size(), want.size()) << output;
+    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()), want) << output;
+    // A lost level's return opens the house's level popup again.
+    const size_t map = output.find("  SceneLevelMap ");
+    ASSERT_NE(map, std::string::npos) << output;
+    EXPECT_NE(output.find("LayerLevelInfo ", map), std::string::npos) << output;
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");
+    EXPECT_EQ(saved("Game_Map_0_Money_Value"), "500");
+}
+
+// House 0's first level served dish by dish wins; the win board's
+// double-money video, reported watched by the host, adds the won coins a
+// second time to the saved coins.
+TEST_F(HouseRoadTest, AWonBiscuitsLevelsDoubleMoneyVideoSavesTheWonCoinsTwice) {
+    const std::string road = houseScript(0, kBiscuitsRound, 15, 70, 10,
+                                         "84 tap 764 230\n86 host SucceedAdsVideoAwardJava\n");
+    const std::string output = runHouse(0, road, 90);
+    EXPECT_TRUE(showsProgress(output, "6/4")) << output;
+    const std::string board = endBoard(output);
+    ASSERT_NE(board.find("GameScene/GameOver/OverWinBg.png"), std::string::npos) << output;
+    const int won = boardCoins(board);
+    ASSERT_GT(won, 0) << board;
+    EXPECT_NE(board.find("op=255 " + std::to_string(won) + "x2\n"), std::string::npos) << board;
+    EXPECT_EQ(saved("Game_Map_0_Money_Value"), std::to_string(500 + 2 * won));
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "5");  // a won level gives its point back
+    EXPECT_EQ(scenes(output).back(), "GameScene");
+}
+
+// The first Kebab level (house 6, on the second map): the shrimp and
+// kebab piles onto the grill, both ripe skewers onto their holding plates,
+// both plates onto the combination plate, and that plate served.
+const std::vector<RoundTap> kKebabRound = {{0, {411, 78}},    {0.5, {578, 79}}, {7, {426, 188}},
+                                           {7.5, {585, 187}}, {8, {438, 295}},  {8.5, {897, 295}},
+                                           {9, {663, 345}}};
+
+// The level is built and stays to its end: no return to the map after
+// GameScene, every customer served and the won coins saved on the map.
+TEST_F(HouseRoadTest, TheFirstKebabLevelIsPlayedFromTheMapToItsWinBoard) {
+    const std::string output = runHouse(6, houseScript(6, kKebabRound, 15, 50, 10), 130);
+    const std::vector<std::string> names = scenes(output);
+    const auto level = std::find(names.begin(), names.end(), "GameScene");
+    ASSERT_NE(level, names.end()) << output;
+    EXPECT_EQ(level + 1, names.end()) << output;
+    EXPECT_TRUE(showsProgress(output, "4/4")) << output;
+    const std::string board = endBoard(output);
+    ASSERT_NE(board.find("GameScene/GameOver/OverWinBg.png"), std::string::npos) << output;
+    const int won = boardCoins(board);
+    EXPECT_GT(won, 0) << board;
+    EXPECT_EQ(saved("Game_Map_1_Money_Value"), std::to_string(won));
+    EXPECT_EQ(saved("Game_Map_0_Money_Value"), "500");
+}
+
+}  // namespace
