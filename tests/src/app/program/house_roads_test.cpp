@@ -49,7 +49,8 @@ protected:
     void TearDown() override { unsetenv("SAUCEBRIDGE_DATA_DIR"); }
 
     // Runs `seconds` on a fresh map save with house `house` open, with the
-    // scene lines and the final tree; gives the output.
+    // scene lines and the final tree; gives the output. The fixed start
+    // time seeds the random source alike in every run.
     std::string runHouse(int house, const std::string& script, double seconds,
                          const std::string& extra = "") {
         std::filesystem::remove_all(save());
@@ -57,9 +58,10 @@ protected:
         std::ofstream(dir.file("road.txt")) << script;
         char length[32];
         std::snprintf(length, sizeof length, "%g", seconds);
-        const int status = sbtest::runTool({SB_PROGRAM, "--seconds", length, "--scenes", "--dump",
-                                            "--save", save(), "--script", dir.file("road.txt")},
-                                           dir.file("output.txt"));
+        const int status = sbtest::runTool(
+            {SB_PROGRAM, "--seconds", length, "--scenes", "--dump", "--save", save(), "--script",
+             dir.file("road.txt"), "--start-time", "2026-03-01T20:30", "--utc-offset", "+00:00"},
+            dir.file("output.txt"));
         EXPECT_EQ(status, 0);
         return readWholeFile(dir.file("output.txt"));
     }
