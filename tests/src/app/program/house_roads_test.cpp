@@ -228,4 +228,24 @@ TEST_F(HouseRoadTest, TheFirstSandWichLevelsLessonEndsAndTheLevelPlaysOn) {
     }
 }
 
+// The first Waffle level's lesson (house 1) by taps at its points, each
+// again 1.5 s later in case its step opened late: a touch for the
+// customer, the round pile, the ripe waffle in the round iron's first slot,
+// and the plate once the lesson has ended. The level stays, the lesson is
+// saved done and the served waffle counts on the status bar.
+TEST_F(HouseRoadTest, TheFirstWaffleLevelsLessonEndsAndItsWaffleIsServed) {
+    const std::string lesson =
+        "18 tap 640 360\n19.5 tap 640 360\n22 tap 160 60\n23.5 tap 160 60\n"
+        "30 tap 160 175\n31.5 tap 160 175\n34 tap 360 80\n35.5 tap 360 80\n";
+    const std::string output = runHouse(1, houseScript(1, {}, 0, 0, 1, lesson), 45);
+    const std::vector<std::string> names = scenes(output);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "GameScene") << output;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SceneLevelMap"), 1) << output;
+    EXPECT_EQ(saved("Game_Teach_Id_15_Sign"), "false");
+    EXPECT_NE(output.find("GameSceneWaffleTeach "), std::string::npos) << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "1/4")) << output;
+}
+
 }  // namespace
