@@ -25,9 +25,10 @@ inline MapPoint houseTapPoint(int house) {
 }
 inline constexpr MapPoint kPlayButton{934, 132};
 
-// The foods or kitchens of `house` that its first level opens: the level-1
-// rows of its goods table whose ClearLevel is at most 1, by item index.
-inline std::string firstLevelItems(int house, bool food) {
+// The foods or kitchens of `house` open at its level `level` (from 0): the
+// level-1 rows of its goods table whose ClearLevel is at most `level` + 1,
+// by item index.
+inline std::string openItems(int house, int level, bool food) {
     const std::string path = std::string(SB_SOURCE_DIR) + "/assets/DataCsv/" +
                              (food ? "FoodData/Food_Scene_" : "KitchenData/Kitchen_Scene_") +
                              std::to_string(house) + ".csv";
@@ -37,14 +38,14 @@ inline std::string firstLevelItems(int house, bool food) {
     int item = -1;
     while (std::getline(table, line)) {
         std::istringstream row(line);
-        std::string name, level, price, clear;
+        std::string name, rowLevel, price, clear;
         std::getline(row, name, ',');
-        std::getline(row, level, ',');
+        std::getline(row, rowLevel, ',');
         std::getline(row, price, ',');
         std::getline(row, clear, ',');
-        if (level != "1") continue;
+        if (rowLevel != "1") continue;
         ++item;
-        if (std::stoi(clear) > 1) continue;
+        if (std::stoi(clear) > level + 1) continue;
         const std::string key =
             food ? "Game_Scene_ID_" + std::to_string(house) + "_Food_ID_"
                  : "Game_Bool_Scene_ID_" + std::to_string(house) + "_Kitchen_ID_";
@@ -54,10 +55,19 @@ inline std::string firstLevelItems(int house, bool food) {
 }
 
 // Writes the save into `folder`: the welcome story and the first lesson
-// done, 500 coins, houses 0 to `house` open on the map that holds `house` (houses 5
-// and up are on the second map), `house`'s first-level foods and kitchens
-// open, and the `extra` lines of the file's map.
-inline void writeMapSave(const std::string& folder, int house, const std::string& extra = "") {
+// done, 500 coins, houses 0 to `house` open on the map that holds `house`
+// (houses 5 and up are on the second map), `house`'s levels before `level`
+// won with one star and `level` open (so its level popup offers it), the
+// foods and kitchens open at that level, and the `extra` lines of the
+// file's map.
+inline void writeMapSave(const std::string& folder, int house, const std::string& extra = "",
+                         int level = 0) {
+    std::string levels;
+    for (int i = 0; i <= level && level > 0; ++i) {
+        levels += "    <int name=\"Game_Scene_ID_" + std::to_string(house) + "_Level_" +
+                  std::to_string(i) + "_Star_State\" value=\"" + (i < level ? "1" : "0") +
+                  "\" />\n";
+    }
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/saucebridge_preferences.xml")
         << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
@@ -70,7 +80,8 @@ inline void writeMapSave(const std::string& folder, int house, const std::string
            "    <int name=\"Game_Clear_Scene_House_Num\" value=\""
         << house << "\" />\n    <int name=\"Game_Map_Select_Goto_Id\" value=\""
         << (house >= 5 ? 1 : 0) << "\" />\n"
-        << firstLevelItems(house, true) << firstLevelItems(house, false) << extra << "</map>\n";
+        << openItems(house, level, true) << openItems(house, level, false) << levels << extra
+        << "</map>\n";
 }
 
 // The value of the saved entry `name` in the save file of `folder`, or "".

@@ -48,13 +48,14 @@ protected:
     void SetUp() override { setenv("SAUCEBRIDGE_DATA_DIR", dir.file("default-save").c_str(), 1); }
     void TearDown() override { unsetenv("SAUCEBRIDGE_DATA_DIR"); }
 
-    // Runs `seconds` on a fresh map save with house `house` open, with the
+    // Runs `seconds` on a fresh map save with house `house` open at its
+    // level `level` (see writeMapSave), with the
     // scene lines and the final tree; gives the output. The fixed start
     // time seeds the random source alike in every run.
     std::string runHouse(int house, const std::string& script, double seconds,
-                         const std::string& extra = "") {
+                         const std::string& extra = "", int level = 0) {
         std::filesystem::remove_all(save());
-        sbtest::writeMapSave(save(), house, extra);
+        sbtest::writeMapSave(save(), house, extra, level);
         std::ofstream(dir.file("road.txt")) << script;
         char length[32];
         std::snprintf(length, sizeof length, "%g", seconds);
@@ -246,6 +247,46 @@ TEST_F(HouseRoadTest, TheFirstWaffleLevelsLessonEndsAndItsWaffleIsServed) {
     EXPECT_NE(output.find("GameSceneWaffleTeach "), std::string::npos) << output;
     EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
     EXPECT_TRUE(showsProgress(output, "1/4")) << output;
+}
+
+// Both Barbecue lessons (house 7) by taps at their marks, each again 1.5 s
+// later: the grill lesson on the first level (the meat pile, grill slot 0
+// once medium, the main plate; again for a well-done plate), and the steak
+// lesson on level index 15, shown once the house's first award box is open
+// (the raw steaks, the oven, the cooked steaks and the steak plate, then
+// two steaks for the same customer).
+TEST_F(HouseRoadTest, BothBarbecueLessonsEndFromTheMapWithTheirCustomersServed) {
+    const struct {
+        int level;
+        const char* extra;
+        const char* taps;
+        const char* key;
+        const char* progress;
+    } cases[] = {
+        {0, "",
+         "22 tap 1021 91\n31 tap 491 185\n35 tap 661 244\n41 tap 1021 91\n53 tap 491 185\n"
+         "57 tap 661 244\n",
+         "Game_Teach_House_7_Sign_0", "2/4"},
+        {15, "    <int name=\"Game_Award_Scene_7_Now_Lvel_Data\" value=\"1\" />\n",
+         "25 tap 127 89\n36 tap 301 74\n39 tap 320 240\n42 tap 340 338\n46 tap 320 240\n"
+         "49 tap 320 240\n52 tap 340 338\n",
+         "Game_Teach_House_7_Sign_1", "2/16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string lesson;
+        std::istringstream taps(c.taps);
+        for (std::string line; std::getline(taps, line);) {
+            const double at = std::stod(line);
+            lesson += line + "\n" + std::to_string(at + 1.5) + line.substr(line.find(' ')) + "\n";
+        }
+        const std::string output =
+            runHouse(7, houseScript(7, {}, 0, 0, 1, lesson), 62, c.extra, c.level);
+        EXPECT_EQ(scenes(output).back(), "GameScene") << output;
+        EXPECT_EQ(saved(c.key), "false");
+        EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+        EXPECT_TRUE(showsProgress(output, c.progress)) << output;
+    }
 }
 
 }  // namespace
