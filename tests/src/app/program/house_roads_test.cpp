@@ -1,7 +1,8 @@
 // The program's roads from the world map into a house's level and out of
 // it: a house tapped, its level popup's play button, the level served or
-// left alone by scripted taps at the stations' world points, and the end
-// board with its buttons.
+// left alone by scripted taps at the stations' world points or a lesson's
+// marks, the end board with its buttons, and the candy tutorial's way into
+// the next level.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -287,6 +288,32 @@ TEST_F(HouseRoadTest, BothBarbecueLessonsEndFromTheMapWithTheirCustomersServed) 
         EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
         EXPECT_TRUE(showsProgress(output, c.progress)) << output;
     }
+}
+
+// The candy tutorial on a map save whose tenth level is the newest: the
+// candy button (a tap off it first does nothing), the machine's refill,
+// then the level popup it opens, play, and in that level the candy lesson:
+// a touch after its text, then the level's candy button, which spends one
+// of the five candies the refill stored.
+TEST_F(HouseRoadTest, TheCandyTutorialLeadsThroughTheLevelPopupToTheCandyLesson) {
+    const std::string output = runHouse(0,
+                                        "11 tap 640 360\n12 tap 60 590\n14 tap 730 240\n"
+                                        "22 tap 934 132\n42 tap 640 360\n44 tap 140 678\n",
+                                        52,
+                                        "    <int name=\"Game_Candies_Now_Save_Num\" "
+                                        "value=\"3\" />\n",
+                                        9);
+    const std::vector<std::string> names = scenes(output);
+    const auto map = std::find(names.begin(), names.end(), "SceneLevelMap");
+    const std::vector<std::string> want = {"SceneLevelMap", "LoadingMap",
+                                           "TransitionFade to GameScene", "GameScene"};
+    ASSERT_NE(map, names.end()) << output;
+    EXPECT_EQ(std::vector<std::string>(map, names.end()), want) << output;
+    EXPECT_EQ(saved("Game_Teach_Id_8_Sign"), "false");
+    EXPECT_EQ(saved("Game_Teach_Id_9_Sign"), "false");
+    EXPECT_EQ(saved("Game_Candies_Now_Save_Num"), "4");
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_NE(output.find("GamePeopleNeedFood "), std::string::npos) << output;
 }
 
 }  // namespace
