@@ -137,10 +137,13 @@ TEST_F(HouseRoadTest, AnUnservedBiscuitsLevelEndsInTheLossBoardAndItsCloseReopen
     const std::vector<std::string> names = scenes(output);
     ASSERT_GE(names.size(), want.size()) << output;
     EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()), want) << output;
-    // A lost level's return opens the house's level popup again.
     const size_t map = output.find("  SceneLevelMap ");
     ASSERT_NE(map, std::string::npos) << output;
-    EXPECT_NE(output.find("LayerLevelInfo ", map), std::string::npos) << output;
+    // A lost level's return (come-in kind 5) opens the house's level popup
+    // again on its level list, not on an upgrade tab.
+    const size_t popup = output.find("LayerLevelInfo ", map);
+    ASSERT_NE(popup, std::string::npos) << output;
+    EXPECT_NE(output.find("LevelLogo/Touch_Level.png", popup), std::string::npos) << output;
     EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");
     EXPECT_EQ(saved("Game_Map_0_Money_Value"), "500");
 }
