@@ -16,7 +16,8 @@ struct MapPoint {
 };
 
 // Where a house is tapped on its map on a 1280 x 720 frame (the map opens
-// scrolled to its left end), and the level popup's play button.
+// scrolled to its left end, so houses 4 and 8 lie past the right edge until
+// it is dragged), and the level popup's play button.
 inline MapPoint houseTapPoint(int house) {
     static constexpr MapPoint kHouses[] = {{440, 286}, {691, 455},  {1230, 490},
                                            {952, 204}, {1532, 306}, {356, 458},
