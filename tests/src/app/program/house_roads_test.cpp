@@ -1,0 +1,322 @@
+// The program's roads from the world map into a house's level and out of
+// it: a house tapped, its level popup's play button, the level served or
+// left alone by scripted taps at the stations' world points or a lesson's
+// marks, the end board with its buttons, and the candy tutorial's way into
+// the next level.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TempDir.h"
+#include "tests/engine/tools/RunTool.h"
+#include "tests/src/app/program/MapSave.h"
+
+namespace {
+
+using engine::testing::readWholeFile;
+using sbtest::MapPoint;
+
+// Taps at a time offset within one serving round.
+struct RoundTap {
+    double at;
+    MapPoint point;
+};
+
+// The script's lines: house `house` tapped at 8 s, play at 11 s, then the
+// round's taps every `every` seconds from `from` while a round starts
+// before `until`, then the `tail` lines.
+std::string houseScript(int house, const std::vector<RoundTap>& round, double from, double until,
+                        double every, const std::string& tail = "") {
+    const MapPoint h = sbtest::houseTapPoint(house);
+    std::ostringstream script;
+    script << "8 tap " << h.x << ' ' << h.y << "\n11 tap " << sbtest::kPlayButton.x << ' '
+           << sbtest::kPlayButton.y << '\n';
+    for (double t = from; t < until; t += every) {
+        for (const RoundTap& tap : round)
+            script << t + tap.at << " tap " << tap.point.x << ' ' << tap.point.y << '\n';
+    }
+    return script.str() + tail;
+}
+
+class HouseRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SAUCEBRIDGE_DATA_DIR", dir.file("default-save").c_str(), 1); }
+    void TearDown() override { unsetenv("SAUCEBRIDGE_DATA_DIR"); }
+
+    // Runs `seconds` on a fresh map save with house `house` open at its
+    // level `level` (see writeMapSave), with the
+    // scene lines and the final tree; gives the output. The fixed start
+    // time seeds the random source alike in every run.
+    std::string runHouse(int house, const std::string& script, double seconds,
+                         const std::string& extra = "", int level = 0) {
+        std::filesystem::remove_all(save());
+        sbtest::writeMapSave(save(), house, extra, level);
+        std::ofstream(dir.file("road.txt")) << script;
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", seconds);
+        const int status = sbtest::runTool(
+            {SB_PROGRAM, "--seconds", length, "--scenes", "--dump", "--save", save(), "--script",
+             dir.file("road.txt"), "--start-time", "2026-03-01T20:30", "--utc-offset", "+00:00"},
+            dir.file("output.txt"));
+        EXPECT_EQ(status, 0);
+        return readWholeFile(dir.file("output.txt"));
+    }
+    std::string save() { return dir.file("save"); }
+    std::string saved(const std::string& name) { return sbtest::savedValue(save(), name); }
+
+    engine::testing::TempDir dir;
+};
+
+// The scene names of the run's scene lines, in order.
+std::vector<std::string> scenes(const std::string& output) {
+    std::vector<std::string> names;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(" scene ");
+        if (at != std::string::npos && line.find(' ') == at) names.push_back(line.substr(at + 7));
+    }
+    return names;
+}
+
+// The end board's part of the dumped tree, or "".
+std::string endBoard(const std::string& output) {
+    const size_t at = output.find("  GameOverLayer ");
+    return at == std::string::npos ? "" : output.substr(at);
+}
+
+// The number on the end board's coin card ("48", or "48x2" once doubled);
+// -1 without the card.
+int boardCoins(const std::string& board) {
+    const size_t card = board.find("GameUI/Money_Map_");
+    if (card == std::string::npos) return -1;
+    const size_t label = board.find("op=255 ", board.find("Label ", card));
+    return label == std::string::npos ? -1 : std::atoi(board.c_str() + label + 7);
+}
+
+// A level's status-bar target text ("4/4"), as the dump shows it.
+bool showsProgress(const std::string& output, const std::string& progress) {
+    return output.find("op=255 " + progress + "\n") != std::string::npos;
+}
+
+// The first Biscuits level: the flour pile, the ripe biscuit in oven slot
+// 0, plate 0 and the full cup, at their world points.
+const std::vector<RoundTap> kBiscuitsRound = {
+    {0, {995, 102}}, {7, {953, 239}}, {8, {520, 275}}, {8.5, {240, 220}}};
+
+// House 0 with its first level won: the popup's default level is the
+// second, whose lesson is done (the very first level cannot be lost).
+constexpr const char* kSecondLevelDefault =
+    "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"1\" />\n"
+    "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"0\" />\n"
+    "    <boolean name=\"Game_Teach_Id_3_Sign\" value=\"false\" />\n";
+
+// House 0's default level left alone: its customers leave unserved, the
+// rescue offer at the last one is declined with its close button and the
+// loss board shows; its close button leads back to the map, which reopens
+// the house's popup as after a lost level. The start's stamina point stays
+// spent.
+TEST_F(HouseRoadTest, AnUnservedBiscuitsLevelEndsInTheLossBoardAndItsCloseReopensTheHouse) {
+    const std::string declined = houseScript(0, {}, 0, 0, 1, "165 tap 838 532\n");
+    const std::string board = endBoard(runHouse(0, declined, 169, kSecondLevelDefault));
+    EXPECT_NE(board.find("GameScene/GameOver/OverLoseBg.png"), std::string::npos) << board;
+    EXPECT_NE(board.find("op=255 Level failed\n"), std::string::npos) << board;
+    EXPECT_NE(board.find("op=255 Level 2\n"), std::string::npos) << board;
+    EXPECT_EQ(board.find("OverWinBg"), std::string::npos);
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");
+
+    const std::string output =
+        runHouse(0, declined + "170 tap 936 609\n", 185, kSecondLevelDefault);
+    const std::vector<std::string> want = {"GameScene", "LoadingMap",
+                                           "TransitionFade to SceneLevelMap", "SceneLevelMap"};
+    const std::vector<std::string> names = scenes(output);
+    ASSERT_GE(names.size(), want.size()) << output;
+    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()), want) << output;
+    const size_t map = output.find("  SceneLevelMap ");
+    ASSERT_NE(map, std::string::npos) << output;
+    // A lost level's return (come-in kind 5) opens the house's level popup
+    // again on its level list, not on an upgrade tab.
+    const size_t popup = output.find("LayerLevelInfo ", map);
+    ASSERT_NE(popup, std::string::npos) << output;
+    EXPECT_NE(output.find("LevelLogo/Touch_Level.png", popup), std::string::npos) << output;
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");
+    EXPECT_EQ(saved("Game_Map_0_Money_Value"), "500");
+}
+
+// House 0's first level served dish by dish wins; the win board's
+// double-money video, reported watched by the host, adds the won coins a
+// second time to the saved coins.
+TEST_F(HouseRoadTest, AWonBiscuitsLevelsDoubleMoneyVideoSavesTheWonCoinsTwice) {
+    const std::string road = houseScript(0, kBiscuitsRound, 15, 70, 10,
+                                         "84 tap 764 230\n86 host SucceedAdsVideoAwardJava\n");
+    const std::string output = runHouse(0, road, 90);
+    EXPECT_TRUE(showsProgress(output, "6/4")) << output;
+    const std::string board = endBoard(output);
+    ASSERT_NE(board.find("GameScene/GameOver/OverWinBg.png"), std::string::npos) << output;
+    const int won = boardCoins(board);
+    ASSERT_GT(won, 0) << board;
+    EXPECT_NE(board.find("op=255 " + std::to_string(won) + "x2\n"), std::string::npos) << board;
+    EXPECT_EQ(saved("Game_Map_0_Money_Value"), std::to_string(500 + 2 * won));
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "5");  // a won level gives its point back
+    EXPECT_EQ(scenes(output).back(), "GameScene");
+}
+
+// The first Kebab level (house 6, on the second map): the shrimp and
+// kebab piles onto the grill, both ripe skewers onto their holding plates,
+// both plates onto the combination plate, and that plate served.
+const std::vector<RoundTap> kKebabRound = {{0, {411, 78}},    {0.5, {578, 79}}, {7, {426, 188}},
+                                           {7.5, {585, 187}}, {8, {438, 295}},  {8.5, {897, 295}},
+                                           {9, {663, 345}}};
+
+// The level is built and stays to its end: no return to the map after
+// GameScene, every customer served and the won coins saved on the map.
+TEST_F(HouseRoadTest, TheFirstKebabLevelIsPlayedFromTheMapToItsWinBoard) {
+    const std::string output = runHouse(6, houseScript(6, kKebabRound, 15, 50, 10), 130);
+    const std::vector<std::string> names = scenes(output);
+    const auto level = std::find(names.begin(), names.end(), "GameScene");
+    ASSERT_NE(level, names.end()) << output;
+    EXPECT_EQ(level + 1, names.end()) << output;
+    EXPECT_TRUE(showsProgress(output, "4/4")) << output;
+    const std::string board = endBoard(output);
+    ASSERT_NE(board.find("GameScene/GameOver/OverWinBg.png"), std::string::npos) << output;
+    const int won = boardCoins(board);
+    EXPECT_GT(won, 0) << board;
+    EXPECT_EQ(saved("Game_Map_1_Money_Value"), std::to_string(won));
+    EXPECT_EQ(saved("Game_Map_0_Money_Value"), "500");
+}
+
+// The first SandWich level's lesson (house 5) followed by taps at its
+// highlights: the burrito base, the egg pile, the ripe egg on the stove,
+// the burrito vessel to serve; then the vegetables, the banana, the board
+// and, once cut, the salad plate. Its salad items open only at later levels
+// in the shipped tables, so the save opens them as a player at the lesson
+// would have them.
+constexpr const char* kSandWichSalad =
+    "    <boolean name=\"Game_Scene_ID_5_Food_ID_8\" value=\"true\" />\n"
+    "    <boolean name=\"Game_Scene_ID_5_Food_ID_9\" value=\"true\" />\n"
+    "    <boolean name=\"Game_Bool_Scene_ID_5_Kitchen_ID_3\" value=\"true\" />\n"
+    "    <boolean name=\"Game_Bool_Scene_ID_5_Kitchen_ID_4\" value=\"true\" />\n";
+constexpr const char* kSandWichLesson =
+    "21 tap 932 168\n24 tap 1050 75\n32 tap 1040 245\n34 tap 516 147\n"
+    "47 tap 120 96\n48 tap 225 96\n49 tap 260 230\n56 tap 122 301\n";
+
+// The lesson ends with both its customers served and its key saved false;
+// the level goes on with customers of its own, and eggs left on the stove
+// burn again.
+TEST_F(HouseRoadTest, TheFirstSandWichLevelsLessonEndsAndTheLevelPlaysOn) {
+    const struct {
+        double seconds;
+        const char* after;
+        bool burnt;
+    } cases[] = {{60, "", false}, {120, "62 tap 1050 75\n62.5 tap 1050 75\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const std::string output =
+            runHouse(5, houseScript(5, {}, 0, 0, 1, std::string(kSandWichLesson) + c.after),
+                     c.seconds, kSandWichSalad);
+        const std::vector<std::string> names = scenes(output);
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.back(), "GameScene") << output;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "SceneLevelMap"), 1) << output;
+        EXPECT_EQ(saved("Game_Teach_House_5_Sign_0"), "false");
+        EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+        EXPECT_TRUE(showsProgress(output, "2/4")) << output;
+        EXPECT_EQ(output.find("OvenFood/Egg_Burned.png") != std::string::npos, c.burnt) << output;
+        if (c.burnt) {
+            EXPECT_NE(output.find("GamePeopleNeedFood "), std::string::npos);
+        }
+    }
+}
+
+// The first Waffle level's lesson (house 1) by taps at its points, each
+// again 1.5 s later in case its step opened late: a touch for the
+// customer, the round pile, the ripe waffle in the round iron's first slot,
+// and the plate once the lesson has ended. The level stays, the lesson is
+// saved done and the served waffle counts on the status bar.
+TEST_F(HouseRoadTest, TheFirstWaffleLevelsLessonEndsAndItsWaffleIsServed) {
+    const std::string lesson =
+        "18 tap 640 360\n19.5 tap 640 360\n22 tap 160 60\n23.5 tap 160 60\n"
+        "30 tap 160 175\n31.5 tap 160 175\n34 tap 360 80\n35.5 tap 360 80\n";
+    const std::string output = runHouse(1, houseScript(1, {}, 0, 0, 1, lesson), 45);
+    const std::vector<std::string> names = scenes(output);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "GameScene") << output;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SceneLevelMap"), 1) << output;
+    EXPECT_EQ(saved("Game_Teach_Id_15_Sign"), "false");
+    EXPECT_NE(output.find("GameSceneWaffleTeach "), std::string::npos) << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "1/4")) << output;
+}
+
+// Both Barbecue lessons (house 7) by taps at their marks, each again 1.5 s
+// later: the grill lesson on the first level (the meat pile, grill slot 0
+// once medium, the main plate; again for a well-done plate), and the steak
+// lesson on level index 15, shown once the house's first award box is open
+// (the raw steaks, the oven, the cooked steaks and the steak plate, then
+// two steaks for the same customer).
+TEST_F(HouseRoadTest, BothBarbecueLessonsEndFromTheMapWithTheirCustomersServed) {
+    const struct {
+        int level;
+        const char* extra;
+        const char* taps;
+        const char* key;
+        const char* progress;
+    } cases[] = {
+        {0, "",
+         "22 tap 1021 91\n31 tap 491 185\n35 tap 661 244\n41 tap 1021 91\n53 tap 491 185\n"
+         "57 tap 661 244\n",
+         "Game_Teach_House_7_Sign_0", "2/4"},
+        {15, "    <int name=\"Game_Award_Scene_7_Now_Lvel_Data\" value=\"1\" />\n",
+         "25 tap 127 89\n36 tap 301 74\n39 tap 320 240\n42 tap 340 338\n46 tap 320 240\n"
+         "49 tap 320 240\n52 tap 340 338\n",
+         "Game_Teach_House_7_Sign_1", "2/16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string lesson;
+        std::istringstream taps(c.taps);
+        for (std::string line; std::getline(taps, line);) {
+            const double at = std::stod(line);
+            lesson += line + "\n" + std::to_string(at + 1.5) + line.substr(line.find(' ')) + "\n";
+        }
+        const std::string output =
+            runHouse(7, houseScript(7, {}, 0, 0, 1, lesson), 62, c.extra, c.level);
+        EXPECT_EQ(scenes(output).back(), "GameScene") << output;
+        EXPECT_EQ(saved(c.key), "false");
+        EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+        EXPECT_TRUE(showsProgress(output, c.progress)) << output;
+    }
+}
+
+// The candy tutorial on a map save whose tenth level is the newest: the
+// candy button (a tap off it first does nothing), the machine's refill,
+// then the level popup it opens, play, and in that level the candy lesson:
+// a touch after its text, then the level's candy button, which spends one
+// of the five candies the refill stored.
+TEST_F(HouseRoadTest, TheCandyTutorialLeadsThroughTheLevelPopupToTheCandyLesson) {
+    const std::string output = runHouse(0,
+                                        "11 tap 640 360\n12 tap 60 590\n14 tap 730 240\n"
+                                        "22 tap 934 132\n42 tap 640 360\n44 tap 140 678\n",
+                                        52,
+                                        "    <int name=\"Game_Candies_Now_Save_Num\" "
+                                        "value=\"3\" />\n",
+                                        9);
+    const std::vector<std::string> names = scenes(output);
+    const auto map = std::find(names.begin(), names.end(), "SceneLevelMap");
+    const std::vector<std::string> want = {"SceneLevelMap", "LoadingMap",
+                                           "TransitionFade to GameScene", "GameScene"};
+    ASSERT_NE(map, names.end()) << output;
+    EXPECT_EQ(std::vector<std::string>(map, names.end()), want) << output;
+    EXPECT_EQ(saved("Game_Teach_Id_8_Sign"), "false");
+    EXPECT_EQ(saved("Game_Teach_Id_9_Sign"), "false");
+    EXPECT_EQ(saved("Game_Candies_Now_Save_Num"), "4");
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_NE(output.find("GamePeopleNeedFood "), std::string::npos) << output;
+}
+
+}  // namespace
