@@ -1,5 +1,6 @@
 // The openers through which the map reaches the feature popups above it.
 #include "features/GameShopLayer.h"
+#include "features/HeroUpLayer.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapFeatureLayers.h"
 #include "features/MapFreeMovieLayer.h"

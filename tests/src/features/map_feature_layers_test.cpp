@@ -7,6 +7,7 @@
 #include "data/GlobalRecords.h"
 #include "engine/render/Sprite.h"
 #include "features/GameShopLayer.h"
+#include "features/HeroUpLayer.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapFreeMovieLayer.h"
 #include "features/MapSignLayer.h"
@@ -52,8 +53,9 @@ TEST_F(MapFeatureLayersTest, HeroLevelUpThenTheLevelPopupTwoSecondsAfterCollecti
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->getLocalZOrder(), 2);
     hero->CollectButton();
+    h.advance(1.0);  // the board's closing
     EXPECT_EQ(child<HeroUpLayer>(), nullptr);
-    h.advance(1.95);
+    h.advance(0.95);
     EXPECT_EQ(count(MapPopup::LevelInfo), 0u);
     h.advance(0.1);
     EXPECT_EQ(count(MapPopup::LevelInfo), 1u);

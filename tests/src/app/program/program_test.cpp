@@ -375,8 +375,10 @@ TEST_F(ProgramLevelPopupTest, AHouseTapOpensItsLevelsALevelTapItsPanelAndPlaySta
     const size_t at = text.find("LayerLevelInfo ");
     ASSERT_NE(at, std::string::npos) << text;
     const std::string popup = text.substr(at);
-    // Five levels on two shelves, with the first box after them.
-    EXPECT_EQ(occurrences(popup, "SceneMap/LevelLayer/Select_Level/level_lie.png"), 2u) << popup;
+    // Five levels on two shelves, with the first box after them (the food
+    // and kitchen tabs, hidden, hold the other shelves).
+    const std::string levels = popup.substr(0, popup.find("LayerFoodInfo "));
+    EXPECT_EQ(occurrences(levels, "SceneMap/LevelLayer/Select_Level/level_lie.png"), 2u) << popup;
     EXPECT_EQ(
         occurrences(popup, "normal SceneMap/LevelLayer/Select_Level/LevelLogo/Touch_Level.png"),
         6u);
