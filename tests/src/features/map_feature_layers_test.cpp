@@ -71,8 +71,8 @@ TEST_F(MapFeatureLayersTest, ClosingTheShopFromTheMapContinuesTheQueue) {
     EXPECT_EQ(shop->BreakId, BreakMap);
     EXPECT_EQ(shop->SelectOption, DataGame::ShopProp);
     shop->ClearButtonFunc();
+    h.advance(1.05);  // the board's closing, and the queue's second
     EXPECT_EQ(map->ShopLayer.get(), nullptr);
-    h.advance(1.05);
     // The video milestones, the free reward and the outfits continue it too.
     MapAdsCloth* milestones = child<MapAdsCloth>();
     ASSERT_NE(milestones, nullptr);
