@@ -81,7 +81,7 @@ void GameShopLayer::CreateShopShowLayer(SceneLevelMap* map, int breakId, int) {
 void GameShopLayer::CreateShopUINode() {
     const engine::Size size = Board->getContentSize();
     if (engine::Label* title =
-            GC::GetLabelUtilsName("SceneShopInfo", 48, "Shop_Info_Name_%d", 0, -1, -1)) {
+            GC::GetLabelUtilsName("SceneShopInfo", 48, "Shop_Info_Name_%d", -1, -1, -1)) {
         title->setPosition({size.width / 2, size.height});
         Board->addChild(title, 10);
     }
