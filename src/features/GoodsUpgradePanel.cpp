@@ -129,7 +129,9 @@ int GoodsUpgradePanel::HintCount() const {
 int GoodsUpgradePanel::CreateRecommendGoods() {
     if (RecommendBg) RecommendBg->removeFromParent();
     if (RecommendBgBack) RecommendBgBack->removeFromParent();
+    if (RecommendText) RecommendText->removeFromParent();
     RecommendBg = RecommendBgBack = nullptr;
+    RecommendText = nullptr;
     RecommendId = -1;
     const int* order = GoodsUnlockOrder[Kind->foods ? 0 : 1];
     for (int wanted = 0; wanted < kTopLevel && RecommendId < 0; ++wanted) {
@@ -156,6 +158,7 @@ int GoodsUpgradePanel::CreateRecommendGoods() {
         text->setRotation(45);
         text->setPosition(corner);
         logo->addChild(text, 3);
+        RecommendText = text;
     }
     return RecommendId;
 }

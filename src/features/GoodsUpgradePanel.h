@@ -106,6 +106,7 @@ public:
     engine::Sprite* SelectMark = nullptr;
     engine::Sprite* RecommendBg = nullptr;
     engine::Sprite* RecommendBgBack = nullptr;
+    engine::Node* RecommendText = nullptr;
     engine::Node* GoodsInfoLayer = nullptr;
     engine::Node* UpButton = nullptr;
     engine::Sprite* HintRedLogo = nullptr;
