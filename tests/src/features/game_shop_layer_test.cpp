@@ -156,3 +156,44 @@ TEST_F(ShopPurchaseTest, ClosingReopensWhereTheShopCameFrom) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShopOverLevelPopupTest : public sbtest::UpgradeFixture {
+protected:
+    void TearDown() override {
+        levelFlowHooks() = {};
+        UpgradeFixture::TearDown();
+    }
+};
+
+TEST_F(ShopOverLevelPopupTest, ClosingBringsFreshUpgradePricesToBothPanels) {
+    RegisterLevelFlowHooks();
+    setInt("Game_Map_0_Money_Value", 50);  // short of the selected item's price
+    quietEntry();
+    build();
+    DataStaticMap.HouseIndex = 1;
+    map->MapCreateLevelLayer(0);
+    LayerLevelInfo* levels = map->LevelInfoLayer.get();
+    ASSERT_NE(levels, nullptr);
+    auto* food = dynamic_cast<LayerFoodInfo*>(levels->FoodInfoTab);
+    ASSERT_NE(food, nullptr);
+    food->UpDataSelectGoodsInfo(food->SelectGoodsId);
+    const engine::Node* before = food->GoodsInfoLayer;
+    auto* kitchen = dynamic_cast<LayerKitchenInfo*>(levels->KitchenInfoTab);
+    ASSERT_NE(kitchen, nullptr);
+    const engine::Node* kitchenBefore = kitchen->GoodsInfoLayer;
+    const std::string price = food->PriceText;
+    EXPECT_NE(food->GemNeedText, "");
+    GameShopLayer* shop = GameShopLayer::create();
+    map->addChild(shop, SceneLevelMap::kPopupZ);
+    shop->CreateShopShowLayer(map, BreakLevelInfo, 0);
+    setInt("Game_Map_0_Money_Value", 100000);  // coins came in meanwhile
+    shop->ClearButtonFunc();
+    EXPECT_NE(food->GoodsInfoLayer, before);
+    EXPECT_NE(kitchen->GoodsInfoLayer, kitchenBefore);
+    EXPECT_EQ(food->GemNeedText, "");
+    EXPECT_EQ(food->PriceText, price);
+}
+
+}  // namespace
