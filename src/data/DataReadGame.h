@@ -94,6 +94,10 @@ public:
     int ReadHeartNeedAddMoney(int house, int kind);
     void ReadPlayerLevelInfoData();
     void ReadPropPriceDataInfo();
+    // Gems for one pack of three of the prop (PropBuyNum, read by
+    // ReadPropPriceDataInfo): every pack price shown, tested and paid is this
+    // one. 0 for an id outside 1-9.
+    int PropPackPrice(int prop) const;
     void ReadPropSceneKind(int house);
 
 private:

@@ -91,6 +91,10 @@ void DataReadGame::ReadPropPriceDataInfo() {
     }
 }
 
+int DataReadGame::PropPackPrice(int prop) const {
+    return prop > 0 && prop < kPropSlots ? PropBuyNum[prop] : 0;
+}
+
 void DataReadGame::ReadPropSceneKind(int house) {
     std::fill_n(HousePropKind, 3, -1);
     const DataTable table(kHousePropTable, SaturatingAdd(house, 1), "prop kinds 0");

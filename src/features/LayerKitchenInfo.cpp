@@ -1,25 +1,24 @@
 #include "features/LayerKitchenInfo.h"
 
-#include "engine/base/Log.h"
+#include "data/SavedKeys.h"
+#include "map/EnumMapShowLayerId.h"
+
+const GoodsPanelKind LayerKitchenInfo::kKind{
+    false,
+    saved_keys::kKitchenLevel,
+    saved_keys::kPartyKitchenLevel,
+    "SceneMap/LevelLayer/Food_Kitchen/Scene_%d_Goods/Kitchen_%d_%d.png",
+    "SceneMap/LevelLayer/Food_Kitchen/Patry_%d_Goods/Kitchen_%d_%d.png",
+    "Scene_%d_Kitchen_Name_%d_Lang_%d",
+    "Party_%d_Kitchen_Name_%d_Lang_%d",
+    ShowLevelKitchen,
+    164,
+};
 
 LayerKitchenInfo* LayerKitchenInfo::create(SceneLevelMap* map, engine::Node* board) {
     return engine::createObject<LayerKitchenInfo>(map, board);
 }
 
 bool LayerKitchenInfo::init(SceneLevelMap* map, engine::Node* board) {
-    if (!LevelUpgradePanel::init()) return false;
-    LevelMap = map;
-    Board = board;
-    return true;
-}
-
-void LayerKitchenInfo::UpDataSelectGoodsInfo(int item) {
-    SelectGoodsId = item < 0 ? 0 : item;
-}
-
-void LayerKitchenInfo::ClearKitchenParticle() {}
-
-bool LayerKitchenInfo::IfGoodsUpLevelBool(int item) {
-    engine::log("LayerKitchenInfo: upgrading item %d is not built yet", item);
-    return false;
+    return GoodsUpgradePanel::init(map, board, kKind);
 }

@@ -11,21 +11,6 @@ constexpr int kPartyTeach = 34;
 
 }  // namespace
 
-HeroUpLayer* HeroUpLayer::create(SceneLevelMap* map) {
-    return engine::createObject<HeroUpLayer>(map);
-}
-
-bool HeroUpLayer::init(SceneLevelMap* map) {
-    if (!ShadowLayer::init()) return false;
-    LevelMap = map;
-    return true;
-}
-
-void HeroUpLayer::CollectButton() {
-    if (LevelMap) LevelMap->NextShowLayer(0);
-    removeFromParent();
-}
-
 MapClothingLayer* MapClothingLayer::create() {
     return engine::createObject<MapClothingLayer>();
 }

@@ -8,17 +8,6 @@
 
 class SceneLevelMap;
 
-// The hero level-up: collecting continues the queue at once (delay 0).
-class HeroUpLayer : public ShadowLayer {
-public:
-    static HeroUpLayer* create(SceneLevelMap* map);
-    using ShadowLayer::init;
-    bool init(SceneLevelMap* map);
-    const char* typeName() const override { return "HeroUpLayer"; }
-    void CollectButton();
-    SceneLevelMap* LevelMap = nullptr;
-};
-
 // The outfits: closing continues the queue (1 s); the board shows again
 // when the shop it opened closes.
 class MapClothingLayer : public ShadowLayer {

@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "features/GameAchievementsLayer.h"
 #include "features/GameShopLayer.h"
+#include "features/HeroUpLayer.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapDayTaskLayer.h"
 #include "features/MapFeatureLayers.h"

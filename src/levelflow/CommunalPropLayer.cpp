@@ -234,7 +234,7 @@ void CommunalPropLayer::CreateBuyPropUI(CommunalUseProp* slots, int prop) {
             if (ImageButtonPressed(b, t)) ClearPropButton();
         });
     const int owned = ownedCount(prop);
-    const int price = prop > 0 && prop < kPropSlots ? PropBuyNum[prop] : 0;
+    const int price = PropPackPrice(prop);
     if (owned < 1) {
         const int infoSize = sizeFor(kPurchaseInfoSizes);
         PlaceInfo(GameControl::GetLabelUtilsName("SelectLevelInfo", infoSize,
@@ -323,7 +323,7 @@ void CommunalPropLayer::PlayAdsVideoLostSucceed() {
 
 void CommunalPropLayer::TruePropButton() {
     if (PropId < 1 || PropId >= kPropSlots || PayModeNow != PayGems) return;
-    GameControl::SetAddIntDataInfoValue(saved_keys::kGems, -PropBuyNum[PropId], -1, -1);
+    GameControl::SetAddIntDataInfoValue(saved_keys::kGems, -PropPackPrice(PropId), -1, -1);
     GlobalDataSave::AddPropNum(PropId, kPiecesBought, false);
     if (CommunalUseProp* slots = PropSlots.get()) slots->UpPropNumShow(PropId);
     ClosePopup();

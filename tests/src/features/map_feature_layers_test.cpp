@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "features/GameAchievementsLayer.h"
 #include "features/GameShopLayer.h"
+#include "features/HeroUpLayer.h"
 #include "features/MapAdsAwardLayer.h"
 #include "features/MapDayTaskLayer.h"
 #include "features/MapFreeMovieLayer.h"
@@ -55,8 +56,9 @@ TEST_F(MapFeatureLayersTest, HeroLevelUpThenTheLevelPopupTwoSecondsAfterCollecti
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->getLocalZOrder(), 2);
     hero->CollectButton();
+    h.advance(1.0);  // the board's closing
     EXPECT_EQ(child<HeroUpLayer>(), nullptr);
-    h.advance(1.95);
+    h.advance(0.95);
     EXPECT_EQ(count(MapPopup::LevelInfo), 0u);
     h.advance(0.1);
     EXPECT_EQ(count(MapPopup::LevelInfo), 1u);
@@ -72,8 +74,8 @@ TEST_F(MapFeatureLayersTest, ClosingTheShopFromTheMapContinuesTheQueue) {
     EXPECT_EQ(shop->BreakId, BreakMap);
     EXPECT_EQ(shop->SelectOption, DataGame::ShopProp);
     shop->ClearButtonFunc();
+    h.advance(1.05);  // the board's closing, and the queue's second
     EXPECT_EQ(map->ShopLayer.get(), nullptr);
-    h.advance(1.05);
     // The video milestones, the free reward and the outfits continue it too.
     MapAdsCloth* milestones = child<MapAdsCloth>();
     ASSERT_NE(milestones, nullptr);

@@ -443,8 +443,10 @@ TEST_F(ProgramLevelPopupTest, AHouseTapOpensItsLevelsALevelTapItsPanelAndPlaySta
     const size_t at = text.find("LayerLevelInfo ");
     ASSERT_NE(at, std::string::npos) << text;
     const std::string popup = text.substr(at);
-    // Five levels on two shelves, with the first box after them.
-    EXPECT_EQ(occurrences(popup, "SceneMap/LevelLayer/Select_Level/level_lie.png"), 2u) << popup;
+    // Five levels on two shelves, with the first box after them (the food
+    // and kitchen tabs, hidden, hold the other shelves).
+    const std::string levels = popup.substr(0, popup.find("LayerFoodInfo "));
+    EXPECT_EQ(occurrences(levels, "SceneMap/LevelLayer/Select_Level/level_lie.png"), 2u) << popup;
     EXPECT_EQ(
         occurrences(popup, "normal SceneMap/LevelLayer/Select_Level/LevelLogo/Touch_Level.png"),
         6u);
@@ -526,3 +528,73 @@ TEST_F(ProgramHouseUnlockTest, WithEnoughKeysTheSameTapsOpenTheHouse) {
 }
 
 }  // namespace
+
+// A save on the map whose first house has levels 1 and 2 played and food 0
+// at level 1 (the step to 2 costs 250 coins): the food tab's upgrade paid in
+// coins, in coins and gems, and a pack bought in the map's shop.
+class ProgramUpgradeTest : public ProgramTest {
+protected:
+    std::string upgradeSave(int coins, int gems) {
+        const std::string save = dir.file("save");
+        std::filesystem::create_directories(save);
+        write("save/saucebridge_preferences.xml",
+              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
+              "    <boolean name=\"Cooking_Save_Data\" value=\"true\" />\n"
+              "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"0\" />\n"
+              "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"1\" />\n"
+              "    <int name=\"Game_Scene_ID_0_Food_0_Level\" value=\"1\" />\n"
+              "    <int name=\"Game_Map_0_Money_Value\" value=\"" +
+                  std::to_string(coins) +
+                  "\" />\n"
+                  "    <int name=\"Game_Scene_Gems_Value\" value=\"" +
+                  std::to_string(gems) + "\" />\n</map>\n");
+        return save;
+    }
+    std::string saved() { return readWholeFile(dir.file("save/saucebridge_preferences.xml")); }
+    static bool holds(const std::string& text, const std::string& key, int value) {
+        return text.find("name=\"" + key + "\" value=\"" + std::to_string(value) + "\"") !=
+               std::string::npos;
+    }
+    // The house, the food tab, food 0, the upgrade button.
+    static constexpr const char* kUpgrade =
+        "8 tap 440 286\n10 tap 203 340\n11 tap 384 461\n12 tap 905 56\n";
+};
+
+TEST_F(ProgramUpgradeTest, CoinsPayTheFoodUpgradeAndItsBallsShowTheNewLevel) {
+    const std::string save = upgradeSave(350, 0);
+    const std::string script = write("up.txt", kUpgrade);
+    ASSERT_EQ(run({"--seconds", "14", "--dump", "--save", save, "--script", script}), 0)
+        << output();
+    const std::string text = output();
+    const size_t at = text.find("LayerFoodInfo ");
+    ASSERT_NE(at, std::string::npos) << text;
+    // Food 0's three balls, all shown.
+    const std::string ball = "SceneMap/LevelLayer/Food_Kitchen/goods_level.png";
+    const std::string food0 = text.substr(at, text.find(ball, at) + 400 - at);
+    EXPECT_EQ(occurrences(food0.substr(food0.find(ball) - 200), "op=255 " + ball), 3u) << food0;
+    EXPECT_NE(text.find("op=255 100\n"), std::string::npos);
+    const std::string after = saved();
+    EXPECT_TRUE(holds(after, "Game_Scene_ID_0_Food_0_Level", 2)) << after;
+    EXPECT_TRUE(holds(after, "Game_Map_0_Money_Value", 100)) << after;
+}
+
+TEST_F(ProgramUpgradeTest, ShortCoinsAreMadeUpWithGemsThroughTheShortfallPopup) {
+    const std::string save = upgradeSave(50, 30);
+    const std::string script = write("up.txt", std::string(kUpgrade) + "14 tap 630 190\n");
+    ASSERT_EQ(run({"--seconds", "16", "--save", save, "--script", script}), 0) << output();
+    const std::string after = saved();
+    EXPECT_TRUE(holds(after, "Game_Scene_ID_0_Food_0_Level", 2)) << after;
+    EXPECT_TRUE(holds(after, "Game_Map_0_Money_Value", 0)) << after;
+    EXPECT_TRUE(holds(after, "Game_Scene_Gems_Value", 20)) << after;  // 200 short: 10 gems
+}
+
+TEST_F(ProgramUpgradeTest, TheMapsShopSellsAPackOfThreeForTheThreePiecePrice) {
+    const std::string save = upgradeSave(0, 30);
+    const std::string script = write("shop.txt", "8 tap 1120 60\n10 tap 492 446\n");
+    ASSERT_EQ(run({"--seconds", "12", "--save", save, "--script", script}), 0) << output();
+    const std::string after = saved();
+    EXPECT_TRUE(holds(after, "Game_Game_Prop_Id_1_Save_Num", 6)) << after;
+    EXPECT_TRUE(holds(after, "Game_Scene_Gems_Value", 5)) << after;  // prop 1's pack: 25
+}
