@@ -542,6 +542,8 @@ protected:
               "    <boolean name=\"Cooking_Save_Data\" value=\"true\" />\n"
               "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
               "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_2_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Bool_Sign_Day_True\" value=\"false\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_0_Star_State\" value=\"0\" />\n"
               "    <int name=\"Game_Scene_ID_0_Level_1_Star_State\" value=\"1\" />\n"
               "    <int name=\"Game_Scene_ID_0_Food_0_Level\" value=\"1\" />\n"
