@@ -31,8 +31,8 @@ protected:
         ToolkitTest::SetUp();
         useShippedAssets();
         auto& frames = engine::SpriteFrameCache::instance();
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 31u);
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 5u);
+        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 32u);
+        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 6u);
         build();
     }
 
