@@ -11,6 +11,7 @@ namespace engine {
 class Node;
 }  // namespace engine
 
+class GameScene;
 class LevelUpgradePanel;
 class SceneLevelMap;
 
@@ -28,6 +29,11 @@ struct LevelFlowHooks {
     std::function<void(SceneLevelMap* map)> showMapStamina;
     // The house-completed award of the map, after the house's last box.
     std::function<void(SceneLevelMap* map, int house)> showLevelAward;
+    // The party challenge purchase of a lost level, built for it and not
+    // added; null when it cannot be built.
+    std::function<engine::Node*(GameScene* scene)> createGameChallengePurchase;
+    // The map's top bar adds the gems (negative to pay) and redraws.
+    std::function<void(SceneLevelMap* map, int gems)> payMapGems;
 };
 
 LevelFlowHooks& levelFlowHooks();
