@@ -4,11 +4,13 @@
 #include "app/LoadingBeforeBlank.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
+#include "features/GameShopLayer.h"
 #include "features/LayerFoodInfo.h"
 #include "features/LayerKitchenInfo.h"
 #include "levelflow/LayerLevelInfo.h"
 #include "levelflow/LevelFlowHooks.h"
 #include "map/MapPopupHooks.h"
+#include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 
 namespace {
@@ -43,6 +45,12 @@ void RegisterLevelFlowHooks() {
     };
     hooks.showLevelAward = [](SceneLevelMap* map, int house) {
         if (map) map->ShowLevelAwardLayer(house);
+    };
+    hooks.payMapGems = [](SceneLevelMap* map, int gems) {
+        if (map && map->MapStatusBar) map->MapStatusBar->UpDataGemsLabel(gems, false);
+    };
+    hooks.shopBuyPropSucceed = [](GameShopLayer* shop, int slot, int prop) {
+        if (shop) shop->BuyPropSucceed(slot, prop);
     };
     MapPopups::Register(MapPopup::LevelInfo, openLevelPopup);
     MapPopups::RegisterCall(MapPopupCall::ReopenLevelBoard, [](engine::Node* popup) {

@@ -1,7 +1,10 @@
 #include "features/GameShopLayer.h"
 
+#include "data/DataReadGame.h"
+#include "data/GlobalDataSave.h"
 #include "engine/base/Log.h"
 #include "levelflow/LayerLevelInfo.h"
+#include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 
 GameShopLayer* GameShopLayer::create() {
@@ -33,4 +36,20 @@ void GameShopLayer::ClearButtonBreakId() {
     } else {
         LevelMap->ShowBuyGemsInfoLayer(BreakId);
     }
+}
+
+void GameShopLayer::BuyPropSucceed(int slot, int prop) {
+    DataReadGame prices;
+    prices.ReadPropPriceDataInfo();
+    if (prop < 1 || prop >= DataReadGame::kPropSlots) {
+        engine::log("GameShopLayer: no prop %d in row %d to buy", prop, slot);
+        return;
+    }
+    MapStatusBarLayer* bar = LevelMap ? LevelMap->MapStatusBar : nullptr;
+    if (bar == nullptr) {
+        engine::log("GameShopLayer: no top bar to pay prop %d with; nothing bought", prop);
+        return;
+    }
+    bar->UpDataGemsLabel(-prices.PropBuyNum[prop], false);
+    GlobalDataSave::AddPropNum(prop, 3, false);
 }

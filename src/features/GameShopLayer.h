@@ -27,6 +27,9 @@ public:
     // The close button: the shop leaves and ClearButtonBreakId runs.
     void ClearButtonFunc();
     void ClearButtonBreakId();
+    // The confirmation of a three-piece purchase of the prop was accepted:
+    // the map's top bar takes the three-piece price and three pieces are added.
+    void BuyPropSucceed(int slot, int prop);
 
     SceneLevelMap* LevelMap = nullptr;
     int BreakId = BreakMap;

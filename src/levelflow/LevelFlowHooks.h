@@ -12,6 +12,7 @@ class Node;
 }  // namespace engine
 
 class GameScene;
+class GameShopLayer;
 class LevelUpgradePanel;
 class SceneLevelMap;
 
@@ -34,6 +35,8 @@ struct LevelFlowHooks {
     std::function<engine::Node*(GameScene* scene)> createGameChallengePurchase;
     // The map's top bar adds the gems (negative to pay) and redraws.
     std::function<void(SceneLevelMap* map, int gems)> payMapGems;
+    // The shop completes the three-piece purchase its confirmation accepted.
+    std::function<void(GameShopLayer* shop, int slot, int prop)> shopBuyPropSucceed;
 };
 
 LevelFlowHooks& levelFlowHooks();
