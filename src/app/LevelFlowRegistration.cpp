@@ -9,6 +9,7 @@
 #include "features/LayerKitchenInfo.h"
 #include "levelflow/LayerLevelInfo.h"
 #include "levelflow/LevelFlowHooks.h"
+#include "map/MapBuyChallengeLayer.h"
 #include "map/MapPopupHooks.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
@@ -51,6 +52,11 @@ void RegisterLevelFlowHooks() {
     };
     hooks.shopBuyPropSucceed = [](GameShopLayer* shop, int slot, int prop) {
         if (shop) shop->BuyPropSucceed(slot, prop);
+    };
+    hooks.createGameChallengePurchase = [](GameScene* scene) -> engine::Node* {
+        MapBuyChallengeLayer* buy = MapBuyChallengeLayer::create();
+        if (buy) buy->CreateGameBuyChallengeNum(scene);
+        return buy;
     };
     MapPopups::Register(MapPopup::LevelInfo, openLevelPopup);
     MapPopups::RegisterCall(MapPopupCall::ReopenLevelBoard, [](engine::Node* popup) {
