@@ -2,8 +2,12 @@
 // to the map, and play again after the stamina and challenge checks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "levelflow/GameOverBuyVitLayer.h"
 #include "levelflow/GameOverLayer.h"
@@ -79,6 +83,12 @@ protected:
         return now != nullptr && now != before;
     }
 
+    static void texts(const engine::Node* node, std::vector<std::string>& out) {
+        if (auto* label = dynamic_cast<const engine::Label*>(node))
+            out.push_back(label->getString());
+        for (const engine::Node* child : node->getChildren()) texts(child, out);
+    }
+
     GameScene* scene = nullptr;
     int blanks = 0;
     int challengePopups = 0;
@@ -145,14 +155,42 @@ TEST_F(RetryTest, CloseAndTheLeftButtonEnterTheMapAsALoss) {
     }
 }
 
-TEST_F(RetryTest, TheLeftButtonSendsTheMapToWhatTheHouseCanStillUpgrade) {
-    stamina(3, 0);
-    GameOverRestartLayer* probe = retry();
-    ASSERT_NE(probe, nullptr);
-    const int kind = probe->ReturnMapLostLevelInfoSceneId(0);
-    EXPECT_EQ(probe->LeftKind, kind);
-    tap(probe, &GameOverRestartLayer::LoseUpGoodsButton, probe->LeftButton);
-    EXPECT_EQ(DataStaticMap.ComeInKind, kind);
+TEST_F(RetryTest, TheLeftButtonIsTheGreenLeaveOnlyWhenNothingCanBeUpgraded) {
+    const struct {
+        const char* what;
+        bool kitchen, food;
+        int kind;
+        const char* caption;
+    } cases[] = {
+        {"everything at its top", false, false, 5, "Leave"},
+        {"a kitchen below its top", true, false, 6, "Upgrade"},
+        {"a food below its top", false, true, 7, "Upgrade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stamina(3, 0);
+        blanks = 0;
+        scene = startQuietLevel();
+        ASSERT_NE(scene, nullptr);
+        // Only unlocked items below the top level can be upgraded.
+        for (int i = 0; i < kGoodsCount; ++i) {
+            GameInfoStateData.KitchenBoolClear[0][i] = c.kitchen && i == 0;
+            GameInfoStateData.FoodBoolClear[0][i] = c.food && i == 0;
+        }
+        GameScaneData.TargetNowNum = 1;
+        GameScaneData.TargetSumNum = 10;
+        GameOverRestartLayer* popup = GameOverRestartLayer::create();
+        ASSERT_NE(popup, nullptr);
+        h.scene()->addChild(popup);
+        popup->CreateLayerUI(scene);
+        EXPECT_EQ(popup->LeftKind, c.kind);
+        std::vector<std::string> shown;
+        texts(popup->LeftButton, shown);
+        EXPECT_EQ(shown, (std::vector<std::string>{c.caption}));
+        tap(popup, &GameOverRestartLayer::LoseUpGoodsButton, popup->LeftButton);
+        EXPECT_EQ(DataStaticMap.ComeInKind, c.kind);
+        EXPECT_EQ(blanks, 1);
+    }
 }
 
 TEST_F(RetryTest, ABattleSlotWithoutChallengesOffersOneAndAPlainPartyLevelIgnoresTheCount) {
