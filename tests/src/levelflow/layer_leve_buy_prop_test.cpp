@@ -101,6 +101,7 @@ TEST_F(BuyPropTest, OverTheShopThereIsNoVideoAndTheShopCompletesThePurchase) {
     LayerLeveBuyProp* buy = LayerLeveBuyProp::create();
     shop->addChild(buy, 2);
     buy->CreateShopLogoBuyProp(shop, 4, kProp);
+    engine::Ptr<LayerLeveBuyProp> keep(buy);
     EXPECT_EQ(buy->MovieButton, nullptr);
     EXPECT_TRUE(buy->CountCounter->isVisible());
     buy->BuyTrueButton();

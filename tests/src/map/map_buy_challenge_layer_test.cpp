@@ -76,12 +76,13 @@ TEST_F(BuyChallengeTest, EachPurchaseCostsThePriceOfTheCountBoughtToday) {
         setInt("Game_Party_Challenge_Num", 0);
         MapBuyChallengeLayer* popup = open(c.mapVariant, c.bought, c.gems);
         ASSERT_NE(popup, nullptr);
+        engine::WeakPtr<MapBuyChallengeLayer> alive(popup);
         press(popup, c.mapVariant);
         EXPECT_EQ(getInt("Game_Scene_Gems_Value"), c.gemsAfter);
         EXPECT_EQ(challenges(), c.challengesAfter);
         EXPECT_EQ(getInt("Game_Party_Buy_Challenge_Num"), c.boughtAfter);
         h.advance(1);
-        EXPECT_EQ(popup->getParent(), nullptr) << "closes in every case";
+        EXPECT_EQ(alive.get(), nullptr) << "closes in every case";
     }
 }
 
@@ -110,12 +111,13 @@ TEST_F(BuyChallengeTest, AfterFiveTheBoardIsSoldOutWithOK) {
         MapBuyChallengeLayer* popup = open(mapVariant, 5, 500);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->NextPrice(), 0);
+        engine::WeakPtr<MapBuyChallengeLayer> alive(popup);
         popup->BuyMaxOKButtonFunc(popup->MainButton, engine::TouchEventType::Began);
         popup->BuyMaxOKButtonFunc(popup->MainButton, engine::TouchEventType::Ended);
         EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 500);
         EXPECT_EQ(challenges(), 0);
         h.advance(1);
-        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_EQ(alive.get(), nullptr);
     }
 }
 
