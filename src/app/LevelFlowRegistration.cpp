@@ -4,10 +4,12 @@
 #include "app/LoadingBeforeBlank.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
+#include "features/GameShopLayer.h"
 #include "features/LayerFoodInfo.h"
 #include "features/LayerKitchenInfo.h"
 #include "levelflow/LayerLevelInfo.h"
 #include "levelflow/LevelFlowHooks.h"
+#include "map/MapBuyChallengeLayer.h"
 #include "map/MapPopupHooks.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
@@ -50,6 +52,17 @@ void RegisterLevelFlowHooks() {
     };
     hooks.redrawMapCoins = [](SceneLevelMap* map) {
         if (map && map->MapStatusBar) map->MapStatusBar->UpDataMoneyLabel();
+    };
+    hooks.payMapGems = [](SceneLevelMap* map, int gems) {
+        if (map && map->MapStatusBar) map->MapStatusBar->UpDataGemsLabel(gems, false);
+    };
+    hooks.shopBuyPropSucceed = [](GameShopLayer* shop, int slot, int prop) {
+        if (shop) shop->BuyPropSucceed(slot, prop);
+    };
+    hooks.createGameChallengePurchase = [](GameScene* scene) -> engine::Node* {
+        MapBuyChallengeLayer* buy = MapBuyChallengeLayer::create();
+        if (buy) buy->CreateGameBuyChallengeNum(scene);
+        return buy;
     };
     MapPopups::Register(MapPopup::LevelInfo, openLevelPopup);
     MapPopups::RegisterCall(MapPopupCall::ReopenLevelBoard, [](engine::Node* popup) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/AnalyticsHooks.h"
+#include "data/DataReadGame.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
@@ -242,10 +243,9 @@ void GameShopLayer::SelectBuyPropLogo(int slot, int prop) {
     LayerLeveBuyProp* confirm = LayerLeveBuyProp::create();
     if (!confirm) return;
     addChild(confirm, 2);
-    engine::WeakPtr<GameShopLayer> self(this);
-    confirm->CreateShopLogoBuyProp(this, slot, prop, PropPackPrice(prop), [self](int s, int p) {
-        if (GameShopLayer* shop = self.get()) shop->BuyPropSucceed(s, p);
-    });
+    // The confirmation is this shop's child: it completes the purchase
+    // through BuyPropSucceed while the shop is up.
+    confirm->CreateShopLogoBuyProp(this, slot, prop);
 }
 
 bool GameShopLayer::BuyPropSucceed(int slot, int prop) {

@@ -49,8 +49,10 @@ void GameOverBuyVitLayer::PlayAdsVideoSucceed() {
 }
 
 void GameOverBuyVitLayer::restartLevel() {
-    // The retry popup's ticked props are applied by that popup's own restart;
-    // this one starts the level as it is.
+    // As the retry popup's own restart does: its ticked props are taken and
+    // the rest switched off, so the lost attempt's props do not run again
+    // unpaid.
+    if (CommunalUseProp* slots = RetrySlots.get()) slots->SetPlayGameProSave();
     engine::Director::instance().replaceSceneWithFade(GameScene::scene(), 0.5);
     DeleteBuyVitLayer();
 }

@@ -3,7 +3,9 @@
 // starts again.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "levelflow/CommunalBuyVitLayer.h"
+#include "levelflow/CommunalUseProp.h"
 
 class GameScene;
 
@@ -22,6 +24,8 @@ public:
     virtual void PlayAdsVideoSucceed();
 
     GameScene* OwnerScene = nullptr;
+    // The retry popup below, whose ticked props the restart applies.
+    engine::WeakPtr<CommunalUseProp> RetrySlots;
 
 private:
     // The level starts again through a 0.5 s fade and the popup closes.

@@ -31,6 +31,7 @@ public:
     static constexpr int kMaxCards = 3;
     static constexpr int kDoubleMoneyAward = 4;
     static constexpr int kDoubleMoneyDayKind = 3;
+    static constexpr int kZRetry = 2;
 
     static GameOverLayer* create(GameScene* scene);
     using ShadowLayer::init;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "level/scene/GameScene.h"
 #include "levelflow/GameOverLayer.h"
+#include "levelflow/GameOverRestartLayer.h"
 #include "levelflow/PopupPress.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
@@ -190,8 +191,13 @@ void GameOverLayer::LoseUsePropButton(engine::Widget* button, engine::TouchEvent
 void GameOverLayer::OpenRetry(engine::Widget* button) {
     button->setEnabled(false);
     if (LoseBoard) McAnimation::CreateExitWinFadeOut(LoseBoard, false);
-    // Until the retry popup exists the retry leaves as the close button
-    // does, so the hidden board never leaves the player without a way on.
-    engine::log("GameOverLayer: no retry popup yet; back to the map");
-    LeaveToMap(DataStaticMap.LevelIndex, ComeInKind, 0, 0, BoolVitLost);
+    GameOverRestartLayer* retry = GameOverRestartLayer::create();
+    if (retry == nullptr) {
+        // The hidden board must not leave the player without a way on.
+        engine::log("GameOverLayer: the retry popup cannot be built; back to the map");
+        LeaveToMap(DataStaticMap.LevelIndex, ComeInKind, 0, 0, BoolVitLost);
+        return;
+    }
+    addChild(retry, kZRetry);
+    retry->CreateLayerUI(OwnerScene);
 }

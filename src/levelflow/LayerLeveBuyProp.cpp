@@ -1,12 +1,13 @@
 #include "levelflow/LayerLeveBuyProp.h"
 
-#include <string>
-
+#include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "levelflow/LayerLevelInfo.h"
+#include "levelflow/LevelFlowHooks.h"
 #include "levelflow/PopupPress.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
@@ -14,16 +15,9 @@
 
 namespace {
 
-using GC = GameControl;
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClose = 24;
-
-engine::Label* put(engine::Node* parent, engine::Label* label, engine::Vec2 at) {
-    if (!label || !parent) return label;
-    label->setPosition(at);
-    parent->addChild(label, 3);
-    return label;
-}
+constexpr int kClickEffect = 24;
+constexpr int kEnglish = 2;
+const engine::Color3B kCountColour{156, 88, 25};
 
 }  // namespace
 
@@ -31,10 +25,129 @@ LayerLeveBuyProp* LayerLeveBuyProp::create() {
     return engine::createObject<LayerLeveBuyProp>();
 }
 
+bool LayerLeveBuyProp::init() {
+    if (!ShadowLayer::init()) return false;
+    VisibleSize = engine::Director::instance().getVisibleSize();
+    return true;
+}
+
 void LayerLeveBuyProp::CreateLevelInfoBuyProp(LayerLevelInfo* popup, int slot, int prop) {
+    Source = SourceLevelInfo;
     LevelInfo = popup;
     Slot = slot;
     Prop = prop;
+    CreateBuyPropFunc();
+}
+
+void LayerLeveBuyProp::CreateShopLogoBuyProp(GameShopLayer* shop, int slot, int prop) {
+    Source = SourceShop;
+    Shop = shop;
+    Slot = slot;
+    Prop = prop;
+    CreateBuyPropFunc();
+}
+
+void LayerLeveBuyProp::CreateBuyPropFunc() {
+    PropId = Prop;
+    CreateCommonBoard();  // reads the prices
+    if (Board == nullptr) {
+        engine::log("LayerLeveBuyProp: no board for prop %d", Prop);
+        return;
+    }
+    Board->setPositionY(336);
+    Price = Prop > 0 && Prop < kPropSlots ? PropPackPrice(Prop) : 0;
+    const int language = GameComData.LanguageId;
+    const int titleSize = language <= 1 ? 34 : 30;
+    PlaceTitle(GameControl::GetLabelUtilsName("SelectLevelInfo", titleSize,
+                                              "Level_Prop_Buy_Name_%d_Text_%d", Prop, -1, -1));
+    const int infoSize = language <= 1 ? 26 : 18;
+    PlaceInfo(GameControl::GetLabelUtilsName("SelectLevelInfo", infoSize,
+                                             "Level_Prop_Buy_Info_%d_Text_%d", Prop, -1, -1));
+    if (InfoLabel && language == kEnglish) {
+        InfoLabel->setMaxLineWidth(245);
+        InfoLabel->setLineHeight(22);
+        InfoLabel->setPositionY(220);
+    }
+    if (CloseButton)
+        CloseButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
+            if (!b->isEnabled()) return;
+            switch (t) {
+                case engine::TouchEventType::Began:
+                    b->runAction(McAnimation::getBtnDownSeq(0.85f, 0.15f));
+                    return;
+                case engine::TouchEventType::Canceled:
+                    b->runAction(McAnimation::getBtnCancelSeq(0.85f));
+                    return;
+                case engine::TouchEventType::Moved: return;
+                case engine::TouchEventType::Ended: ClearButtonFunc(); return;
+            }
+        });
+    CountCounter = GameControl::CreateSpriteWith("GameProp/prop_num_bg.png", Board, 3, {356, 372},
+                                                 1.f, {0.5f, 0.5f});
+    CountLabel = GameControl::GetNumLabel(std::string("x3"), "Fonts_Sea", 30, kCountColour);
+    if (CountCounter && CountLabel) {
+        CountCounter->addChild(CountLabel, 2);
+        CountLabel->setPosition({41, 29});
+    }
+    PayModeNow = GameControl::BoolGameGemsNumTagNum(Price) ? PayGems : PayGemsShort;
+    CreateMainButton(true, Price);
+    if (MainButton)
+        MainButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
+            if (ColourButtonPressed(b, t)) BuyTrueButton();
+        });
+    if (Source == SourceLevelInfo && GameControl::GetDayAdsBoolPlay(kDayKind, true)) {
+        CreateMovieButton(kDayKind, false);
+        if (MovieButton)
+            MovieButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType t) {
+                if (ColourButtonPressed(b, t)) MovieGetButton();
+            });
+        CreateVideoBubbles();
+        if (CountCounter) CountCounter->setVisible(false);
+    }
+    McAnimation::CreateOpenWin(Board, CloseButton, true, 0.75f, 0.85f);
+}
+
+void LayerLeveBuyProp::ClearButtonFunc() {
+    if (CloseButton) {
+        CloseButton->setEnabled(false);
+        CloseButton->runAction(McAnimation::getBtnUpSeq(0.85f));
+    }
+    McAudio::playEffect(kClickEffect);
+    engine::Ptr<LayerLeveBuyProp> keep(this);
+    ClosePopup();
+}
+
+void LayerLeveBuyProp::BuyTrueButton() {
+    if (PayModeNow != PayGems || !MainButton || !MainButton->isEnabled()) return;
+    if (!GameControl::BoolGameGemsNumTagNum(Price)) return;
+    McAudio::playEffect(kClickEffect);
+    MainButton->setEnabled(false);
+    if (Source == SourceLevelInfo) {
+        const auto& pay = levelFlowHooks().payMapGems;
+        if (!pay || LevelInfo == nullptr || getParent() != LevelInfo) {
+            engine::log("LayerLeveBuyProp: no top bar to pay prop %d with; nothing bought", Prop);
+        } else {
+            pay(LevelInfo->MapScene, -Price);
+            LevelInfo->AddBuyPropNum(Slot, Prop, kPieces);
+        }
+    } else {
+        const auto& done = levelFlowHooks().shopBuyPropSucceed;
+        if (done && Shop)
+            done(Shop, Slot, Prop);
+        else
+            engine::log("LayerLeveBuyProp: no shop to complete prop %d", Prop);
+    }
+    engine::Ptr<LayerLeveBuyProp> keep(this);
+    ClosePopup();
+}
+
+void LayerLeveBuyProp::MovieGetButton() {
+    McAudio::playEffect(kClickEffect);
+    const auto& play = levelFlowHooks().playAdsVideo;
+    if (play)
+        play(kAwardId);
+    else
+        engine::log("LayerLeveBuyProp: no video to play");
 }
 
 void LayerLeveBuyProp::PlayAdsVideoSucceed() {
@@ -44,55 +157,6 @@ void LayerLeveBuyProp::PlayAdsVideoSucceed() {
     } else {
         engine::log("LayerLeveBuyProp: no level popup to add prop %d to", Prop);
     }
-    removeFromParent();
-}
-
-void LayerLeveBuyProp::CreateShopLogoBuyProp(engine::Node*, int slot, int prop, int price,
-                                             std::function<void(int, int)> confirm) {
-    Slot = slot;
-    Prop = prop;
-    Price = price;
-    Confirm = std::move(confirm);
-    PriceCovered = GC::BoolGameGemsNumTagNum(price);
-    CreateShadowLayer(this, false);
-    Board =
-        GC::CreateSpriteWith("GameUI/GameBoardUI/PropNeedBg.png", this, 2, {640, 360}, 1, kCentre);
-    put(Board,
-        GC::GetLabelUtilsName("SelectLevelInfo", 34, "Level_Prop_Buy_Name_%d_Text_%d", prop, -1,
-                              -1),
-        {270, 400});
-    put(Board,
-        GC::GetLabelUtilsName("SelectLevelInfo", 24, "Level_Prop_Buy_Info_%d_Text_%d", prop, -1,
-                              -1),
-        {270, 200});
-    GC::CreateSpriteWith("GameProp/Prop_Logo_Id_" + std::to_string(prop) + ".png", Board, 3,
-                         {270, 300}, 1, kCentre);
-    put(Board, GC::GetNumLabel("x3", "Fonts_Sea", 34, {185, 244, 25}), {340, 270});
-    engine::Button* close =
-        GC::AddGeneralButton("GameUI/btn_clear_lose.png", Board, 4, {520, 440}, false);
-    close->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType type) {
-        if (!ImageButtonPressed(b, type)) return;
-        McAudio::playEffect(kEffectClose);
-        DeleteShadowLayer();
-        McAnimation::CreateExitWin(Board, this, false);
-    });
-    BuyButton = GC::CreateButtonColour(DataGame::Green, {270, 70}, 0.75f);
-    Board->addChild(BuyButton, 4);
-    GC::CreateSpriteWith("GameUI/Logo_Dia.png", BuyButton, 2, {60, 50}, 1, kCentre);
-    if (engine::Label* tag =
-            put(BuyButton, GC::GetNumLabel(price, "Fonts_Sea", 48, {255, 254, 195}), {140, 50})) {
-        GC::SetAddLabelColour(tag, PriceCovered);
-    }
-    BuyButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType type) {
-        if (ColourButtonPressed(b, type)) ShopBuyButton();
-    });
-    McAnimation::CreateOpenWin(Board, close, true, 0.75f, 1);
-}
-
-void LayerLeveBuyProp::ShopBuyButton() {
-    if (!BuyButton || !BuyButton->isEnabled()) return;
-    BuyButton->setEnabled(false);
-    if (PriceCovered && Confirm) Confirm(Slot, Prop);
-    DeleteShadowLayer();
-    McAnimation::CreateExitWin(Board, this, false);
+    engine::Ptr<LayerLeveBuyProp> keep(this);
+    ClosePopup();
 }

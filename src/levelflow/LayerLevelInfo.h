@@ -125,6 +125,8 @@ public:
     void PropSelectIdFunc(int slot, int prop);
     void AddBuyPropNum(int slot, int prop, int n);
     void UpDataPropNumShow();
+    // Redraws the party's challenge counts; the house popup shows none.
+    void UpChallengeTextData() {}
     void ButtonPropHintShow(engine::Widget* button, engine::TouchEventType type, float scale,
                             int kind, int value);
     void CreatePlayGameButton();

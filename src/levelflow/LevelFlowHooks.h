@@ -11,6 +11,8 @@ namespace engine {
 class Node;
 }  // namespace engine
 
+class GameScene;
+class GameShopLayer;
 class LevelUpgradePanel;
 class SceneLevelMap;
 
@@ -32,6 +34,13 @@ struct LevelFlowHooks {
     std::function<void(SceneLevelMap* map, engine::Node* lesson)> addMapLesson;
     // The top bar shows the saved coins of the current map again.
     std::function<void(SceneLevelMap* map)> redrawMapCoins;
+    // The party challenge purchase of a lost level, built for it and not
+    // added; null when it cannot be built.
+    std::function<engine::Node*(GameScene* scene)> createGameChallengePurchase;
+    // The map's top bar adds the gems (negative to pay) and redraws.
+    std::function<void(SceneLevelMap* map, int gems)> payMapGems;
+    // The shop completes the three-piece purchase its confirmation accepted.
+    std::function<void(GameShopLayer* shop, int slot, int prop)> shopBuyPropSucceed;
 };
 
 LevelFlowHooks& levelFlowHooks();

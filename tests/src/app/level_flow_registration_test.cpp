@@ -1,18 +1,23 @@
 // The application's wiring of the level popups: the map's level popup is
 // the real one (none yet for the party), the map brings its board back
 // after the shop, its stamina answer goes through the map's queue, and its
-// tabs get the upgrade panels.
+// tabs get the upgrade panels; the purchases pay through the map's top bar and
+// a lost party level gets its challenge board.
 #include "app/LevelFlowRegistration.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "features/GameShopLayer.h"
 #include "features/LayerFoodInfo.h"
 #include "features/LayerKitchenInfo.h"
 #include "levelflow/LayerLevelInfo.h"
 #include "levelflow/LevelFlowHooks.h"
 #include "map/EnumMapShowLayerId.h"
+#include "map/MapBuyChallengeLayer.h"
+#include "map/MapStatusBarLayer.h"
 #include "tests/src/map/MapFixture.h"
 
 namespace {
@@ -68,6 +73,38 @@ TEST_F(LevelFlowRegistrationTest,
     h.advance(2.1);  // the queue's longest delay
     ASSERT_EQ(count(MapPopup::BuyVit), 1u);
     EXPECT_EQ(opened.back().arg, 1);  // as from the level popup
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowRegistrationTest,
+       ThePurchasesPayThroughTheMapsTopBarAndTheLevelGetsItsChallengeBoard) {
+    DataStaticMap.HouseIndex = 0;
+    setInt("Game_Scene_Gems_Value", 100);
+    map->MapStatusBar->UpDataGemsLabel();
+    levelFlowHooks().payMapGems(map, -30);
+    h.advance(2);
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 70);
+    EXPECT_EQ(map->MapStatusBar->GemLabel->getString(), "70");
+
+    // The shop completes a three-piece purchase: its price through the bar.
+    GameShopLayer* shop = GameShopLayer::create();
+    map->addChild(shop);
+    shop->CreateShopShowLayer(map, BreakMap, 0);
+    const int before = GameInfoStateData.PropNum[2];
+    levelFlowHooks().shopBuyPropSucceed(shop, 0, 2);
+    EXPECT_EQ(GameInfoStateData.PropNum[2], before + 3);
+    EXPECT_LT(getInt("Game_Scene_Gems_Value"), 70);
+
+    engine::Node* board = levelFlowHooks().createGameChallengePurchase(nullptr);
+    ASSERT_NE(board, nullptr);
+    h.scene()->addChild(board);
+    auto* buy = dynamic_cast<MapBuyChallengeLayer*>(board);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_NE(buy->MainButton, nullptr);
+    EXPECT_EQ(buy->StatusBar, nullptr) << "the level variant";
 }
 
 }  // namespace

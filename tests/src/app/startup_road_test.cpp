@@ -6,6 +6,7 @@
 // and the map reloaded after six minutes away.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/Random.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/testing/Harness.h"
@@ -45,7 +47,8 @@ protected:
     }
 
     // The scene lines of a run of `seconds` with the script.
-    std::vector<std::string> run(double seconds, const char* script, bool dump = false) {
+    std::vector<std::string> run(double seconds, const char* script, bool dump = false,
+                                 std::optional<int64_t> startLocal = std::nullopt) {
         std::vector<runner::ScriptEvent> events;
         std::string error;
         EXPECT_TRUE(runner::parseRunScript(script, events, error)) << error;
@@ -53,6 +56,10 @@ protected:
         options.seconds = seconds;
         options.printScenes = true;
         options.dumpTree = dump;
+        if (startLocal) {
+            options.startLocal = startLocal;
+            options.utcOffset = 0;
+        }
         std::ostringstream out;
         {
             GameApplication app;
@@ -232,3 +239,63 @@ TEST_F(StartupRoadTest, OnAMapSaveWithTheTenthLevelOpenTheCandyTutorialFillsTheS
 }
 
 }  // namespace
+
+// On a map save: house 0's popup, its play button, and in the level the
+// pause button; the popup holds the level still, resume lets it run, and a
+// second pause leaves through the confirmation, the start's point spent once.
+TEST_F(StartupRoadTest, ALevelFromTheMapIsPausedResumedAndLeftThroughTheConfirmation) {
+    constexpr int64_t kNoon = 1798372800;  // 2026-12-27 12:00, a fixed launch
+    const char* toPause = "8 tap 440 286\n10 tap 934 132\n16 tap 1142 672\n";
+    auto fresh = [&] {
+        sbtest::ResetGameRecords();
+        h.director().reset();
+        engine::KeyValueStore::configureShared(
+            {".", "game_test_preferences.xml", &sbtest::NullFileSystem::instance(), false});
+        store().setBool("Game_Teach_Id_29_Sign", false);
+        store().setBool("Game_Teach_Id_0_Sign", false);
+        store().setBool("Game_Teach_Id_2_Sign", false);     // the level popup's lesson
+        store().setBool("Game_Bool_Sign_Day_True", false);  // signed in today
+        store().setInt("Game_Vit_Now_Num", 3);
+        engine::seedRandom(7);  // the same customers each run
+    };
+    // The customers' figures of the dump (each the first sprite of a
+    // customer, at its place on the walk) and whether the popup is up.
+    auto level = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> found;
+        bool popup = false, customer = false;
+        for (const std::string& line : lines) {
+            popup = popup || line.find("GamePauseLayer tag=530") != std::string::npos;
+            if (line.rfind("      GamePeople ", 0) == 0) {
+                customer = true;
+            } else if (customer && line.rfind("        Sprite ", 0) == 0) {
+                found.push_back(line.substr(0, line.find(" scale=")));
+                customer = false;
+            }
+        }
+        return std::make_pair(popup, found);
+    };
+    const char* noPause = "8 tap 440 286\n10 tap 934 132\n";
+    fresh();
+    const auto running = level(run(17, noPause, true, kNoon));
+    fresh();
+    const auto ran = level(run(19, noPause, true, kNoon));
+    ASSERT_FALSE(running.second.empty());
+    EXPECT_NE(running.second, ran.second) << "the customers walk while the level runs";
+    fresh();
+    const auto early = level(run(17, toPause, true, kNoon));
+    fresh();
+    const auto late = level(run(19, toPause, true, kNoon));
+    EXPECT_TRUE(early.first);
+    EXPECT_TRUE(late.first);
+    EXPECT_EQ(early.second, late.second);
+
+    fresh();
+    const std::string script =
+        std::string(toPause) + "18 tap 777 273\n20 tap 1142 672\n22 tap 507 273\n24 tap 553 245\n";
+    const auto names = scenes(run(32, script.c_str(), false, kNoon));
+    ASSERT_GE(names.size(), 11u) << ::testing::PrintToString(names);
+    EXPECT_EQ(names[7], "GameScene");
+    EXPECT_EQ(names[8], "LoadingMap");
+    EXPECT_EQ(names.back(), "SceneLevelMap");
+    EXPECT_EQ(store().getInt("Game_Vit_Now_Num", -1), 2);
+}

@@ -56,6 +56,11 @@ protected:
             prices += "Prop_" + std::to_string(p) + "," + std::to_string(p) + "," +
                       std::to_string(10 * p + 1) + "\n";
         table("DataCsv/ShopInfo/ShopPropInfo.csv", prices);
+        RegisterLevelFlowHooks();  // the confirmation completes through the shop
+    }
+    void TearDown() override {
+        levelFlowHooks() = {};
+        UpgradeFixture::TearDown();
     }
     GameShopLayer* open(int gems, int origin = BreakMap) {
         setInt("Game_Scene_Gems_Value", gems);
@@ -82,7 +87,8 @@ TEST_F(ShopPurchaseTest, EveryPackPriceShownConfirmedAndPaidIsTheThreePiecePrice
             if (auto* l = dynamic_cast<LayerLeveBuyProp*>(c)) confirm = l;
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->Price, pack);
-        confirm->ShopBuyButton();
+        h.advance(1);  // the confirmation's opening
+        confirm->BuyTrueButton();
         gemsLeft -= pack;
         EXPECT_EQ(gems(), gemsLeft) << p;
         EXPECT_EQ(props(p), 6) << p;

@@ -1,0 +1,264 @@
+// The retry popup of a lost level: opened by the loss board, its ways back
+// to the map, and play again after the stamina and challenge checks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "levelflow/GameOverBuyVitLayer.h"
+#include "levelflow/GameOverLayer.h"
+#include "levelflow/GameOverRestartLayer.h"
+#include "levelflow/LevelFlowHooks.h"
+#include "tests/src/level/CustomerFixture.h"
+#include "toolkit/GameControl.h"
+
+namespace {
+
+using sbtest::CustomerTest;
+using S = CommunalUseProp::SlotStateKind;
+
+class RetryTest : public CustomerTest {
+protected:
+    void SetUp() override {
+        CustomerTest::SetUp();
+        levelFlowHooks().createLoadingBlank = [this]() -> engine::Node* {
+            ++blanks;
+            return engine::Node::create();
+        };
+        levelFlowHooks().createGameChallengePurchase = [this](GameScene*) -> engine::Node* {
+            ++challengePopups;
+            return engine::Node::create();
+        };
+        for (int p = 0; p < kPropCount; ++p) {
+            GameInfoStateData.PropNum[p] = 0;
+            GameInfoStateData.PropBoolUse[p] = false;
+        }
+    }
+    void TearDown() override {
+        levelFlowHooks() = {};
+        CustomerTest::TearDown();
+    }
+    void stamina(int points, int infiniteSeconds) {
+        setInt("Game_Vit_Now_Num", points);
+        setInt("Game_Vit_Surplus_Time_Value", 1800);
+        setInt("Game_Vit_Time_Value", stampNow());
+        setInt("Game_Vit_Surplus_Infinity_Time_Value", infiniteSeconds);
+        setInt("Game_Vit_Infinity_Time_Value", stampNow());
+    }
+    // A lost level whose loss board's again button opened the retry popup.
+    GameOverRestartLayer* retry(bool party = false, int variant = 0) {
+        scene = startQuietLevel();
+        if (scene == nullptr) return nullptr;
+        LoadingStaticData.BoolParty = party;
+        LoadingStaticData.LevelStar = variant;
+        GameScaneData.TargetNowNum = 1;
+        GameScaneData.TargetSumNum = 10;
+        GameOverLayer* end = GameOverLayer::create(scene);
+        if (end == nullptr) return nullptr;
+        h.scene()->addChild(end, GameScene::kZGameOver, GameScene::kTagGameOver);
+        tap(end, &GameOverLayer::LoseAgainButton, end->AgainButton);
+        for (engine::Node* child : end->getChildren())
+            if (auto* popup = dynamic_cast<GameOverRestartLayer*>(child)) return popup;
+        return nullptr;
+    }
+    template <class Popup>
+    static void tap(Popup* popup, void (Popup::*handler)(engine::Widget*, engine::TouchEventType),
+                    engine::Widget* button) {
+        ASSERT_NE(button, nullptr);
+        (popup->*handler)(button, engine::TouchEventType::Began);
+        (popup->*handler)(button, engine::TouchEventType::Ended);
+    }
+    void again(GameOverRestartLayer* popup) {
+        tap(popup, &GameOverRestartLayer::AgainGameButton, popup->AgainButton);
+    }
+    // True when the running level was replaced by a new one.
+    bool restarted() {
+        GameScene* before = scene;
+        h.advance(1);
+        GameScene* now = level();
+        return now != nullptr && now != before;
+    }
+
+    static void texts(const engine::Node* node, std::vector<std::string>& out) {
+        if (auto* label = dynamic_cast<const engine::Label*>(node))
+            out.push_back(label->getString());
+        for (const engine::Node* child : node->getChildren()) texts(child, out);
+    }
+
+    GameScene* scene = nullptr;
+    int blanks = 0;
+    int challengePopups = 0;
+};
+
+TEST_F(RetryTest, TheLossBoardsAgainButtonOpensTheRetryPopupOnTheLevelEnd) {
+    GameOverRestartLayer* popup = retry();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), GameOverLayer::kZRetry);
+    EXPECT_EQ(blanks, 0) << "no way to the map yet";
+    EXPECT_FALSE(popup->BoolPauseMode);
+}
+
+TEST_F(RetryTest, PlayAgainRestartsWithStaminaAndTheNewLevelTakesThePoint) {
+    const struct {
+        const char* what;
+        int before, infinite, afterRestart;
+    } cases[] = {
+        {"one point left after the start", 2, 0, 0},
+        {"infinite stamina at 0 points", 0, 3600, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stamina(c.before, c.infinite);
+        GameOverRestartLayer* popup = retry();
+        ASSERT_NE(popup, nullptr);
+        again(popup);
+        EXPECT_FALSE(popup->AgainButton->isEnabled());
+        ASSERT_TRUE(restarted());
+        EXPECT_EQ(GameControl::GetGameVitNum(false), c.afterRestart);
+        EXPECT_EQ(h.scene()->getChildByTag(GameOverBuyVitLayer::kTag), nullptr);
+    }
+}
+
+TEST_F(RetryTest, CloseAndTheLeftButtonEnterTheMapAsALoss) {
+    const struct {
+        const char* what;
+        int infinite;
+        bool close, vitFlag;
+    } cases[] = {
+        {"close", 0, true, true},
+        {"close under infinite stamina", 3600, true, false},
+        {"left button", 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stamina(3, c.infinite);
+        blanks = 0;
+        DataStaticMap.LevelIndex = 6;
+        GameOverRestartLayer* popup = retry();
+        ASSERT_NE(popup, nullptr);
+        LoadingStaticData.LevelId = 2;
+        if (c.close) {
+            tap(popup, &GameOverRestartLayer::ClearButtonFunc, popup->CloseButton);
+        } else {
+            tap(popup, &GameOverRestartLayer::LoseUpGoodsButton, popup->LeftButton);
+        }
+        EXPECT_EQ(blanks, 1);
+        EXPECT_EQ(DataStaticMap.ComeInKind, c.close ? 5 : popup->LeftKind);
+        EXPECT_EQ(DataStaticMap.LevelIndex, c.close ? 6 : 2);
+        EXPECT_EQ(DataStaticMap.BoolVitSpent, c.vitFlag);
+        EXPECT_EQ(LoadingStaticData.LoadKind, 2);
+        EXPECT_FALSE(restarted());
+    }
+}
+
+TEST_F(RetryTest, TheLeftButtonIsTheGreenLeaveOnlyWhenNothingCanBeUpgraded) {
+    const struct {
+        const char* what;
+        bool kitchen, food;
+        int kind;
+        const char* caption;
+    } cases[] = {
+        {"everything at its top", false, false, 5, "Leave"},
+        {"a kitchen below its top", true, false, 6, "Upgrade"},
+        {"a food below its top", false, true, 7, "Upgrade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stamina(3, 0);
+        blanks = 0;
+        scene = startQuietLevel();
+        ASSERT_NE(scene, nullptr);
+        // Only unlocked items below the top level can be upgraded.
+        for (int i = 0; i < kGoodsCount; ++i) {
+            GameInfoStateData.KitchenBoolClear[0][i] = c.kitchen && i == 0;
+            GameInfoStateData.FoodBoolClear[0][i] = c.food && i == 0;
+        }
+        GameScaneData.TargetNowNum = 1;
+        GameScaneData.TargetSumNum = 10;
+        GameOverRestartLayer* popup = GameOverRestartLayer::create();
+        ASSERT_NE(popup, nullptr);
+        h.scene()->addChild(popup);
+        popup->CreateLayerUI(scene);
+        EXPECT_EQ(popup->LeftKind, c.kind);
+        std::vector<std::string> shown;
+        texts(popup->LeftButton, shown);
+        EXPECT_EQ(shown, (std::vector<std::string>{c.caption}));
+        tap(popup, &GameOverRestartLayer::LoseUpGoodsButton, popup->LeftButton);
+        EXPECT_EQ(DataStaticMap.ComeInKind, c.kind);
+        EXPECT_EQ(blanks, 1);
+    }
+}
+
+TEST_F(RetryTest, ABattleSlotWithoutChallengesOffersOneAndAPlainPartyLevelIgnoresTheCount) {
+    const struct {
+        const char* what;
+        int variant, challenges;
+        bool offer;
+    } cases[] = {
+        {"battle slot 7, none left", 7, 0, true},
+        {"battle slot 8, none left", 8, 0, true},
+        {"battle slot, one left", 7, 1, false},
+        {"plain party level, none left", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stamina(5, 0);
+        challengePopups = 0;
+        setInt("Game_Party_Challenge_Num", c.challenges);
+        GameOverRestartLayer* popup = retry(true, c.variant);
+        ASSERT_NE(popup, nullptr);
+        again(popup);
+        EXPECT_EQ(challengePopups, c.offer ? 1 : 0);
+        // The restart path takes the button; the offer leaves it for the
+        // press after buying.
+        EXPECT_EQ(popup->AgainButton->isEnabled(), c.offer);
+        LoadingStaticData.BoolParty = false;
+        h.advance(1);
+    }
+}
+
+TEST_F(RetryTest, WithoutStaminaTheBuyStaminaPopupOpensAfterFiveTwelfthsOfASecond) {
+    stamina(1, 0);  // the start takes it
+    GameOverRestartLayer* popup = retry();
+    ASSERT_NE(popup, nullptr);
+    again(popup);
+    h.advance(0.35);
+    EXPECT_EQ(h.scene()->getChildByTag(GameOverBuyVitLayer::kTag), nullptr);
+    h.advance(0.1);
+    auto* buy = dynamic_cast<GameOverBuyVitLayer*>(h.scene()->getChildByTag(6));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getLocalZOrder(), 15);
+    EXPECT_EQ(level(), scene) << "no restart by itself";
+}
+
+TEST_F(RetryTest, TheBuyStaminaRestartAppliesTheRetryPopupsTickedProps) {
+    stamina(1, 0);
+    setBool("Game_Game_Prop_Id_1_Clear", true);
+    setBool("Game_Game_Prop_Id_2_Clear", true);
+    GameOverRestartLayer* popup = retry();
+    ASSERT_NE(popup, nullptr);
+    // The lost attempt ran props 1 and 2; only 2 is ticked again.
+    GameInfoStateData.PropBoolUse[1] = GameInfoStateData.PropBoolUse[2] = true;
+    GameInfoStateData.PropNum[1] = GameInfoStateData.PropNum[2] = 2;
+    popup->CreatePropState(0, popup->Board, false);
+    ASSERT_EQ(popup->SlotProp[1], 2);
+    popup->PropSelectIdFunc(1, 2);
+    ASSERT_EQ(popup->SlotState[1], S::SlotChosen);
+    again(popup);
+    h.advance(0.5);
+    auto* buy = dynamic_cast<GameOverBuyVitLayer*>(h.scene()->getChildByTag(6));
+    ASSERT_NE(buy, nullptr);
+    setInt("Game_Scene_Gems_Value", 500);
+    buy->BuyVitButtonFunc();
+    ASSERT_TRUE(restarted());
+    EXPECT_FALSE(GameInfoStateData.PropBoolUse[1]) << "not ticked again: off";
+    EXPECT_EQ(GameInfoStateData.PropNum[1], 2);
+    EXPECT_TRUE(GameInfoStateData.PropBoolUse[2]);
+    EXPECT_EQ(GameInfoStateData.PropNum[2], 1) << "consumed once";
+}
+
+}  // namespace
