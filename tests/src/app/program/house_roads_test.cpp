@@ -193,14 +193,8 @@ TEST_F(HouseRoadTest, TheFirstKebabLevelIsPlayedFromTheMapToItsWinBoard) {
 // The first SandWich level's lesson (house 5) followed by taps at its
 // highlights: the burrito base, the egg pile, the ripe egg on the stove,
 // the burrito vessel to serve; then the vegetables, the banana, the board
-// and, once cut, the salad plate. Its salad items open only at later levels
-// in the shipped tables, so the save opens them as a player at the lesson
-// would have them.
-constexpr const char* kSandWichSalad =
-    "    <boolean name=\"Game_Scene_ID_5_Food_ID_8\" value=\"true\" />\n"
-    "    <boolean name=\"Game_Scene_ID_5_Food_ID_9\" value=\"true\" />\n"
-    "    <boolean name=\"Game_Bool_Scene_ID_5_Kitchen_ID_3\" value=\"true\" />\n"
-    "    <boolean name=\"Game_Bool_Scene_ID_5_Kitchen_ID_4\" value=\"true\" />\n";
+// and, once cut, the salad plate (the shipped tables open the lesson's
+// salad items at the first level).
 constexpr const char* kSandWichLesson =
     "21 tap 932 168\n24 tap 1050 75\n32 tap 1040 245\n34 tap 516 147\n"
     "47 tap 120 96\n48 tap 225 96\n49 tap 260 230\n56 tap 122 301\n";
@@ -216,9 +210,8 @@ TEST_F(HouseRoadTest, TheFirstSandWichLevelsLessonEndsAndTheLevelPlaysOn) {
     } cases[] = {{60, "", false}, {120, "62 tap 1050 75\n62.5 tap 1050 75\n", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        const std::string output =
-            runHouse(5, houseScript(5, {}, 0, 0, 1, std::string(kSandWichLesson) + c.after),
-                     c.seconds, kSandWichSalad);
+        const std::string output = runHouse(
+            5, houseScript(5, {}, 0, 0, 1, std::string(kSandWichLesson) + c.after), c.seconds);
         const std::vector<std::string> names = scenes(output);
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names.back(), "GameScene") << output;
