@@ -60,8 +60,14 @@ protected:
         const int kitchens = DataHouseGoodsInfo::GetSceneKitchenMaxNum(owner, party);
         const int foods = DataHouseGoodsInfo::GetSceneFoodsMaxNum(owner, party);
         const std::string where = (party ? "party " : "house ") + std::to_string(owner);
+        // What the first level has open: the first house's first-start
+        // presets and a party's count open the goods of unlock level 1; any
+        // other house's level popup, built before its first level was ever
+        // played, has reached no level and opens those of level 0.
+        const int firstReach = party || owner == 0 ? 1 : 0;
         for (int k = 0; k < kitchens; ++k) {
-            EXPECT_GE(data_.KitchenLevelInfo[k][0][DataReadGame::SlotClearLevel], 1) << where;
+            EXPECT_GE(data_.KitchenLevelInfo[k][0][DataReadGame::SlotClearLevel], firstReach)
+                << where;
             for (int level = 0; level < 3; ++level) {
                 const int num = data_.KitchenLevelInfo[k][level][DataReadGame::SlotNum];
                 EXPECT_GE(num, 1) << where << " kitchen " << k;
@@ -71,10 +77,10 @@ protected:
         }
         for (int f = 0; f < foods; ++f) {
             const int clear = data_.FoodLevelInfo[f][0][DataReadGame::SlotClearLevel];
-            EXPECT_GE(clear, 1) << where << " food " << f;
+            EXPECT_GE(clear, firstReach) << where << " food " << f;
             EXPECT_LE(clear, levels) << where << " food " << f;
-            if (party) GameInfoStateData.PartyFoodBoolClear[owner][f] = clear <= 1;
-            if (!party) GameInfoStateData.FoodBoolClear[owner][f] = clear <= 1;
+            if (party) GameInfoStateData.PartyFoodBoolClear[owner][f] = clear <= firstReach;
+            if (!party) GameInfoStateData.FoodBoolClear[owner][f] = clear <= firstReach;
             for (int level = 0; level < 3; ++level) {
                 EXPECT_GE(data_.FoodLevelInfo[f][level][DataReadGame::SlotGamePrice], 1) << where;
             }

@@ -57,6 +57,7 @@ protected:
                          const std::string& extra = "", int level = 0) {
         std::filesystem::remove_all(save());
         sbtest::writeMapSave(save(), house, extra, level);
+        if (!goodsInSave) dropSavedGoods();
         std::ofstream(dir.file("road.txt")) << script;
         char length[32];
         std::snprintf(length, sizeof length, "%g", seconds);
@@ -69,6 +70,21 @@ protected:
     }
     std::string save() { return dir.file("save"); }
     std::string saved(const std::string& name) { return sbtest::savedValue(save(), name); }
+    // Takes every opened food and kitchen out of the save, as a house just
+    // unlocked on the map has none.
+    void dropSavedGoods() {
+        const std::string file = save() + "/saucebridge_preferences.xml";
+        std::istringstream lines(readWholeFile(file));
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("_Food_ID_") == std::string::npos &&
+                line.find("_Kitchen_ID_") == std::string::npos)
+                kept += line + "\n";
+        }
+        std::ofstream(file) << kept;
+    }
+
+    bool goodsInSave = true;
 
     engine::testing::TempDir dir;
 };
@@ -310,6 +326,22 @@ TEST_F(HouseRoadTest, TheCandyTutorialLeadsThroughTheLevelPopupToTheCandyLesson)
     EXPECT_EQ(saved("Game_Candies_Now_Save_Num"), "4");
     EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
     EXPECT_NE(output.find("GamePeopleNeedFood "), std::string::npos) << output;
+}
+
+// A house just unlocked has no goods open: its level popup opens the
+// first level's goods, so that level has dishes to cook and stations to
+// cook them on.
+TEST_F(HouseRoadTest, TheFirstLevelPopupOfANewHouseOpensItsFirstLevelsGoods) {
+    goodsInSave = false;
+    for (int house : {1, 5, 6, 7}) {
+        SCOPED_TRACE(house);
+        const std::string output = runHouse(house, houseScript(house, {}, 0, 0, 1), 14);
+        const std::vector<std::string> names = scenes(output);
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.back(), "GameScene") << output;
+        const std::string id = std::to_string(house);
+        EXPECT_EQ(saved("Game_Scene_ID_" + id + "_Food_ID_0"), "true");
+    }
 }
 
 }  // namespace
