@@ -13,13 +13,13 @@
 #include "data/PeopleData.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/Harness.h"
 #include "level/scene/GameScene.h"
 #include "restaurants/pizza/GameScene_9_Pizza.h"
+#include "tests/src/support/NullFileSystem.h"
 
 namespace {
 
@@ -27,31 +27,9 @@ constexpr int kHouse = 8;
 constexpr int kGoods = 11;
 constexpr int kTopLevel = 2;
 
-// Saves go nowhere.
-class NoFiles : public engine::FileSystem {
-public:
-    Handle openForWrite(const std::string&) override { return 1; }
-    bool write(Handle, const char*, size_t) override { return true; }
-    bool sync(Handle) override { return true; }
-    bool close(Handle) override { return true; }
-    bool rename(const std::string&, const std::string&) override { return true; }
-    bool syncDirectory(const std::string&) override { return true; }
-    bool link(const std::string&, const std::string&) override { return true; }
-    bool remove(const std::string&) override { return true; }
-    ReadResult readFile(const std::string&, std::string&, size_t) override {
-        return ReadResult::Missing;
-    }
-    bool exists(const std::string&) override { return false; }
-    LockResult lock(const std::string&, Handle& handle) override {
-        handle = 1;
-        return LockResult::Locked;
-    }
-    void unlock(Handle) override {}
-};
-
 GameScene_9_Pizza* StartPizzaLevel(engine::testing::Harness& h) {
-    static NoFiles files;
-    engine::KeyValueStore::configureShared({".", "bench_preferences.xml", &files, false});
+    engine::KeyValueStore::configureShared(
+        {".", "bench_preferences.xml", &sbtest::NullFileSystem::instance(), false});
     engine::FileUtils::instance().setAssetRoot(SB_ASSET_DIR);
     for (const char* atlas :
          {"GameScene/GameScenePlist", "GameScene/ProBar/ProBarPlist",

@@ -41,7 +41,6 @@ constexpr int kLanguage4 = 4;
 constexpr int kStarBarTag = 413;
 constexpr float kStarFillDelay = 0.9f;
 constexpr float kStarFillSeconds = 0.5f;
-constexpr float kStarShowDelay = 1.35f;
 constexpr float kStarPercent[4] = {0, 35, 70, 100};
 constexpr float kKeyX[3] = {21, 100, 179};
 constexpr engine::Vec2 kRecommendAt[3] = {{50, 85}, {130, 85}, {205, 85}};
