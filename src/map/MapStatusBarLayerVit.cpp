@@ -186,7 +186,9 @@ void MapStatusBarLayer::SetInfinityTime(int minutes) {
 }
 
 void MapStatusBarLayer::AddVitAutoTime() {
-    VitSurplusTime -= 1;
+    // A saved count at or below zero (a damaged save) is due now, not a
+    // count to run further down.
+    VitSurplusTime = VitSurplusTime > 0 ? VitSurplusTime - 1 : 0;
     saveInt(saved_keys::kVitSurplusTime, VitSurplusTime);
     showVitTime();
     saveInt(saved_keys::kVitTime, nowStamp());
@@ -203,7 +205,8 @@ void MapStatusBarLayer::AddVitAutoTime() {
 }
 
 void MapStatusBarLayer::AddVitAutoInfinityTime() {
-    MapBtnBoolClear.InfinityVitTime -= 1;
+    int& left = MapBtnBoolClear.InfinityVitTime;
+    left = left > 0 ? left - 1 : 0;
     saveInt(saved_keys::kVitSurplusInfinityTime, MapBtnBoolClear.InfinityVitTime);
     showInfinityTime();
     saveInt(saved_keys::kVitInfinityTime, nowStamp());

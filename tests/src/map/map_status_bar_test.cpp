@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,21 @@ TEST_F(MapStatusBarTest, InfiniteStaminaHidesThePlusButtonAndEndsInTheEmptyLook)
     EXPECT_FALSE(again->BoolInfinityTimeRun);
     EXPECT_TRUE(emptyLook(again));
     EXPECT_FALSE(again->InfinityNode->isVisible());
+}
+
+// Damaged saved counts (the lowest int) tick without running below it: the
+// infinite time ends at the next tick and the refill count is due at once.
+TEST_F(MapStatusBarTest, CountsSavedAtTheLowestIntEndAtTheNextTick) {
+    MapStatusBarLayer* bar = buildWithVit(0, 1000);
+    bar->SetInfinityTime(0);
+    MapBtnBoolClear.InfinityVitTime = INT_MIN;
+    bar->VitSurplusTime = INT_MIN;
+    h.advance(1.05);
+    EXPECT_FALSE(bar->BoolInfinityShow);
+    EXPECT_EQ(MapBtnBoolClear.InfinityVitTime, 0);
+    EXPECT_EQ(getInt("Game_Vit_Surplus_Infinity_Time_Value"), 0);
+    EXPECT_GE(bar->VitSurplusTime, 0);
+    EXPECT_EQ(bar->VitNum, 1) << "the refill that was due came";
 }
 
 TEST_F(MapStatusBarTest, AGrantReloadsTheShownCountSoTheEndOfInfiniteTimeShowsIt) {
