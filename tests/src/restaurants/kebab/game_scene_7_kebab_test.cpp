@@ -15,6 +15,7 @@
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/kebab/GameScene_7_Kebab.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
+#include "tests/src/support/WholeLevel.h"
 
 namespace {
 
@@ -420,15 +421,9 @@ TEST_F(KebabTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     ASSERT_NE(level, nullptr);
     GameScene_7_Kebab* kitchen = level->GameKebab;
     ASSERT_NE(kitchen, nullptr);
-    for (int look = 0; look < PeopleData::kLookCount; ++look) {
-        PeopleSaveLook.GameWaitTime[look] = 90;
-        PeopleSaveLook.GameAddMoney[look] = 5;
-    }
+    const int dishes = sbtest::PrepareWholeLevel(level);
     const int customers = level->PeopleSumNum;
     ASSERT_GT(customers, 0);
-    int dishes = 0;
-    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
-    GameScaneData.TargetSumNum = 1;
     ScriptedPlayer player(h, level, kitchen);
     const int coins = GameScaneData.TargetNowNum;
     // The first food is left to burn; then the player plays, and midway

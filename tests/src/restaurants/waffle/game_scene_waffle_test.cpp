@@ -8,6 +8,7 @@
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "tests/src/restaurants/waffle/WaffleFixture.h"
+#include "tests/src/support/WholeLevel.h"
 
 namespace {
 
@@ -328,15 +329,9 @@ TEST_F(WaffleSceneTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     ASSERT_NE(level, nullptr);
     GameSceneWaffle* kitchen = level->GameWaffle;
     ASSERT_NE(kitchen, nullptr);
-    for (int look = 0; look < PeopleData::kLookCount; ++look) {
-        PeopleSaveLook.GameWaitTime[look] = 90;
-        PeopleSaveLook.GameAddMoney[look] = 5;
-    }
+    const int dishes = sbtest::PrepareWholeLevel(level);
     const int customers = level->PeopleSumNum;
     ASSERT_GT(customers, 0);
-    int dishes = 0;
-    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
-    GameScaneData.TargetSumNum = 1;
     ScriptedPlayer player(h, level, kitchen);
     const int coins = GameScaneData.TargetNowNum;
     // The first waffle is left to burn; then the player plays, and midway
