@@ -1,24 +1,92 @@
-// Set-up shared by the tests that play a whole level by taps: every
-// customer waits 90 s and pays 5 coins, the level needs one coin to be won.
+// What the tests that play a whole level by taps share: patient customers
+// and a one-coin target, the frame loop that leaves the first food to burn,
+// switches the props on midway and lets the player tap, and the checks of
+// a level won with every dish served.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
 #include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
 #include "data/PeopleData.h"
+#include "engine/testing/Harness.h"
 #include "level/scene/GameScene.h"
+#include "level/statusbar/GameStatusBar.h"
+#include "levelflow/GameOverLayer.h"
 
 namespace sbtest {
 
-// Makes the level's customers patient and its target one; gives the number
-// of dishes its customers order.
-inline int PrepareWholeLevel(GameScene* level) {
+// Makes the level's customers wait `waitSeconds` and pay 5 coins, and its
+// target one coin; gives the number of dishes its customers order.
+inline int PrepareWholeLevel(GameScene* level, int waitSeconds = 90) {
     for (int look = 0; look < PeopleData::kLookCount; ++look) {
-        PeopleSaveLook.GameWaitTime[look] = 90;
+        PeopleSaveLook.GameWaitTime[look] = waitSeconds;
         PeopleSaveLook.GameAddMoney[look] = 5;
     }
     int dishes = 0;
     for (int i = 0; i < level->PeopleSumNum; ++i) dishes += level->PeopleNeedNum[i];
     GameScaneData.TargetSumNum = 1;
     return dishes;
+}
+
+// The frame, counted from the first food put on, by which it has burnt.
+inline int BurntFrame(double makeSeconds, double badSeconds, double margin = 0.2) {
+    return static_cast<int>((makeSeconds + 0.18 + badSeconds + margin) * 60);
+}
+
+// How a whole level is played: until the end board comes or `maxSeconds`
+// pass, `burnt` is read at `burntFrame`, `props` runs `propsAfter` seconds
+// later, `eachFrame` (if set) after every frame, and from the burnt frame
+// on the player taps every tenth of a second.
+struct WholeLevelPlan {
+    int burntFrame = 0;
+    std::function<bool()> burnt;
+    int propsAfter = 20;
+    std::function<void()> props;
+    int maxSeconds = 400;
+    std::function<void()> eachFrame;
+};
+
+// Plays the level by `plan`; gives whether the first food was seen burnt.
+template <class Player>
+bool PlayWholeLevel(engine::testing::Harness& h, Player& player, const WholeLevelPlan& plan) {
+    const int propsFrame = plan.burntFrame + plan.propsAfter * 60;
+    bool sawBurnt = false;
+    for (int f = 0; f < plan.maxSeconds * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver);
+         ++f) {
+        h.step();
+        if (f == plan.burntFrame) sawBurnt = plan.burnt();
+        if (f == propsFrame && plan.props) plan.props();
+        if (plan.eachFrame) plan.eachFrame();
+        if (f > plan.burntFrame && f % 6 == 0) player.play();
+    }
+    return sawBurnt;
+}
+
+// Switches on the rescue hooks and the given level props, as a player
+// would from the pause popup.
+inline void SwitchOnRescuesAndProps(GameScene* level, std::initializer_list<int> rescues,
+                                    std::initializer_list<int> props) {
+    for (int rescue : rescues) level->UseOverPropIdFunc(rescue);
+    for (int prop : props) GameInfoStateData.PropBoolUse[prop] = true;
+    level->PauseSetPropUpdataInfo();
+}
+
+// The level ended won: something thrown away, every dish served, every
+// customer gone, more coins than at the start.
+template <class Player>
+void ExpectWholeLevelWon(engine::testing::Harness& h, GameScene* level, const Player& player,
+                         int dishes, int customers, int coinsBefore) {
+    EXPECT_GE(player.thrown, 1);
+    EXPECT_EQ(player.served, dishes);
+    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
+    EXPECT_GT(GameScaneData.TargetNowNum, coinsBefore);
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
 }
 
 }  // namespace sbtest

@@ -20,6 +20,7 @@
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/barbecue/GameScene_8_Barbecue.h"
 #include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -996,52 +997,33 @@ TEST_F(BarbecueTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     ASSERT_NE(level, nullptr);
     GameScene_8_Barbecue* kitchen = level->GameBarbecue;
     ASSERT_NE(kitchen, nullptr);
-    for (int look = 0; look < PeopleData::kLookCount; ++look) {
-        PeopleSaveLook.GameWaitTime[look] = 150;
-        PeopleSaveLook.GameAddMoney[look] = 5;
-    }
+    const int dishes = sbtest::PrepareWholeLevel(level, 150);
     const int customers = level->PeopleSumNum;
     ASSERT_GT(customers, 0);
-    int dishes = 0;
-    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
-    GameScaneData.TargetSumNum = 1;
     ScriptedPlayer player(h, level, kitchen);
     const int coins = GameScaneData.TargetNowNum;
     // The first meat is left to burn; then the player plays, and midway
     // both rescue hooks run and the fryer elf and the auto refill come on.
     const int make = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotMakeTime];
     const int bad = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotBadTime];
-    const int burnt = static_cast<int>((make + 0.18 + kWellDoneSeconds + bad + 0.3) * 60);
-    const int props = burnt + 30 * 60;
     h.tap(at(kitchen->PileSprite[kPileMeat]));
-    bool sawBurnt = false;
-    for (int f = 0; f < 900 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f == burnt) sawBurnt = kitchen->Grill[0].state == SlotBurnt;
-        if (f == props) {
-            level->UseOverPropIdFunc(1);
-            level->UseOverPropIdFunc(2);
-            GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
-            GameInfoStateData.PropBoolUse[9] = true;
-            level->PauseSetPropUpdataInfo();
-            EXPECT_NE(kitchen->FryerElfNode[kElfOven * GameSceneCommon::kElfSlots], nullptr);
-        }
-        if (f > burnt && f % 6 == 0) player.play();
-    }
+    sbtest::WholeLevelPlan plan;
+    plan.burntFrame = sbtest::BurntFrame(make + kWellDoneSeconds, bad, 0.3);
+    plan.burnt = [&] { return kitchen->Grill[0].state == SlotBurnt; };
+    plan.propsAfter = 30;
+    plan.props = [&] {
+        sbtest::SwitchOnRescuesAndProps(level, {1, 2}, {KitchenFrame::kPropFryerElf, 9});
+        EXPECT_NE(kitchen->FryerElfNode[kElfOven * GameSceneCommon::kElfSlots], nullptr);
+    };
+    plan.maxSeconds = 900;
+    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
     GameInfoStateData.PropBoolUse[9] = false;
-    EXPECT_TRUE(sawBurnt);
-    EXPECT_GE(player.thrown, 1);
     EXPECT_GE(player.refills, 1);
-    EXPECT_EQ(player.served, dishes);
     for (int kind : player.kinds) EXPECT_GT(kind, 0);
     RecordProperty("served", player.served);
     RecordProperty("parked", player.parked);
-    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
-    EXPECT_GT(GameScaneData.TargetNowNum, coins);
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
+    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace

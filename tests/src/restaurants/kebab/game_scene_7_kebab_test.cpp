@@ -428,32 +428,17 @@ TEST_F(KebabTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     const int coins = GameScaneData.TargetNowNum;
     // The first food is left to burn; then the player plays, and midway
     // both rescue hooks run and props 5 and 7 are switched on.
-    const int burnt = static_cast<int>(
-        (kitchen->GrillRule.makeTime + 0.18 + kitchen->GrillRule.badTime + 0.2) * 60);
-    const int props = burnt + 20 * 60;
     tap(kitchen->PileHit[0]);
-    bool sawBurnt = false;
-    for (int f = 0; f < 400 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f == burnt) sawBurnt = kitchen->Grill[0].state == SlotBurnt;
-        if (f == props) {
-            level->UseOverPropIdFunc(1);
-            level->UseOverPropIdFunc(2);
-            GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
-            GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = true;
-            level->PauseSetPropUpdataInfo();
-            EXPECT_NE(kitchen->FryerElfNode[kKitchenGrill * GameSceneCommon::kElfSlots], nullptr);
-        }
-        if (f > burnt && f % 6 == 0) player.play();
-    }
-    EXPECT_TRUE(sawBurnt);
-    EXPECT_GE(player.thrown, 1);
-    EXPECT_EQ(player.served, dishes);
-    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
-    EXPECT_GT(GameScaneData.TargetNowNum, coins);
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
+    sbtest::WholeLevelPlan plan;
+    plan.burntFrame = sbtest::BurntFrame(kitchen->GrillRule.makeTime, kitchen->GrillRule.badTime);
+    plan.burnt = [&] { return kitchen->Grill[0].state == SlotBurnt; };
+    plan.props = [&] {
+        sbtest::SwitchOnRescuesAndProps(
+            level, {1, 2}, {KitchenFrame::kPropFryerElf, KitchenFrame::kPropInstantCook});
+        EXPECT_NE(kitchen->FryerElfNode[kKitchenGrill * GameSceneCommon::kElfSlots], nullptr);
+    };
+    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
+    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/pizza/GameScene_9_Pizza.h"
 #include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -796,52 +797,35 @@ TEST_F(PizzaTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     ASSERT_NE(level, nullptr);
     GameScene_9_Pizza* k = level->GamePizza;
     ASSERT_NE(k, nullptr);
-    for (int look = 0; look < PeopleData::kLookCount; ++look) {
-        PeopleSaveLook.GameWaitTime[look] = 150;
-        PeopleSaveLook.GameAddMoney[look] = 5;
-    }
+    const int dishes = sbtest::PrepareWholeLevel(level, 150);
     const int customers = level->PeopleSumNum;
     ASSERT_GT(customers, 0);
-    int dishes = 0;
-    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
-    GameScaneData.TargetSumNum = 1;
     // Every stock down to its last portion, so that each one used runs out.
     for (int& stock : k->ReplenishStock) stock = std::min(stock, 1);
     ScriptedPlayer player(h, level, k);
     const int coins = GameScaneData.TargetNowNum;
     // The first pizza is left to burn; midway the rescue hooks run and the
     // fryer elf is switched on.
-    const int burnt =
-        static_cast<int>((k->OvenRule.makeTime + 0.18 + k->OvenRule.badTime + 0.2) * 60);
-    const int props = burnt + 30 * 60;
     h.tap(k->PileHit[2]->getParent()->convertToWorldSpace(k->PileHit[2]->getPosition()));
     h.step();
     h.tap(k->PickHit->getParent()->convertToWorldSpace(k->PickHit->getPosition()));
-    bool sawBurnt = false;
     bool sawRefill = false;
-    for (int f = 0; f < 900 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f == burnt) sawBurnt = k->Oven[0].state == SlotBurnt;
-        if (f == props) {
-            level->UseOverPropIdFunc(1);
-            level->UseOverPropIdFunc(2);
-            GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
-            level->PauseSetPropUpdataInfo();
-        }
+    sbtest::WholeLevelPlan plan;
+    plan.burntFrame = sbtest::BurntFrame(k->OvenRule.makeTime, k->OvenRule.badTime);
+    plan.burnt = [&] { return k->Oven[0].state == SlotBurnt; };
+    plan.propsAfter = 30;
+    plan.props = [&] {
+        sbtest::SwitchOnRescuesAndProps(level, {1, 2}, {KitchenFrame::kPropFryerElf});
+    };
+    plan.maxSeconds = 900;
+    plan.eachFrame = [&] {
         for (int a = 0; a < kItems; ++a) sawRefill = sawRefill || k->ReplenishState[a] == 1;
-        if (f > burnt && f % 6 == 0) player.play();
-    }
-    EXPECT_TRUE(sawBurnt);
+    };
+    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
     EXPECT_TRUE(sawRefill);
-    EXPECT_GE(player.thrown, 1);
-    EXPECT_EQ(player.served, dishes);
     EXPECT_GT(dishes, 2);
     RecordProperty("served", player.served);
-    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
-    EXPECT_GT(GameScaneData.TargetNowNum, coins);
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
+    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/sandwich/GameSceneSandWich.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
+#include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -424,47 +425,27 @@ TEST_F(SandWichTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     ASSERT_NE(level, nullptr);
     GameSceneSandWich* kitchen = level->GameSandWich;
     ASSERT_NE(kitchen, nullptr);
-    for (int look = 0; look < PeopleData::kLookCount; ++look) {
-        PeopleSaveLook.GameWaitTime[look] = 120;
-        PeopleSaveLook.GameAddMoney[look] = 5;
-    }
+    const int dishes = sbtest::PrepareWholeLevel(level, 120);
     const int customers = level->PeopleSumNum;
     ASSERT_GT(customers, 0);
-    int dishes = 0;
-    for (int i = 0; i < customers; ++i) dishes += level->PeopleNeedNum[i];
-    GameScaneData.TargetSumNum = 1;
     ScriptedPlayer player(h, level, kitchen);
     const int coins = GameScaneData.TargetNowNum;
     // The first egg is left to burn; then the player plays, and midway the
     // rescue hooks run and the fryer and ice elves are switched on.
-    const int burnt = static_cast<int>(
-        (kitchen->StoveRule[0].makeTime + 0.18 + kitchen->StoveRule[0].badTime + 0.2) * 60);
-    const int props = burnt + 20 * 60;
     h.tap(kitchen->PileHit[kFoodEgg]->getParent()->convertToWorldSpace(
         kitchen->PileHit[kFoodEgg]->getPosition()));
-    bool sawBurnt = false;
-    for (int f = 0; f < 600 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f == burnt) sawBurnt = kitchen->Stove[0].state == SlotBurnt;
-        if (f == props) {
-            level->UseOverPropIdFunc(1);
-            level->UseOverPropIdFunc(3);
-            GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
-            GameInfoStateData.PropBoolUse[kPropIceElf] = true;
-            level->PauseSetPropUpdataInfo();
-        }
-        if (f > burnt && f % 6 == 0) player.play();
-    }
-    EXPECT_TRUE(sawBurnt);
-    EXPECT_GE(player.thrown, 1);
-    EXPECT_EQ(player.served, dishes);
+    sbtest::WholeLevelPlan plan;
+    plan.burntFrame =
+        sbtest::BurntFrame(kitchen->StoveRule[0].makeTime, kitchen->StoveRule[0].badTime);
+    plan.burnt = [&] { return kitchen->Stove[0].state == SlotBurnt; };
+    plan.props = [&] {
+        sbtest::SwitchOnRescuesAndProps(level, {1, 3}, {KitchenFrame::kPropFryerElf, kPropIceElf});
+    };
+    plan.maxSeconds = 600;
+    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
     EXPECT_GT(dishes, 2);
     RecordProperty("served", player.served);
-    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
-    EXPECT_GT(GameScaneData.TargetNowNum, coins);
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
+    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace
