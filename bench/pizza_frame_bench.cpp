@@ -3,56 +3,10 @@
 // stocks refilling, customers waiting) against the same level frame with
 // the kitchen idle: the difference is what the kitchen's timers, bars and
 // markers cost a frame.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "app/RestaurantRows.h"
-#include "data/GameScaneData.h"
-#include "data/GlobalRecords.h"
-#include "data/PeopleData.h"
-#include "data/SavedKeys.h"
-#include "data/SavedValues.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/testing/Harness.h"
-#include "level/scene/GameScene.h"
+#include "bench/LevelBench.h"
 #include "restaurants/pizza/GameScene_9_Pizza.h"
-#include "tests/src/support/NullFileSystem.h"
 
 namespace {
-
-constexpr int kHouse = 8;
-constexpr int kGoods = 11;
-constexpr int kTopLevel = 2;
-
-GameScene_9_Pizza* StartPizzaLevel(engine::testing::Harness& h) {
-    engine::KeyValueStore::configureShared(
-        {".", "bench_preferences.xml", &sbtest::NullFileSystem::instance(), false});
-    engine::FileUtils::instance().setAssetRoot(SB_ASSET_DIR);
-    for (const char* atlas :
-         {"GameScene/GameScenePlist", "GameScene/ProBar/ProBarPlist",
-          "GameScene/Scene_8_level/SceneGoodsPlist", "GameScene/Scene_8_level/SceneTablePlist_0",
-          "GameScene/Scene_8_level/SceneTablePlist_1"})
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(atlas) + ".plist");
-    RestaurantRows::Register();
-    GameInfoStateData = {};
-    GameScaneData = {};
-    for (int i = 0; i < kGoods; ++i) {
-        GameInfoStateData.FoodBoolClear[kHouse][i] = true;
-        GameInfoStateData.KitchenBoolClear[kHouse][i] = true;
-        SavedValues::SetIntDataInfoValue(saved_keys::kKitchenLevel, kTopLevel, kHouse, i, -1);
-    }
-    LoadingStaticData = {1, false, 0, kHouse, 2, 0};  // house 8, level index 2
-    DataStaticMap.MapId = 1;                          // the map house 8 is on
-    for (int look = 0; look < PeopleData::kLookCount; ++look)
-        PeopleSaveLook.GameWaitTime[look] = 1e6f;
-    h.director().replaceScene(GameScene::scene());
-    h.frames(2);
-    auto* scene = dynamic_cast<GameScene*>(h.scene()->getChildren().front());
-    return scene ? scene->GamePizza : nullptr;
-}
 
 // Keeps every station going, as a busy player: each oven baking, the board
 // cutting what comes out, a cup taken and sprinkled, toppings taken and
@@ -84,35 +38,19 @@ int KeepKitchenBusy(GameScene_9_Pizza* k, int frame) {
 }
 
 void BM_PizzaLevelFrame(benchmark::State& state) {
-    const bool busy = state.range(0) != 0;
-    engine::testing::Harness h;
-    GameScene_9_Pizza* k = StartPizzaLevel(h);
-    if (!k) {
-        state.SkipWithError("no Pizza level");
-        return;
-    }
-    GameScaneData.FailureKind = 0;  // nothing stops the level
-    int frame = 0;
-    int filled = 0;
-    for (auto _ : state) {
-        if (busy && ++frame % 30 == 0) filled += KeepKitchenBusy(k, frame / 30);
-        h.step(1.0 / 60.0);
-    }
-    state.counters["ovens"] = k->OvenNum;
-    state.counters["filled"] = filled;
-    state.counters["customers"] = k->OwnerScene ? k->OwnerScene->PeopleSumNum : 0;
-    h.director().reset();
+    // House 8 (on the second map) at level index 2, every kitchen at its top
+    // level.
+    bench::RunLevel(state,
+                    {.house = 8,
+                     .items = 11,
+                     .atlases = {"SceneGoodsPlist", "SceneTablePlist_0", "SceneTablePlist_1"},
+                     .kitchenLevel = 2,
+                     .map = 1},
+                    &GameScene::GamePizza, KeepKitchenBusy);
 }
 
 }  // namespace
 
-BENCHMARK(BM_PizzaLevelFrame)
-    ->ArgName("busy")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(6000)  // 100 s of the level
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PizzaLevelFrame)->Apply(bench::LevelFrameRuns);
 
 BENCHMARK_MAIN();
