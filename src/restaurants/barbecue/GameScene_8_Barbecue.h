@@ -23,37 +23,31 @@
 #include "level/tutorials/GameSceneTeachCom.h"
 #include "restaurants/barbecue/BarbecueLayout.h"
 #include "restaurants/kitchen/KitchenFrame.h"
+#include "restaurants/kitchen/KitchenLesson.h"
 
 class GameScene;
 
 // The restaurant's tutorial: script 0 the grill lesson (level index 0),
 // script 1 the steak lesson (level index 15). Without a running script every
 // gate is open and steps do nothing.
-class TeachScene_8_Barbecue : public GameSceneTeachCom {
+class TeachScene_8_Barbecue : public KitchenLesson {
 public:
     static constexpr int kGrillScript = 0;
     static constexpr int kSteakScript = 1;
     static constexpr int kGrillLevel = 0;
     static constexpr int kSteakLevel = 15;
 
+    TeachScene_8_Barbecue();
     static TeachScene_8_Barbecue* create();
-    using GameSceneTeachCom::init;
-    bool init() override;
 
     // Whether the script's saved key is still true (the lesson pending).
     static bool Pending(int script);
     void CreateInitTeach(GameScene* scene, int house, int script);
-    void AddTeachStep();
-    // Whether the element of gate kind `kind` may take a touch now.
-    bool TeachTouchStep(int kind) const;
-    void SetTeachStepFunc();
+    void SetTeachStepFunc() override;
     // Whether a script runs and stands at `step`.
     bool AtStep(int step) const { return TeachScriptId >= 0 && TeachStep == step; }
 
-    GameScene* OwnerScene = nullptr;
-
 private:
-    void later(float seconds, std::function<void()> call);
     void customer(int post, int first, int more, int dishes);
     void mark(engine::Vec2 at, engine::Size scale, bool circle);
     void endTeach();

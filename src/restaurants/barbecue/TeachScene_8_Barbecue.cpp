@@ -17,12 +17,8 @@ constexpr float kSteakStartWait = 2.f;
 constexpr float kEndSpawnDelay = 3.f;
 
 // The steps at which each gate kind opens while a lesson runs.
-struct Gate {
-    int step;
-    int kind;
-};
-constexpr Gate kGates[] = {{3, 0},   {14, 0},  {7, 1},   {18, 1}, {103, 2},
-                           {107, 3}, {109, 4}, {113, 4}, {115, 4}};
+constexpr KitchenLesson::Gate kGates[] = {{3, 0},   {14, 0},  {7, 1},   {18, 1}, {103, 2},
+                                          {107, 3}, {109, 4}, {113, 4}, {115, 4}};
 
 // Where the marks point.
 constexpr engine::Vec2 kBubblePost2 = {958, 533};
@@ -41,24 +37,14 @@ constexpr engine::Size kOvenRing = {0.9f, 0.9f};
 
 }  // namespace
 
+TeachScene_8_Barbecue::TeachScene_8_Barbecue() : KitchenLesson(kHouse, kGates) {}
+
 TeachScene_8_Barbecue* TeachScene_8_Barbecue::create() {
     return engine::createObject<TeachScene_8_Barbecue>();
 }
 
-bool TeachScene_8_Barbecue::init() {
-    if (!GameSceneTeachCom::init()) return false;
-    TeachHouseId = kHouse;
-    TouchDispatcher(false);
-    return true;
-}
-
 bool TeachScene_8_Barbecue::Pending(int script) {
-    return GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true, kHouse, script, -1);
-}
-
-void TeachScene_8_Barbecue::later(float seconds, std::function<void()> call) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create(std::move(call))));
+    return PendingScript(kHouse, script);
 }
 
 void TeachScene_8_Barbecue::CreateInitTeach(GameScene* scene, int house, int script) {
@@ -85,19 +71,6 @@ void TeachScene_8_Barbecue::CreateInitTeach(GameScene* scene, int house, int scr
         }
         SetTeachStepFunc();
     });
-}
-
-void TeachScene_8_Barbecue::AddTeachStep() {
-    if (TeachScriptId < 0) return;
-    ++TeachStep;
-    SetTeachStepFunc();
-}
-
-bool TeachScene_8_Barbecue::TeachTouchStep(int kind) const {
-    if (TeachScriptId < 0) return true;
-    for (const Gate& g : kGates)
-        if (g.step == TeachStep && g.kind == kind) return true;
-    return false;
 }
 
 void TeachScene_8_Barbecue::customer(int post, int first, int more, int dishes) {

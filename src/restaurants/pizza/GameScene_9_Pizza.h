@@ -20,6 +20,7 @@
 #include "level/orders/PizzaPlateInfo.h"
 #include "level/tutorials/GameSceneTeachCom.h"
 #include "restaurants/kitchen/KitchenFrame.h"
+#include "restaurants/kitchen/KitchenLesson.h"
 #include "restaurants/pizza/PizzaLayout.h"
 
 class GameScene;
@@ -33,25 +34,18 @@ public:
 
 // The first level's lesson: one plate of two slices from pile to customer.
 // Without a running lesson every gate is open and steps do nothing.
-class TeachScene_9_Pizza : public GameSceneTeachCom, public DataHouse_9_Pizza {
+class TeachScene_9_Pizza : public KitchenLesson, public DataHouse_9_Pizza {
 public:
+    TeachScene_9_Pizza();
     static TeachScene_9_Pizza* create();
-    using GameSceneTeachCom::init;
-    bool init() override;
 
     // Whether the lesson is pending for this level index.
     static bool Pending(int levelIndex);
     void CreateInitTeach(GameScene* scene, int house, int script);
-    void AddTeachStep();
-    // Whether the station of `gate` may take a touch.
-    bool TeachTouchStep(int gate) const;
-    void SetTeachStepFunc();
+    void SetTeachStepFunc() override;
     bool Running() const { return TeachScriptId >= 0; }
 
-    GameScene* OwnerScene = nullptr;
-
 private:
-    void later(float seconds, std::function<void()> call);
     void endTeach();
 };
 

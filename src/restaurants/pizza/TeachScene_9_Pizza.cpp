@@ -17,11 +17,8 @@ constexpr int kTeachDish = 1;  // two slices of kind 0
 constexpr int kEndStep = 18;
 
 // The gate each step opens while the lesson runs.
-struct Gate {
-    int step;
-    int gate;
-};
-constexpr Gate kGates[] = {{3, 1}, {5, 2}, {9, 3}, {11, 4}, {13, 5}, {14, 5}, {16, 6}};
+constexpr KitchenLesson::Gate kGates[] = {{3, 1},  {5, 2},  {9, 3}, {11, 4},
+                                          {13, 5}, {14, 5}, {16, 6}};
 
 constexpr engine::Vec2 kBubblePost2 = {958, 533};
 constexpr engine::Size kBubbleRing = {1.4f, 1.4f};
@@ -34,25 +31,14 @@ constexpr engine::Vec2 kPlate = {747, 259};
 
 }  // namespace
 
+TeachScene_9_Pizza::TeachScene_9_Pizza() : KitchenLesson(kHouse, kGates) {}
+
 TeachScene_9_Pizza* TeachScene_9_Pizza::create() {
     return engine::createObject<TeachScene_9_Pizza>();
 }
 
-bool TeachScene_9_Pizza::init() {
-    if (!GameSceneTeachCom::init()) return false;
-    TeachHouseId = kHouse;
-    TouchDispatcher(false);
-    return true;
-}
-
 bool TeachScene_9_Pizza::Pending(int levelIndex) {
-    return levelIndex == 0 && GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true,
-                                                                kHouse, kScript, -1);
-}
-
-void TeachScene_9_Pizza::later(float seconds, std::function<void()> call) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create(std::move(call))));
+    return levelIndex == 0 && PendingScript(kHouse, kScript);
 }
 
 void TeachScene_9_Pizza::CreateInitTeach(GameScene* scene, int house, int script) {
@@ -67,19 +53,6 @@ void TeachScene_9_Pizza::CreateInitTeach(GameScene* scene, int house, int script
         TeachStep = 0;
         SetTeachStepFunc();
     });
-}
-
-void TeachScene_9_Pizza::AddTeachStep() {
-    if (TeachScriptId < 0) return;
-    ++TeachStep;
-    SetTeachStepFunc();
-}
-
-bool TeachScene_9_Pizza::TeachTouchStep(int gate) const {
-    if (TeachScriptId < 0) return true;
-    for (const Gate& g : kGates)
-        if (g.step == TeachStep) return g.gate == gate;
-    return false;
 }
 
 // Each listed step shows its marks and moves on to the step that waits for

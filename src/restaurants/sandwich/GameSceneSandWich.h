@@ -16,6 +16,7 @@
 #include "engine/base/Types.h"
 #include "level/tutorials/GameSceneTeachCom.h"
 #include "restaurants/kitchen/KitchenFrame.h"
+#include "restaurants/kitchen/KitchenLesson.h"
 #include "restaurants/sandwich/SandWichLayout.h"
 
 class GameScene;
@@ -23,24 +24,18 @@ class GameSceneSandWich;
 
 // The restaurant's tutorial: the first level's lesson of one burrito and one
 // salad. Without a running lesson every gate is open and steps do nothing.
-class TeachScene_6_SandWich : public GameSceneTeachCom, public DataHouseSandWich {
+// While the lesson runs, trash taps (gate -1) are never let through.
+class TeachScene_6_SandWich : public KitchenLesson, public DataHouseSandWich {
 public:
+    TeachScene_6_SandWich();
     static TeachScene_6_SandWich* create();
-    using GameSceneTeachCom::init;
-    bool init() override;
 
     // Whether the lesson is pending for this level index.
     static bool Pending(int levelIndex);
     void CreateInitTeach(GameScene* scene, int house, int script);
-    void AddTeachStep();
-    // Whether the station of `gate` may take a touch (gate -1: trash taps).
-    bool TeachTouchStep(int gate) const;
-    void SetTeachStepFunc();
-
-    GameScene* OwnerScene = nullptr;
+    void SetTeachStepFunc() override;
 
 private:
-    void later(float seconds, std::function<void()> call);
     void customer(int post, int dish);
     void mark(int index, engine::Vec2 at, bool circleAndFinger);
     void endTeach();

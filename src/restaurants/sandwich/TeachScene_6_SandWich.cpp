@@ -11,19 +11,16 @@ namespace {
 
 constexpr int kHouse = 5;
 constexpr int kScript = 0;
-constexpr int kTrashGate = -1;
 constexpr float kStartWait = 4.f;
 constexpr float kCustomerWait = 3.f;
 constexpr float kTextWait = 3.f;
 constexpr float kScale = 0.9f;
 constexpr float kEndSpawnDelay = 3.f;
 
-// The step at which each gate opens while the lesson runs.
-struct Gate {
-    int step;
-    int gate;
-};
-constexpr Gate kGates[] = {{3, 0}, {5, 1}, {9, 2}, {11, 3}, {18, 4}, {20, 5}, {22, 6}, {26, 7}};
+// The step at which each gate opens while the lesson runs; no step opens
+// the trash taps (gate -1).
+constexpr KitchenLesson::Gate kGates[] = {{3, 0},  {5, 1},  {9, 2},  {11, 3},
+                                          {18, 4}, {20, 5}, {22, 6}, {26, 7}};
 
 // Where the highlights point.
 constexpr engine::Vec2 kBubblePost2 = {958, 533};
@@ -42,25 +39,14 @@ constexpr float kPlateScale = 0.75f;
 
 }  // namespace
 
+TeachScene_6_SandWich::TeachScene_6_SandWich() : KitchenLesson(kHouse, kGates) {}
+
 TeachScene_6_SandWich* TeachScene_6_SandWich::create() {
     return engine::createObject<TeachScene_6_SandWich>();
 }
 
-bool TeachScene_6_SandWich::init() {
-    if (!GameSceneTeachCom::init()) return false;
-    TeachHouseId = kHouse;
-    TouchDispatcher(false);
-    return true;
-}
-
 bool TeachScene_6_SandWich::Pending(int levelIndex) {
-    return levelIndex == 0 && GameControl::GetBoolDataInfoValue(saved_keys::kHouseTeachSign, true,
-                                                                kHouse, kScript, -1);
-}
-
-void TeachScene_6_SandWich::later(float seconds, std::function<void()> call) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create(std::move(call))));
+    return levelIndex == 0 && PendingScript(kHouse, kScript);
 }
 
 void TeachScene_6_SandWich::CreateInitTeach(GameScene* scene, int house, int script) {
@@ -75,20 +61,6 @@ void TeachScene_6_SandWich::CreateInitTeach(GameScene* scene, int house, int scr
         TeachStep = 0;
         SetTeachStepFunc();
     });
-}
-
-void TeachScene_6_SandWich::AddTeachStep() {
-    if (TeachScriptId < 0) return;
-    ++TeachStep;
-    SetTeachStepFunc();
-}
-
-bool TeachScene_6_SandWich::TeachTouchStep(int gate) const {
-    if (TeachScriptId < 0) return true;
-    if (gate == kTrashGate) return false;
-    for (const Gate& g : kGates)
-        if (g.step == TeachStep) return g.gate == gate;
-    return false;
 }
 
 void TeachScene_6_SandWich::customer(int post, int dish) {
