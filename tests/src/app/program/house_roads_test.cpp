@@ -219,6 +219,35 @@ TEST_F(HouseRoadTest, TheFirstKebabLevelIsPlayedFromTheMapToItsWinBoard) {
     EXPECT_EQ(saved("Game_Map_0_Money_Value"), "500");
 }
 
+// House 6's beer opens at its thirteenth level (index 12, listed once its
+// first award box is open), whose first customers want beer: the bucket
+// filled by a tap, its one glass poured and served, every 10 s; then one
+// maize and one shrimp onto the grill, their holding plates, the
+// combination plate and that plate served to the customer who wants it.
+const std::vector<RoundTap> kBeerRound = {{0, {1058, 386}}, {9, {1120, 195}}};
+constexpr const char* kMaizeShrimpPlate =
+    "44.2 tap 755 81\n44.5 tap 415 81\n51 tap 426 188\n51.5 tap 585 187\n52 tap 438 298\n"
+    "53 tap 459 403\n54 tap 663 345\n";
+
+// The glasses and the plate are served (four customers, two of them with
+// one dish of two) and no cooked food is left on the grill or the plates.
+TEST_F(HouseRoadTest, TheThirteenthKebabLevelServesBeerFromItsBucketAndAKebabPlate) {
+    const std::string output =
+        runHouse(6, houseScript(6, kBeerRound, 15, 50, 10, kMaizeShrimpPlate), 56,
+                 "    <int name=\"Game_Award_Scene_6_Now_Lvel_Data\" value=\"1\" />\n", 12);
+    const std::vector<std::string> names = scenes(output);
+    const auto level = std::find(names.begin(), names.end(), "GameScene");
+    ASSERT_NE(level, names.end()) << output;
+    EXPECT_EQ(level + 1, names.end()) << output;
+    EXPECT_TRUE(showsProgress(output, "4/12")) << output;
+    const size_t kitchen = output.find("  KitchenFrame ");
+    const size_t orders = output.find("GamePeopleNeedFood ", kitchen);
+    ASSERT_NE(orders, std::string::npos) << output;
+    EXPECT_EQ(output.substr(kitchen, orders - kitchen).find("GrillFoods/Ripe_"), std::string::npos)
+        << output;
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");
+}
+
 // The first SandWich level's lesson (house 5) followed by taps at its
 // highlights: the burrito base, the egg pile, the ripe egg on the stove,
 // the burrito vessel to serve; then the vegetables, the banana, the board
