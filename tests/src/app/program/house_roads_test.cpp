@@ -384,6 +384,26 @@ TEST_F(HouseRoadTest, TheFirstPizzaLevelsLessonEndsAndItsPlatesWinTheLevel) {
     EXPECT_EQ(saved("Game_Vit_Now_Num"), "5");
 }
 
+// Without the lesson (its key saved false) the line serves from the first
+// customers on, and once the rounds stop no pizza is left on the cutting
+// board: the board's line in the tree has no child below it.
+TEST_F(HouseRoadTest, WithoutItsLessonTheFirstPizzaLevelServesFromTheStartAndFreesItsBoard) {
+    const std::string output =
+        runHouse(8, houseScript(8, kPizzaRound, 16, 50, 16), 66,
+                 "    <boolean name=\"Game_Teach_House_8_Sign_0\" value=\"false\" />\n");
+    EXPECT_EQ(scenes(output).back(), "GameScene") << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "5/4")) << output;
+    const std::string boardLine = "PizzaFoods/Make_Node.png\n";
+    const size_t board = output.find(boardLine);
+    ASSERT_NE(board, std::string::npos) << output;
+    const size_t start = output.rfind('\n', board) + 1;
+    const size_t next = board + boardLine.size();
+    EXPECT_LE(output.find_first_not_of(' ', next) - next,
+              output.find_first_not_of(' ', start) - start)
+        << output;
+}
+
 // The candy tutorial on a map save whose tenth level is the newest: the
 // candy button (a tap off it first does nothing), the machine's refill,
 // then the level popup it opens, play, and in that level the candy lesson:
