@@ -9,7 +9,6 @@
 #include "features/MapFreeMovieLayer.h"
 #include "features/MapSignLayer.h"
 #include "levelflow/CommunalPropLayer.h"
-#include "levelflow/GameOverBuyVitLayer.h"
 #include "levelflow/GameOverLayer.h"
 #include "levelflow/LayerLeveBuyProp.h"
 #include "levelflow/LayerLevelInfo.h"
@@ -32,12 +31,6 @@ public:
 class GameOverDouble : public GameOverLayer {
 public:
     void AdsDoubleMoney() override { AwardCalls().push_back("double money"); }
-};
-
-class OverVitDouble : public GameOverBuyVitLayer {
-public:
-    bool init() override { return GameOverBuyVitLayer::init(nullptr); }
-    void PlayAdsVideoSucceed() override { AwardCalls().push_back("over vit"); }
 };
 
 class MapVitDouble : public MapBuyVitLayer {

@@ -81,7 +81,6 @@ TEST_F(AwardDispatchTest, EachAwardReachesItsPopupAndCountsItsKind) {
         {"4", 4, [](T& t) { t.addPopup<sbtest::GameOverDouble>(4); }, "double money", 3,
          "Ads_WinDoubleMoney"},
         {"5", 5, [](T& t) { t.addPopup<sbtest::MapVitDouble>(5); }, "map vit", 4, "Ads_AddVit"},
-        {"6", 6, [](T& t) { t.addPopup<sbtest::OverVitDouble>(6); }, "over vit", 4, "Ads_AddVit"},
         {"7 offering gems", 7,
          [](T& t) {
              MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardGems;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/AdAndAnalysis.h"
+#include "app/HostCallbacks.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
@@ -24,6 +26,11 @@ protected:
         h.scene()->addChild(popup, GameOverBuyVitLayer::kZ, GameOverBuyVitLayer::kTag);
         h.advance(1.0);
         return popup;
+    }
+
+    void TearDown() override {
+        CommunalBuyVitLayer::VideoPlayer = nullptr;
+        LevelTest::TearDown();
     }
 
     bool restarted() {
@@ -60,6 +67,32 @@ TEST_F(GameOverBuyVitTest, AWatchedVideoSetsOnePointNotOneMore) {
     ASSERT_TRUE(restarted());
     // One point, which the restarted level (built at once) took.
     EXPECT_EQ(getInt("Game_Vit_Now_Num"), 0);
+}
+
+// The whole road of the video button: the host is asked for a video, its
+// success goes through the award dispatch to this popup, which counts the
+// day's stamina video, gives the point and restarts the level.
+TEST_F(GameOverBuyVitTest, TheVideoButtonsWatchedVideoRestartsTheLevelThroughTheDispatch) {
+    ASSERT_TRUE(RegisterHostCallbacks());
+    CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
+        AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
+    };
+    setInt("Game_Time_Video_Wait_Time", stampNow() - 60);  // past the start's lock-out
+    engine::Ptr<GameOverBuyVitLayer> popup(openOverLevel(0));
+    const engine::Button* video = popup->MovieButton;
+    ASSERT_TRUE(video->isVisible());
+    h.tap(video->getParent()->convertToWorldSpace(video->getPosition()));
+    EXPECT_EQ(getInt("Game_Ads_Video_Award_Id"), GameOverBuyVitLayer::kAwardId);
+    ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
+    ASSERT_TRUE(restarted());
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 0);  // its one point, taken by the new start
+    EXPECT_EQ(getInt("Game_Day_Ads_Movie_Num_Kind_Id_4"), 1);
+    EXPECT_EQ(getInt("Game_Ads_Video_Award_Id", -1), 0);
+    int sent = 0;
+    for (const auto& call : host.calls())
+        sent += call.method == "FirebasePlaySendMeg" && call.textArg == "Ads_AddVit";
+    EXPECT_EQ(sent, 1);
 }
 
 TEST_F(GameOverBuyVitTest, AtTheDailyVideoCapOnlyTheRefillShows) {

@@ -30,13 +30,26 @@ struct RoundTap {
 
 // The script's lines: house `house` tapped at 8 s, play at 11 s, then the
 // round's taps every `every` seconds from `from` while a round starts
-// before `until`, then the `tail` lines.
+// before `until`, then the `tail` lines. A house past the frame's right
+// edge is first brought in by a 400 px drag of the map at 8 s, and is
+// tapped at 10 s and played at 12 s.
 std::string houseScript(int house, const std::vector<RoundTap>& round, double from, double until,
                         double every, const std::string& tail = "") {
-    const MapPoint h = sbtest::houseTapPoint(house);
+    MapPoint h = sbtest::houseTapPoint(house);
     std::ostringstream script;
-    script << "8 tap " << h.x << ' ' << h.y << "\n11 tap " << sbtest::kPlayButton.x << ' '
-           << sbtest::kPlayButton.y << '\n';
+    double tapAt = 8, playAt = 11;
+    if (h.x > 1280) {
+        constexpr int kDrag = 400;
+        script << "8 down 1 1000 400\n";
+        for (int step = 1; step <= 5; ++step)
+            script << 8 + 0.1 * step << " move 1 " << 1000 - kDrag * step / 5 << " 400\n";
+        script << "8.6 up 1 " << 1000 - kDrag << " 400\n";
+        h.x -= kDrag;
+        tapAt = 10;
+        playAt = 12;
+    }
+    script << tapAt << " tap " << h.x << ' ' << h.y << '\n'
+           << playAt << " tap " << sbtest::kPlayButton.x << ' ' << sbtest::kPlayButton.y << '\n';
     for (double t = from; t < until; t += every) {
         for (const RoundTap& tap : round)
             script << t + tap.at << " tap " << tap.point.x << ' ' << tap.point.y << '\n';
@@ -206,6 +219,35 @@ TEST_F(HouseRoadTest, TheFirstKebabLevelIsPlayedFromTheMapToItsWinBoard) {
     EXPECT_EQ(saved("Game_Map_0_Money_Value"), "500");
 }
 
+// House 6's beer opens at its thirteenth level (index 12, listed once its
+// first award box is open), whose first customers want beer: the bucket
+// filled by a tap, its one glass poured and served, every 10 s; then one
+// maize and one shrimp onto the grill, their holding plates, the
+// combination plate and that plate served to the customer who wants it.
+const std::vector<RoundTap> kBeerRound = {{0, {1058, 386}}, {9, {1120, 195}}};
+constexpr const char* kMaizeShrimpPlate =
+    "44.2 tap 755 81\n44.5 tap 415 81\n51 tap 426 188\n51.5 tap 585 187\n52 tap 438 298\n"
+    "53 tap 459 403\n54 tap 663 345\n";
+
+// The glasses and the plate are served (four customers, two of them with
+// one dish of two) and no cooked food is left on the grill or the plates.
+TEST_F(HouseRoadTest, TheThirteenthKebabLevelServesBeerFromItsBucketAndAKebabPlate) {
+    const std::string output =
+        runHouse(6, houseScript(6, kBeerRound, 15, 50, 10, kMaizeShrimpPlate), 56,
+                 "    <int name=\"Game_Award_Scene_6_Now_Lvel_Data\" value=\"1\" />\n", 12);
+    const std::vector<std::string> names = scenes(output);
+    const auto level = std::find(names.begin(), names.end(), "GameScene");
+    ASSERT_NE(level, names.end()) << output;
+    EXPECT_EQ(level + 1, names.end()) << output;
+    EXPECT_TRUE(showsProgress(output, "4/12")) << output;
+    const size_t kitchen = output.find("  KitchenFrame ");
+    const size_t orders = output.find("GamePeopleNeedFood ", kitchen);
+    ASSERT_NE(orders, std::string::npos) << output;
+    EXPECT_EQ(output.substr(kitchen, orders - kitchen).find("GrillFoods/Ripe_"), std::string::npos)
+        << output;
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");
+}
+
 // The first SandWich level's lesson (house 5) followed by taps at its
 // highlights: the burrito base, the egg pile, the ripe egg on the stove,
 // the burrito vessel to serve; then the vegetables, the banana, the board
@@ -302,6 +344,66 @@ TEST_F(HouseRoadTest, BothBarbecueLessonsEndFromTheMapWithTheirCustomersServed) 
     }
 }
 
+// The first Pizza level's lesson (house 8, past the first view of the
+// second map) by taps at its marks, some again 1.5 s later: pizza pile 0,
+// the pick board, oven 0 once baked, the cutting board's four cuts, slice
+// vessel 0 twice and the serving plate.
+constexpr const char* kPizzaLesson =
+    "28 tap 104 90\n29.5 tap 104 90\n31 tap 164 219\n32.5 tap 164 219\n40 tap 131 334\n"
+    "41.5 tap 131 334\n43 tap 330 219\n43.4 tap 330 219\n43.8 tap 330 219\n44.2 tap 330 219\n"
+    "46 tap 521 83\n47 tap 521 83\n49 tap 605 250\n50.5 tap 605 250\n";
+
+// After it, rounds of the line: a quick double tap throwing away a plate
+// nobody took, a pizza picked and baked, cut in four taps, and its three
+// slices laid one by one, the plate offered after each, so a plate of
+// however many slices a customer wants is served.
+const std::vector<RoundTap> kPizzaRound = {
+    {0, {605, 250}},  {0.1, {605, 250}}, {0.5, {104, 90}},   {1, {164, 219}},    {8.5, {131, 334}},
+    {9, {330, 219}},  {9.5, {330, 219}}, {10, {330, 219}},   {10.5, {330, 219}}, {11.5, {521, 83}},
+    {12, {605, 250}}, {13, {521, 83}},   {13.5, {605, 250}}, {14.5, {521, 83}},  {15, {605, 250}}};
+
+// The lesson ends with its customer served and its key saved false, and
+// the level's own customers, served from the line, win it: no return to
+// the map after GameScene, the won coins saved on the second map and the
+// start's point given back.
+TEST_F(HouseRoadTest, TheFirstPizzaLevelsLessonEndsAndItsPlatesWinTheLevel) {
+    const std::string output =
+        runHouse(8, houseScript(8, kPizzaRound, 53, 90, 16, kPizzaLesson), 105);
+    const std::vector<std::string> names = scenes(output);
+    const auto level = std::find(names.begin(), names.end(), "GameScene");
+    ASSERT_NE(level, names.end()) << output;
+    EXPECT_EQ(level + 1, names.end()) << output;
+    EXPECT_EQ(saved("Game_Teach_House_8_Sign_0"), "false");
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "6/4")) << output;
+    const std::string board = endBoard(output);
+    ASSERT_NE(board.find("GameScene/GameOver/OverWinBg.png"), std::string::npos) << output;
+    const int won = boardCoins(board);
+    EXPECT_GT(won, 0) << board;
+    EXPECT_EQ(saved("Game_Map_1_Money_Value"), std::to_string(won));
+    EXPECT_EQ(saved("Game_Vit_Now_Num"), "5");
+}
+
+// Without the lesson (its key saved false) the line serves from the first
+// customers on, and once the rounds stop no pizza is left on the cutting
+// board: the board's line in the tree has no child below it.
+TEST_F(HouseRoadTest, WithoutItsLessonTheFirstPizzaLevelServesFromTheStartAndFreesItsBoard) {
+    const std::string output =
+        runHouse(8, houseScript(8, kPizzaRound, 16, 50, 16), 66,
+                 "    <boolean name=\"Game_Teach_House_8_Sign_0\" value=\"false\" />\n");
+    EXPECT_EQ(scenes(output).back(), "GameScene") << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "5/4")) << output;
+    const std::string boardLine = "PizzaFoods/Make_Node.png\n";
+    const size_t board = output.find(boardLine);
+    ASSERT_NE(board, std::string::npos) << output;
+    const size_t start = output.rfind('\n', board) + 1;
+    const size_t next = board + boardLine.size();
+    EXPECT_LE(output.find_first_not_of(' ', next) - next,
+              output.find_first_not_of(' ', start) - start)
+        << output;
+}
+
 // The candy tutorial on a map save whose tenth level is the newest: the
 // candy button (a tap off it first does nothing), the machine's refill,
 // then the level popup it opens, play, and in that level the candy lesson:
@@ -333,7 +435,7 @@ TEST_F(HouseRoadTest, TheCandyTutorialLeadsThroughTheLevelPopupToTheCandyLesson)
 // cook them on.
 TEST_F(HouseRoadTest, TheFirstLevelPopupOfANewHouseOpensItsFirstLevelsGoods) {
     goodsInSave = false;
-    for (int house : {1, 5, 6, 7}) {
+    for (int house : {1, 5, 6, 7, 8}) {
         SCOPED_TRACE(house);
         const std::string output = runHouse(house, houseScript(house, {}, 0, 0, 1), 14);
         const std::vector<std::string> names = scenes(output);
@@ -341,6 +443,7 @@ TEST_F(HouseRoadTest, TheFirstLevelPopupOfANewHouseOpensItsFirstLevelsGoods) {
         EXPECT_EQ(names.back(), "GameScene") << output;
         const std::string id = std::to_string(house);
         EXPECT_EQ(saved("Game_Scene_ID_" + id + "_Food_ID_0"), "true");
+        EXPECT_EQ(saved("Game_Vit_Now_Num"), "4");  // the start's point
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/testing/TempDir.h"
 #include "tests/engine/platform/LoopbackHttpServer.h"
 #include "tests/engine/tools/RunTool.h"
+#include "tests/src/app/program/MapSave.h"
 
 namespace {
 
@@ -525,6 +526,82 @@ TEST_F(ProgramHouseUnlockTest, WithEnoughKeysTheSameTapsOpenTheHouse) {
     const std::string kept = saved();
     EXPECT_NE(kept.find("Game_Clear_Scene_House_Num\" value=\"2\""), std::string::npos) << kept;
     EXPECT_NE(kept.find("Game_Award_Map_0_Now_Key_Num_Data\" value=\"45\""), std::string::npos);
+}
+
+// A save on the map whose house 1 has its first 29 levels won, the 30th
+// open and only its last award box left, with the 45 map-0 keys that box
+// needs. The save's format is the current one: an older save has its
+// first map's keys counted again from its levels' stars at the start,
+// and single stars hold none. A tap on the house opens its level popup at
+// the newest level, above the box; the box's tap opens the house award,
+// whose collect button shows after a second.
+class ProgramHouseAwardTest : public ProgramTest {
+protected:
+    std::string runTaps(const std::string& seconds, const std::string& taps) {
+        const std::string save = dir.file("save");
+        std::filesystem::remove_all(save);
+        sbtest::writeMapSave(
+            save, 1,
+            "    <int name=\"Save_Int_Up_Versions_Number_Zero\" value=\"3\" />\n"
+            "    <int name=\"Game_Award_Scene_1_Now_Lvel_Data\" value=\"4\" />\n"
+            "    <int name=\"Game_Award_Map_0_Now_Key_Num_Data\" value=\"45\" />\n",
+            29);
+        EXPECT_EQ(run({"--seconds", seconds, "--dump", "--save", save, "--script",
+                       write("award.txt", taps), "--start-time", "2026-03-01T20:30", "--utc-offset",
+                       "+00:00"}),
+                  0)
+            << output();
+        return output();
+    }
+    std::string saved(const std::string& name) {
+        return sbtest::savedValue(dir.file("save"), name);
+    }
+    static constexpr const char* kBox = "8 tap 691 455\n10 tap 391 175\n";
+    static constexpr const char* kBoxAndCollect =
+        "8 tap 691 455\n10 tap 391 175\n12.5 tap 640 218\n";
+};
+
+// The award shows its three amounts and pays nothing until collected; the
+// collect pays 30 gems, 500 coins and 15 minutes of endless stamina, marks
+// the house's awards taken and opens the rate prompt, as the player has not
+// answered it yet.
+TEST_F(ProgramHouseAwardTest, TheLastBoxLeadsToTheAwardWhoseCollectPaysAndAsksForARating) {
+    std::string text = runTaps("11.5", kBox);
+    EXPECT_NE(text.find("op=255 45/45\n"), std::string::npos) << text;
+    const size_t at = text.find("MapAwardLayer ");
+    ASSERT_NE(at, std::string::npos) << text;
+    size_t end = at;  // the award's own lines, to its next sibling
+    do {
+        end = text.find("\n    ", end + 1);
+    } while (end != std::string::npos && text[end + 5] == ' ');
+    const std::string award = text.substr(at, end - at);
+    for (const char* amount : {"15", "30", "500"})
+        EXPECT_NE(award.find(std::string("op=255 ") + amount + "\n"), std::string::npos) << award;
+    EXPECT_EQ(saved("Game_Award_Scene_1_Now_Lvel_Data"), "4");
+    EXPECT_EQ(saved("Game_Scene_Gems_Value"), "");
+
+    text = runTaps("14.5", kBoxAndCollect);
+    EXPECT_EQ(text.find("MapAwardLayer "), std::string::npos) << text;
+    EXPECT_NE(text.find("MapGoodLayer "), std::string::npos) << text;
+    EXPECT_EQ(saved("Game_Award_Scene_1_Now_Lvel_Data"), "-1");
+    EXPECT_EQ(saved("Game_Scene_Gems_Value"), "30");
+    EXPECT_EQ(saved("Game_Map_0_Money_Value"), "1000");
+    EXPECT_GT(std::atoi(saved("Game_Vit_Surplus_Infinity_Time_Value").c_str()), 14 * 60);
+}
+
+// The rate prompt's answer is saved and closes it: "Rate" never asks
+// again, "Later" asks after the next award.
+TEST_F(ProgramHouseAwardTest, TheRatePromptsAnswerIsSaved) {
+    const struct {
+        const char* button;
+        const char* sign;
+    } cases[] = {{"15 tap 763 248\n", "-1"}, {"15 tap 569 248\n", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::string text = runTaps("17", std::string(kBoxAndCollect) + c.button);
+        EXPECT_EQ(text.find("MapGoodLayer "), std::string::npos) << text;
+        EXPECT_EQ(saved("Good_Game_Show_Sign"), c.sign);
+    }
 }
 
 }  // namespace
