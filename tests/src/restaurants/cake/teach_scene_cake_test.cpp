@@ -57,6 +57,24 @@ TEST_F(CakeTeachTest, TheLessonStartsOnTheFirstLevelOnlyWhileItsSignIsTrue) {
     }
 }
 
+// The lesson's kitchens and food are open by its level (a first row's
+// ClearLevel is the 1-based level that opens it), and no kitchen lays out
+// more than the three places a station has.
+TEST_F(CakeTeachTest, TheShippedTablesOpenTheLessonsItemsOnTheFirstLevel) {
+    DataReadGame tables;
+    tables.ReadKitchenData(kHouse);
+    tables.ReadFoodData(kHouse);
+    for (int k : {kKitchenDonutOven, kKitchenDonutPlates})
+        EXPECT_LE(tables.KitchenLevelInfo[k][0][DataReadGame::SlotClearLevel], kTeachLevel + 1)
+            << "kitchen " << k;
+    EXPECT_LE(tables.FoodLevelInfo[kFoodDonut][0][DataReadGame::SlotClearLevel], kTeachLevel + 1);
+    for (int k = 0; k <= kKitchenDessert; ++k)
+        for (int level = 0; level < DataReadGame::kGoodsLevels; ++level) {
+            EXPECT_GE(tables.KitchenLevelInfo[k][level][DataReadGame::SlotNum], 1) << k;
+            EXPECT_LE(tables.KitchenLevelInfo[k][level][DataReadGame::SlotNum], kSlots) << k;
+        }
+}
+
 TEST_F(CakeTeachTest, ScriptStepsOpenOnlyTheirGatesAndEndSavedDone) {
     setPending(true);
     TeachSceneCake* t = lesson(0);
