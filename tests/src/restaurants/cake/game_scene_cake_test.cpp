@@ -323,6 +323,28 @@ TEST_F(CakeSceneTest, AnEmptyPlateIsPressedAndReleasedButNeitherServedNorCounted
     EXPECT_EQ(effectPlays("MoveFood"), served);
 }
 
+TEST_F(CakeSceneTest, AnUnwantedPlateCountsATrashTapPerPressAndGoesAtTheSecond) {
+    ASSERT_NE(start(), nullptr);
+    for (CakeGoodsPlate* plates : {static_cast<CakeGoodsPlate*>(k->DonutPlate),
+                                   static_cast<CakeGoodsPlate*>(k->CakePlate)}) {
+        SCOPED_TRACE(plates->Look->name);
+        ASSERT_TRUE(plates->AddPlateFoodFunc(plates->Look->base));
+        const int trash = effectPlays("Trash");
+        tap(plates->PlateHit[0]);
+        EXPECT_EQ(plates->TrashClickCount[0], 1);
+        EXPECT_EQ(plates->PlateFood[0][0], plates->Look->base);
+        h.advance(0.5);  // the count goes back to 0
+        EXPECT_EQ(plates->TrashClickCount[0], 0);
+        tap(plates->PlateHit[0]);
+        h.advance(0.1);
+        tap(plates->PlateHit[0]);
+        EXPECT_EQ(plates->PlateFood[0][0], -1);
+        EXPECT_EQ(plates->DishId[0], -1);
+        h.advance(1);  // the can plays after its delay
+        EXPECT_EQ(effectPlays("Trash"), trash + 1);
+    }
+}
+
 TEST_F(CakeSceneTest, OnePlateOfAKindExistsWhenItsKitchenHasOne) {
     kitchenLevel(kKitchenDonutPlates, 0);
     ASSERT_NE(start(), nullptr);
