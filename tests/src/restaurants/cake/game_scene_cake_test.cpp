@@ -140,6 +140,31 @@ TEST_F(CakeSceneTest, TheScorchRescueEmptiesBurntSlotsAndBakesRipeOnesAgainFromT
     EXPECT_EQ(k->CakeOven->SlotState[1], FoodGood);
 }
 
+TEST_F(CakeSceneTest, TheFryerPropShowsTheElvesOfBothOvensAndTheTrashRescueEmptiesBoth) {
+    ASSERT_NE(start(), nullptr);
+    h.advance(1.1);
+    ASSERT_NE(k->DonutOven->FryerElfNode[0], nullptr);
+    ASSERT_NE(k->CakeOven->FryerElfNode[0], nullptr);
+    GameInfoStateData.PropBoolUse[StationScene::kPropFryer] = true;
+    k->PauseUsePropAct(8);
+    h.advance(0.6);
+    EXPECT_FALSE(k->DonutOven->FryerElfNode[0]->isVisible());
+    k->PauseUsePropAct(StationScene::kPropFryer);
+    h.advance(0.6);
+    EXPECT_TRUE(k->DonutOven->FryerElfNode[0]->isVisible());
+    EXPECT_TRUE(k->CakeOven->FryerElfNode[0]->isVisible());
+    GameInfoStateData.PropBoolUse[StationScene::kPropFryer] = false;
+    const std::initializer_list<CakeGoodsOven*> ovens = {k->DonutOven, k->CakeOven};
+    for (CakeGoodsOven* oven : ovens) oven->StartInFreeSlot();
+    h.advance(k->DonutOven->MakeTime + 0.25 + k->DonutOven->BadTime + 0.1);
+    ASSERT_TRUE(k->DonutPlate->AddPlateFoodFunc(kFoodDonut));
+    k->OverUsePropId(3);  // a thaw means nothing here
+    for (CakeGoodsOven* oven : ovens) EXPECT_EQ(oven->SlotState[0], FoodBad);
+    k->OverUsePropId(2);
+    for (CakeGoodsOven* oven : ovens) EXPECT_EQ(oven->SlotState[0], FoodNull);
+    EXPECT_EQ(k->DonutPlate->DishId[0], 2);  // plates are not touched
+}
+
 TEST_F(CakeSceneTest, AnOvenWithTwoSlotsShowsOneLockThatTakesNoTap) {
     kitchenLevel(kKitchenDonutOven, 1);
     kitchenLevel(kKitchenCakeOven, 1);
