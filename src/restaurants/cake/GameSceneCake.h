@@ -1,33 +1,276 @@
-// The restaurant of house 3 as the level scene reaches it. Not built yet:
-// its creator gives null, so a level of it goes back to the map.
+// The cake shop of house 3 on the station-layer frame: the donut and cake
+// ovens, their plates, four topping piles, the drinks machine and the
+// dessert machine, each a station layer on the table, with the tutorial
+// overlay and the touch walk of the scene. Layout, dish table and the twins'
+// differences are data (CakeLayout.h).
+//
+// Implementation files: GameSceneCake.cpp (creation, walk, release, hooks),
+// CakeOvens.cpp, CakePlates.cpp (plates and topping piles),
+// CakeMachines.cpp (drinks and dessert); the tutorial in TeachSceneCake.h.
 #pragma once
 
 #include "data/CakeData.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
-#include "level/stations/GameSceneCommon.h"
-#include "level/tutorials/GameSceneTeachCom.h"
+#include "restaurants/cake/CakeLayout.h"
+#include "restaurants/cake/TeachSceneCake.h"
+#include "restaurants/stations/StationLayer.h"
+#include "restaurants/stations/StationScene.h"
 
 class GameScene;
+class GameSceneCake;
 
-// The restaurant's tutorial.
-class TeachSceneCake : public GameSceneTeachCom {
+// An oven: a flour pile and up to three slots; places past Num show a lock.
+class CakeGoodsOven : public CookingStation, public CakeData {
 public:
-    // The next step of the running tutorial; nothing while none runs.
-    void AddTeachStep();
+    const char* typeName() const override { return "CakeGoodsOven"; }
+
+    // True when the point is on the pile; with act the pile greys and an
+    // item starts in the first free slot.
+    bool ClickFlourPile(engine::Vec2 point, bool act);
+    // The slot under the point holding a ripe (kind 0) or burnt (kind 1)
+    // item: its press flag; with act the slot is emptied. -1 for none.
+    int ClickOvenFood(engine::Vec2 point, int kind, bool act);
+    void ClickDeleteOvenFood(engine::Vec2 point);
+    void ReleasePile();
+    int FailureSlot(int slot) const override { return Look->failureBase + slot; }
+    // The cake oven's lid of a slot to its open or closed place and look.
+    void SetOvenTopPostBoolOpen(int slot, bool open);
+
+    const cake::OvenLook* Look = nullptr;
+    engine::Sprite* Pile = nullptr;
+    engine::Sprite* PileHit = nullptr;
+    engine::Sprite* SlotImage[cake::kSlots] = {};
+    engine::Sprite* SlotLock[cake::kSlots] = {};
+    engine::Sprite* SlotItem[cake::kSlots] = {};
+    engine::Sprite* SlotLid[cake::kSlots] = {};
+    bool LidOpen[cake::kSlots] = {};
+    // Particles end by themselves at times; held so they can be removed
+    // either way.
+    engine::Ptr<engine::Node> OvenParticle[cake::kSlots];
+    engine::Ptr<engine::Node> BakeSmoke[cake::kSlots];
+
+protected:
+    bool InitOven(GameSceneCake* scene, const cake::OvenLook& look);
+    void CreateGoodsInit();
+    bool TeachAware() const override { return Look->teachAware; }
+    void LayItem(int slot) override;
+    void StartLook(int slot) override;
+    void RipeLook(int slot) override;
+    void BurntLook(int slot) override;
+    void EmptyLook(int slot) override;
+
+private:
+    std::string itemFile(const char* look) const;
+    void setItemLook(int slot, const char* look);
+    static void dropNode(engine::Ptr<engine::Node>& node);
 };
 
-class GameSceneCake : public GameSceneCommon, public CakeData {
+class CakeGoodsOvenTtq : public CakeGoodsOven {
+public:
+    static CakeGoodsOvenTtq* create(GameSceneCake* scene);
+    using CakeGoodsOven::init;
+    bool init(GameSceneCake* scene) { return InitOven(scene, cake::kDonutOven); }
+    const char* typeName() const override { return "CakeGoodsOvenTtq"; }
+};
+
+class CakeGoodsOvenCake : public CakeGoodsOven {
+public:
+    static CakeGoodsOvenCake* create(GameSceneCake* scene);
+    using CakeGoodsOven::init;
+    bool init(GameSceneCake* scene) { return InitOven(scene, cake::kCakeOven); }
+    const char* typeName() const override { return "CakeGoodsOvenCake"; }
+};
+
+// A set of up to three plates of one kind.
+class CakeGoodsPlate : public StationLayer, public CakeData {
+public:
+    static constexpr int kPlatePlaces = 3;  // base, topping A, topping B
+
+    const char* typeName() const override { return "CakeGoodsPlate"; }
+
+    // Puts the food on the first plate that takes it.
+    bool AddPlateFoodFunc(int food);
+    void FirstPlateShake();
+    // True when no plate holds a base.
+    bool IfPlateMainFoodExist() const;
+    // The plate under the point takes the pressed look: its press flag, -1.
+    int ClickBreakPlateID(engine::Vec2 point);
+    int ClickGetFoodIDPeople(int plate) const;
+    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
+    // The served copy of the plate's dish: the food, not the plate.
+    engine::Sprite* CreateFoodLogoId(int plate) const;
+    void ClickDeleteFoodPlate(engine::Vec2 point);
+    void TouchEndPlateRunAct(engine::Vec2 point, int plate);
+    // The plate's pieces removed, its places empty and its count 0.
+    void EmptyPlate(int plate);
+    int FailureSlot(int plate) const { return Look->failureBase + plate; }
+
+    const cake::PlateLook* Look = nullptr;
+    engine::Sprite* Plate[cake::kSlots] = {};
+    engine::Sprite* PlateHit[cake::kSlots] = {};
+    engine::Sprite* PieceSprite[cake::kSlots][kPlatePlaces] = {};
+    int PlateFood[cake::kSlots][kPlatePlaces];
+    int DishId[cake::kSlots];
+    int TrashClickCount[cake::kSlots] = {};
+
+protected:
+    bool InitPlates(GameSceneCake* scene, const cake::PlateLook& look);
+    void CreateGoodsInit();
+
+private:
+    int placeOf(int food) const;
+    int dishOf(int plate) const;
+    int plateAt(engine::Vec2 point, bool filled) const;
+    void addPiece(int plate, int place, const std::string& frame, int food, int z);
+    void rebuildCombined(int plate);
+};
+
+class CakeGoodsPlateDonut : public CakeGoodsPlate {
+public:
+    static CakeGoodsPlateDonut* create(GameSceneCake* scene);
+    using CakeGoodsPlate::init;
+    bool init(GameSceneCake* scene) { return InitPlates(scene, cake::kDonutPlates); }
+    const char* typeName() const override { return "CakeGoodsPlateDonut"; }
+};
+
+class CakeGoodsPlateCake : public CakeGoodsPlate {
+public:
+    static CakeGoodsPlateCake* create(GameSceneCake* scene);
+    using CakeGoodsPlate::init;
+    bool init(GameSceneCake* scene) { return InitPlates(scene, cake::kCakePlates); }
+    const char* typeName() const override { return "CakeGoodsPlateCake"; }
+};
+
+// The four topping piles; a pile exists only while its food is unlocked.
+// Piles are named by their food id; one naming no pile means pile 0.
+class CakeGoodsSideOrder : public StationLayer, public CakeData {
+public:
+    static CakeGoodsSideOrder* create(GameSceneCake* scene);
+    using StationLayer::init;
+    bool init(GameSceneCake* scene);
+    const char* typeName() const override { return "CakeGoodsSideOrder"; }
+
+    // The food of the pile under the point (-1); with act it greys.
+    int ClickSideOrder(engine::Vec2 point, bool act);
+    void RunFoodPileShake(int food);
+    void HintFoodLackAct(int food);
+    void SetGoodsGray(int food);
+    static int PileOf(int food);
+
+    engine::Sprite* Pile[cake::kPiles] = {};
+    engine::Sprite* PileHit[cake::kPiles] = {};
+    bool BoolHintShake[cake::kPiles] = {};
+};
+
+// The drinks machine: a batch fills every empty cup; it starts by itself
+// 1 s after the build and 1 s after each serve, when idle.
+class CakeGoodsDrinks : public StationLayer, public CakeData {
+public:
+    static CakeGoodsDrinks* create(GameSceneCake* scene);
+    using StationLayer::init;
+    bool init(GameSceneCake* scene);
+    const char* typeName() const override { return "CakeGoodsDrinks"; }
+
+    void AutoDrinksTime();
+    void DrinksTimeEnd();
+    // The first ready cup's press flag when the machine is hit; -1.
+    int ClickBreakPlateID(engine::Vec2 point);
+    int ClickGetFoodIDPeople() const;
+    void CreatePeopleMoveFood(int cup, engine::Vec2 target);
+    engine::Sprite* CreateFoodLogoId() const;
+    void TouchEndGoodsRunAct(engine::Vec2 point, int cup);
+
+    int MachineState = -1;
+    engine::Sprite* Machine = nullptr;
+    engine::Sprite* MachineHit = nullptr;
+    engine::Node* Working = nullptr;
+    engine::Sprite* Cup[cake::kSlots] = {};
+    bool BoolFoodReady[cake::kSlots] = {};
+
+private:
+    void CreateGoodsInit();
+};
+
+// The dessert machine: a tap starts a batch that fills every empty place.
+class CakeGoodsDessert : public StationLayer, public CakeData {
+public:
+    static CakeGoodsDessert* create(GameSceneCake* scene);
+    using StationLayer::init;
+    bool init(GameSceneCake* scene);
+    const char* typeName() const override { return "CakeGoodsDessert"; }
+
+    bool ClickFlourPile(engine::Vec2 point, bool act);
+    void ReleaseMachine();
+    void CreateOvenFood();
+    void CreateFoodProBarEnd();
+    // The press flag of the place under the point, empty or not; -1.
+    int ClickBreakPlateID(engine::Vec2 point);
+    int ClickGetFoodIDPeople(int place) const;
+    void CreatePeopleMoveFood(int place, engine::Vec2 target);
+    engine::Sprite* CreateFoodLogoId() const;
+    void TouchEndPlateRunAct(engine::Vec2 point, int place);
+
+    int MachineState = -1;
+    engine::Sprite* Machine = nullptr;
+    engine::Sprite* MachineHit = nullptr;
+    engine::Sprite* Glow = nullptr;
+    engine::Sprite* PlaceHit[cake::kSlots] = {};
+    engine::Sprite* Dessert[cake::kSlots] = {};
+    bool BoolFoodReady[cake::kSlots] = {};
+
+private:
+    void CreateGoodsInit();
+};
+
+class GameSceneCake : public StationScene, public CakeData {
 public:
     // The restaurant for the level scene, set up; null on failure.
     static GameSceneCake* create(GameScene* scene);
-    // Releases every press the player holds in the kitchen.
-    void AllFoodCancelled(engine::Vec2 point);
-    // A prop switched on in the pause popup; ids without a use are ignored.
+    using StationScene::init;
+    virtual bool init(GameScene* scene);
+    const char* typeName() const override { return "GameSceneCake"; }
+
+    // A prop switched on in the pause popup; only the fryer prop acts.
     void PauseUsePropAct(int prop);
-    // A rescue prop for a failure kind; other kinds are ignored.
+    // A rescue prop for failure kind 1 or 2; other kinds are ignored.
     void OverUsePropId(int kind);
 
+    void ReadMenuFoodsPriceInit();
+    void CreateGameTeach();
+    void CreateGameSceneTable();
+    void CreateTableGoodsFunc();
+
+    // The elements of the walk, in its order; true when one ended it.
+    bool WalkDonutPile(engine::Vec2 p);
+    bool WalkCakePile(engine::Vec2 p);
+    bool WalkDonutOven(engine::Vec2 p);
+    bool WalkCakeOven(engine::Vec2 p);
+    bool WalkToppings(engine::Vec2 p);
+    bool WalkDessertMachine(engine::Vec2 p);
+    bool WalkDonutPlates(engine::Vec2 p);
+    bool WalkCakePlates(engine::Vec2 p);
+    bool WalkDrinks(engine::Vec2 p);
+    bool WalkDesserts(engine::Vec2 p);
+    bool WalkTrash(engine::Vec2 p);
+
     TeachSceneCake* TeachNode = nullptr;
-    // This level runs one of the restaurant's tutorials.
-    bool BoolTeachRun = false;
+    CakeGoodsOvenTtq* DonutOven = nullptr;
+    CakeGoodsOvenCake* CakeOven = nullptr;
+    CakeGoodsPlateDonut* DonutPlate = nullptr;
+    CakeGoodsPlateCake* CakePlate = nullptr;
+    CakeGoodsSideOrder* SideOrder = nullptr;
+    CakeGoodsDrinks* Drinks = nullptr;
+    CakeGoodsDessert* DessertMachine = nullptr;
+
+protected:
+    void WalkTouches(const std::vector<engine::Vec2>& points) override;
+    void ReleasePressed(int flag, engine::Vec2 point) override;
+    StationTeach* Teach() const override;
+
+private:
+    bool walkPile(CakeGoodsOven* oven, int flag, engine::Vec2 p, bool teach);
+    bool walkOven(CakeGoodsOven* oven, CakeGoodsPlate* plates, engine::Vec2 p, bool teach);
+    bool walkPlates(CakeGoodsPlate* plates, engine::Vec2 p);
+    CakeGoodsPlate* platesOf(int food) const;
 };

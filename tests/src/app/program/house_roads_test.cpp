@@ -404,6 +404,46 @@ TEST_F(HouseRoadTest, WithoutItsLessonTheFirstPizzaLevelServesFromTheStartAndFre
         << output;
 }
 
+// The first Cake level's lesson (house 3) by taps at its points, each
+// again 1.5 s later in case its step opened late: a touch for the
+// customer, the donut pile, the ripe donut in the donut oven's first slot,
+// and the plate once the lesson has ended. The level stays, no lesson layer
+// is left and the lesson is saved done.
+TEST_F(HouseRoadTest, TheFirstCakeLevelsLessonEndsAndItsDonutIsServed) {
+    const std::string lesson =
+        "18 tap 640 360\n19.5 tap 640 360\n22 tap 90 60\n23.5 tap 90 60\n"
+        "30 tap 90 170\n31.5 tap 90 170\n34 tap 270 80\n35.5 tap 270 80\n";
+    const std::string output = runHouse(3, houseScript(3, {}, 0, 0, 1, lesson), 45);
+    const std::vector<std::string> names = scenes(output);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "GameScene") << output;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SceneLevelMap"), 1) << output;
+    EXPECT_EQ(saved("Game_Teach_Id_24_Sign"), "false");
+    EXPECT_NE(output.find("TeachSceneCake "), std::string::npos) << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "1/4")) << output;
+}
+
+// A Cake level past the lesson whose goods include both donut toppings:
+// rounds of the donut pile, the ripe donut onto the first free plate, both
+// toppings and plate 0; the donut with both toppings is served.
+const std::vector<RoundTap> kCakeRound = {
+    {0, {90, 60}}, {7, {90, 170}}, {7.5, {430, 70}}, {8, {430, 185}}, {8.5, {270, 80}}};
+
+TEST_F(HouseRoadTest, ACakeLevelServesADonutWithBothToppings) {
+    const std::string output =
+        runHouse(3, houseScript(3, kCakeRound, 15, 60, 10), 75,
+                 "    <boolean name=\"Game_Teach_Id_24_Sign\" value=\"false\" />\n", 7);
+    const std::vector<std::string> names = scenes(output);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "GameScene") << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_NE(output.find("CakeGoodsPlateDonut "), std::string::npos) << output;
+    // Of the level's nine customers the one who ordered it is served; the
+    // others, who want a donut with the second topping only, wait.
+    EXPECT_TRUE(showsProgress(output, "1/9")) << output;
+}
+
 // The candy tutorial on a map save whose tenth level is the newest: the
 // candy button (a tap off it first does nothing), the machine's refill,
 // then the level popup it opens, play, and in that level the candy lesson:

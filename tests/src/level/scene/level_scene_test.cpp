@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "level/orders/GameSceneFoodsMenu.h"
+#include "level/scene/GameSceneRestaurants.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GamePauseLayer.h"
 #include "tests/src/level/LevelFixture.h"
@@ -147,9 +148,18 @@ TEST_F(LevelSceneTest, ALevelThatCannotRunGivesBackTheStaminaPointItsStartTook) 
 }
 
 TEST_F(LevelSceneTest, AHouseWhoseRestaurantIsNotBuiltYetGoesToTheMap) {
+    // House 3's row with a creator that gives null, as one not built yet does.
+    const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, 3);
+    RestaurantHooks unbuilt = *own;
+    unbuilt.create = [](GameScene*) -> GameSceneCommon* {
+        engine::log("TestKitchen: the restaurant of house 3 is not built yet");
+        return nullptr;
+    };
+    GameSceneRestaurants::Replace(false, 3, &unbuilt);
     LoadingStaticData.HouseId = 3;
     engine::LogCapture logs;
     GameScene* scene = startLevel();
+    GameSceneRestaurants::Replace(false, 3, own);
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(logs.contains("not built yet"));
     EXPECT_EQ(scene->GameCake, nullptr);

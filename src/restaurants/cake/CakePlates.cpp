@@ -1,0 +1,261 @@
+// The donut and cake plates (twins, told apart by their row of
+// CakeLayout.h), the recipe that names a plate's dish, the served copy, and
+// the topping piles.
+#include <algorithm>
+#include <string>
+
+#include "data/GlobalRecords.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "restaurants/cake/GameSceneCake.h"
+#include "toolkit/GameControl.h"
+#include "toolkit/McAnimation.h"
+#include "toolkit/McAudio.h"
+
+using namespace cake;
+
+namespace {
+
+constexpr int kZPlateHit = 3;
+constexpr int kZPileHit = 3;
+constexpr int kEffectError = 5;
+constexpr int kCopyZ[3] = {0, 2, 3};  // the served copy's base and toppings
+
+std::string PieceFrame(int food) {
+    return std::string(kGoods) + "Plate_Food_" + std::to_string(food) + ".png";
+}
+std::string CombinedFrame() {
+    return std::string(kGoods) + "Plate_Food_N.png";
+}
+
+// Runs the hint bounce of a node unless one runs; the flag is down again
+// when the bounce has ended.
+void Bounce(engine::Node* host, engine::Node* node, engine::Vec2 at, bool& running) {
+    if (running) return;
+    McAudio::playEffect(kEffectError);
+    running = true;
+    engine::FiniteTimeAction* wait = McAnimation::PuInFoodHintBounce(node, at);
+    if (!wait) wait = engine::DelayTime::create(kHintSeconds);
+    bool* flag = &running;
+    host->runAction(
+        engine::Sequence::create(wait, engine::CallFunc::create([flag] { *flag = false; })));
+}
+
+}  // namespace
+
+CakeGoodsPlateDonut* CakeGoodsPlateDonut::create(GameSceneCake* scene) {
+    return engine::createObject<CakeGoodsPlateDonut>(scene);
+}
+
+CakeGoodsPlateCake* CakeGoodsPlateCake::create(GameSceneCake* scene) {
+    return engine::createObject<CakeGoodsPlateCake>(scene);
+}
+
+bool CakeGoodsPlate::InitPlates(GameSceneCake* scene, const PlateLook& look) {
+    Look = &look;
+    std::fill_n(&PlateFood[0][0], cake::kSlots * kPlatePlaces, -1);
+    std::fill_n(DishId, cake::kSlots, -1);
+    if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
+    CreateGoodsInit();
+    return true;
+}
+
+void CakeGoodsPlate::CreateGoodsInit() {
+    if (!BoolGoodsClear) return;
+    ReadKnobs(Look->name, Look->kitchen);
+    for (int p = 0; p < Num; ++p) {
+        Plate[p] =
+            Visual(std::string(kGoods) + Look->image, this, 6 - p, Look->plates[p], kPlateScale[p]);
+        PlateHit[p] =
+            HitArea(std::string(kTouch) + kPlateHit[p], this, kZPlateHit, Look->plates[p]);
+    }
+}
+
+// ---- the recipe ---------------------------------------------------------------------
+
+int CakeGoodsPlate::placeOf(int food) const {
+    if (food == Look->base) return 0;
+    for (int t = 0; t < 2; ++t)
+        if (food == Look->toppings[t]) return t + 1;
+    return -1;
+}
+
+int CakeGoodsPlate::dishOf(int plate) const {
+    if (PlateFood[plate][0] == -1) return -1;
+    const bool first = PlateFood[plate][1] != -1;
+    const bool second = PlateFood[plate][2] != -1;
+    return Look->firstDish + (first ? 1 : 0) + (second ? 2 : 0);
+}
+
+void CakeGoodsPlate::addPiece(int plate, int place, const std::string& frame, int food, int z) {
+    if (!Plate[plate]) return;
+    GameControl::DeleteGoodsNodeChild(PieceSprite[plate][place]);
+    PieceSprite[plate][place] = Visual(frame, Plate[plate], z, kPiecePos[food]);
+}
+
+// A cake with both toppings shows the combined picture in place of the
+// second topping.
+void CakeGoodsPlate::rebuildCombined(int plate) {
+    addPiece(plate, 0, PieceFrame(Look->base), Look->base, 2);
+    addPiece(plate, 1, PieceFrame(Look->toppings[0]), Look->toppings[0], 3);
+    addPiece(plate, 2, CombinedFrame(), Look->toppings[1], 4);
+}
+
+bool CakeGoodsPlate::AddPlateFoodFunc(int food) {
+    const int place = placeOf(food);
+    if (place < 0) return false;
+    for (int p = 0; p < Num; ++p) {
+        if (PlateFood[p][place] != -1) continue;
+        if (place > 0 && PlateFood[p][0] == -1) continue;
+        PlateFood[p][place] = food;
+        if (Look->combined && place > 0 && PlateFood[p][1] != -1 && PlateFood[p][2] != -1)
+            rebuildCombined(p);
+        else
+            addPiece(p, place, PieceFrame(food), food, food + 2);
+        DishId[p] = dishOf(p);
+        McAnimation::PutInVesselAct(Plate[p], Look->plates[p], kPlateScale[p]);
+        return true;
+    }
+    return false;
+}
+
+bool CakeGoodsPlate::IfPlateMainFoodExist() const {
+    for (int p = 0; p < Num; ++p)
+        if (PlateFood[p][0] != -1) return false;
+    return true;
+}
+
+void CakeGoodsPlate::FirstPlateShake() {
+    if (Num < 1 || !Plate[0]) {
+        engine::log("CakeGoodsPlate: no %s plate 0 to shake", Look->name);
+        return;
+    }
+    Bounce(this, Plate[0], Look->plates[0], BoolPlateShake);
+}
+
+// ---- taps ---------------------------------------------------------------------------
+
+int CakeGoodsPlate::plateAt(engine::Vec2 point, bool filled) const {
+    for (int p = 0; p < Num; ++p)
+        if (Hits(PlateHit[p], point) && (!filled || PlateFood[p][0] != -1)) return p;
+    return -1;
+}
+
+int CakeGoodsPlate::ClickBreakPlateID(engine::Vec2 point) {
+    const int p = plateAt(point, false);
+    if (p < 0) return -1;
+    McAnimation::ActFoodBtnDown(Plate[p], kPlateScale[p]);
+    return p + Look->flagBase;
+}
+
+int CakeGoodsPlate::ClickGetFoodIDPeople(int plate) const {
+    if (plate < 0 || plate >= Num) return -1;
+    return DishId[plate];
+}
+
+engine::Sprite* CakeGoodsPlate::CreateFoodLogoId(int plate) const {
+    if (plate < 0 || plate >= Num || PlateFood[plate][0] == -1) return nullptr;
+    engine::Sprite* copy = Visual(PieceFrame(Look->base), nullptr, 0, {0, 0});
+    if (!copy) return nullptr;
+    const engine::Vec2 centre = {copy->getContentSize().width / 2,
+                                 copy->getContentSize().height / 2};
+    const bool both = PlateFood[plate][1] != -1 && PlateFood[plate][2] != -1;
+    for (int place = 1; place < kPlatePlaces; ++place) {
+        const int food = PlateFood[plate][place];
+        if (food == -1) continue;
+        const bool combined = Look->combined && both && place == 2;
+        Visual(combined ? CombinedFrame() : PieceFrame(food), copy,
+               Look->combined ? 3 : kCopyZ[place], centre);
+    }
+    return copy;
+}
+
+void CakeGoodsPlate::CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target) {
+    const int p = plateAt(point, true);
+    if (p < 0 || !Owner) return;
+    const float scale = kPlateScale[p];
+    Owner->FlyDish(CreateFoodLogoId(p), this, Look->plates[p] + engine::Vec2{0, Look->flightRise},
+                   scale, target, scale - kPlateFlightShrink);
+    EmptyPlate(p);
+}
+
+void CakeGoodsPlate::EmptyPlate(int plate) {
+    if (plate < 0 || plate >= Num) return;
+    for (int place = 0; place < kPlatePlaces; ++place) {
+        GameControl::DeleteGoodsNodeChild(PieceSprite[plate][place]);
+        PieceSprite[plate][place] = nullptr;
+        PlateFood[plate][place] = -1;
+    }
+    DishId[plate] = -1;
+    TrashClickCount[plate] = 0;
+}
+
+void CakeGoodsPlate::ClickDeleteFoodPlate(engine::Vec2 point) {
+    const int p = plateAt(point, true);
+    if (p < 0 || !Owner) return;
+    const StationScene::TrashResult result =
+        Owner->TrashTap(TrashClickCount[p], FailureSlot(p), this);
+    if (result == StationScene::TrashCounted) return;
+    if (result == StationScene::TrashTakenOver) TouchEndPlateRunAct(point, p);
+    EmptyPlate(p);
+}
+
+void CakeGoodsPlate::TouchEndPlateRunAct(engine::Vec2 point, int plate) {
+    if (plate < 0 || plate >= Num) return;
+    GoodsParentTouchEndRunAct(point, PlateHit[plate], Plate[plate], Look->plates[plate],
+                              kPlateScale[plate]);
+}
+
+// ---- the topping piles --------------------------------------------------------------
+
+CakeGoodsSideOrder* CakeGoodsSideOrder::create(GameSceneCake* scene) {
+    return engine::createObject<CakeGoodsSideOrder>(scene);
+}
+
+int CakeGoodsSideOrder::PileOf(int food) {
+    for (int pile = 0; pile < kPiles; ++pile)
+        if (kPileFoods[pile] == food) return pile;
+    return 0;
+}
+
+bool CakeGoodsSideOrder::init(GameSceneCake* scene) {
+    if (!InitStation(scene, kHouse, kPileFoods[0], true)) return false;
+    for (int pile = 0; pile < kPiles; ++pile) {
+        const int food = kPileFoods[pile];
+        if (!GoodsParentGetGoodsClear(food, true)) continue;
+        Pile[pile] = Visual(std::string(kGoods) + "Table_Food_" + std::to_string(food) + ".png",
+                            this, 6 - pile, kPilePos[pile]);
+        PileHit[pile] =
+            HitArea(std::string(kTouch) + kPileHit[pile], this, kZPileHit, kPilePos[pile]);
+        if (Owner && Pile[pile]) Owner->ClearGoodsParticle(Pile[pile], food, {0, 0});
+    }
+    return true;
+}
+
+int CakeGoodsSideOrder::ClickSideOrder(engine::Vec2 point, bool act) {
+    for (int pile = 0; pile < kPiles; ++pile) {
+        if (!Hits(PileHit[pile], point)) continue;
+        if (act) GameControl::SetGoodsColourGray(Pile[pile], true);
+        return kPileFoods[pile];
+    }
+    return -1;
+}
+
+void CakeGoodsSideOrder::SetGoodsGray(int food) {
+    GameControl::SetGoodsColourGray(Pile[PileOf(food)], false);
+}
+
+void CakeGoodsSideOrder::RunFoodPileShake(int food) {
+    const int pile = PileOf(food);
+    if (Pile[pile]) McAnimation::PutInFoodPileAct(Pile[pile], kPilePos[pile]);
+}
+
+void CakeGoodsSideOrder::HintFoodLackAct(int food) {
+    const int pile = PileOf(food);
+    if (!Pile[pile]) {
+        engine::log("CakeGoodsSideOrder: no pile of food %d to hint at", food);
+        return;
+    }
+    Bounce(this, Pile[pile], kPilePos[pile], BoolHintShake[pile]);
+}
