@@ -14,8 +14,10 @@ using Calls = std::vector<std::string>;
 class AwardDispatchTest : public sbtest::VideoFixture {
 public:
     using VideoFixture::addDueSignPopup;
+    using VideoFixture::addFreeAwardPopup;
     using VideoFixture::addPopup;
     using VideoFixture::host;
+    using VideoFixture::setInt;
 
     // The map screen with its level popup holding a purchase confirmation.
     void openLevelPopupPurchase() {
@@ -31,17 +33,36 @@ public:
         GAME_SCENE_MAP_THIS = mapScreen.get();
     }
 
-    void openRoulette() {
+    // The real roulette on the map screen; held here, so that what it did
+    // can be read after it closed. Shows a prize (special pieces, paid
+    // without the status bar) for `screens` 1, and tripled for 2.
+    void openRoulette(int screens = 0) {
         openMap();
-        mapScreen->FreeMovieLayer = addPopup<sbtest::RouletteDouble>(1001);
+        roulette = MapFreeMovieLayer::create(mapScreen.get());
+        h.scene()->addChild(roulette.get(), 3, 1001);
+        mapScreen->FreeMovieLayer = roulette.get();
+        if (screens >= 1) roulette->AwardLayer->CreateAwardInit(4, 10);
+        if (screens >= 2) roulette->AwardLayer->ThreeAwardFunc();
+        rouletteScreens = screens;
+    }
+    void record() {
+        recordSignDouble(sign);
+        recordVideoPopups(award, roulette.get(), rouletteScreens == 2);
+        sign = nullptr;
+        award = nullptr;
+        roulette.reset();
     }
 
     engine::Ptr<SceneLevelMap> mapScreen;
     engine::Ptr<LayerLevelInfo> levelPopup;
+    engine::Ptr<MapFreeMovieLayer> roulette;
     MapSignLayer* sign = nullptr;
+    MapAdsAwardLayer* award = nullptr;
+    int rouletteScreens = 0;
 
 protected:
     void TearDown() override {
+        roulette.reset();
         mapScreen.reset();
         levelPopup.reset();
         VideoFixture::TearDown();
@@ -82,16 +103,12 @@ TEST_F(AwardDispatchTest, EachAwardReachesItsPopupAndCountsItsKind) {
          "Ads_WinDoubleMoney"},
         {"5", 5, [](T& t) { t.addPopup<sbtest::MapVitDouble>(5); }, "map vit", 4, "Ads_AddVit"},
         {"6", 6, [](T& t) { t.addPopup<sbtest::OverVitDouble>(6); }, "over vit", 4, "Ads_AddVit"},
-        {"7 offering gems", 7,
-         [](T& t) {
-             MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardGems;
-             t.addPopup<sbtest::FreeAwardDouble>(7);
-         },
-         "free award", 5, "Ads_FreeGems"},
+        {"7 offering gems", 7, [](T& t) { t.award = t.addFreeAwardPopup(); }, "free award", 5,
+         "Ads_FreeGems"},
         {"7 offering coins", 7,
          [](T& t) {
-             MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardMoney;
-             t.addPopup<sbtest::FreeAwardDouble>(7);
+             t.setInt("Game_Day_Ads_Movie_Num_Kind_Id_5", 1);  // gems were watched today
+             t.award = t.addFreeAwardPopup();
          },
          "free award", 6, "Ads_FreeMoney"},
         {"9", 9,
@@ -101,8 +118,8 @@ TEST_F(AwardDispatchTest, EachAwardReachesItsPopupAndCountsItsKind) {
          },
          "sign double", 7, "Ads_SignDouble"},
         {"10", 10, [](T& t) { t.openRoulette(); }, "spin", 8, "Ads_Lucky"},
-        {"11", 11, [](T& t) { t.openRoulette(); }, "three", 8, "Ads_Lucky"},
-        {"12", 12, [](T& t) { t.openRoulette(); }, "again", 8, "Ads_Lucky"},
+        {"11", 11, [](T& t) { t.openRoulette(1); }, "three", 8, "Ads_Lucky"},
+        {"12", 12, [](T& t) { t.openRoulette(2); }, "again", 8, "Ads_Lucky"},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.name);
@@ -112,8 +129,7 @@ TEST_F(AwardDispatchTest, EachAwardReachesItsPopupAndCountsItsKind) {
         store().remove("Game_Day_Ads_Movie_Num_Kind_Id_" + std::to_string(r.kind));
         r.open(*this);
         succeed(r.awardId);
-        recordSignDouble(sign);
-        sign = nullptr;
+        record();
         EXPECT_EQ(AwardCalls(), Calls{r.call});
         EXPECT_EQ(dayCount(r.kind), 1);
         EXPECT_EQ(events(), Calls{r.event});
@@ -150,8 +166,10 @@ TEST_F(AwardDispatchTest, MapAwardsNeedTheMapAndItsOpenPopup) {
     succeed(1);   // no purchase confirmation
     succeed(10);  // no roulette
     GAME_SCENE_MAP_THIS = nullptr;
-    addPopup<sbtest::RouletteDouble>(10);
+    roulette = MapFreeMovieLayer::create(nullptr);
+    h.scene()->addChild(roulette.get(), 3, 10);
     succeed(10);  // a roulette tagged 10 is not how it is reached
+    record();
     EXPECT_TRUE(AwardCalls().empty());
     EXPECT_EQ(totalDayCounts(), 0);
 }
@@ -161,7 +179,7 @@ TEST_F(AwardDispatchTest, ALateAwardAfterItsMapPopupClosedGrantsAndCountsNothing
     using T = AwardDispatchTest;
     const std::vector<std::pair<int, std::function<void(T&)>>> cases = {
         {1, [](T& t) { t.levelPopup->removeFromParent(); }},
-        {10, [](T& t) { t.mapScreen->FreeMovieLayer.node()->removeFromParent(); }},
+        {10, [](T& t) { t.roulette->ClearButtonFunc(); }},
         {11, [](T& t) { t.mapScreen->FreeMovieLayer.node()->removeFromParent(); }},
         {12, [](T& t) { t.mapScreen->FreeMovieLayer.node()->removeFromParent(); }},
     };
@@ -171,11 +189,12 @@ TEST_F(AwardDispatchTest, ALateAwardAfterItsMapPopupClosedGrantsAndCountsNothing
         if (awardId == 1) {
             openLevelPopupPurchase();
         } else {
-            openRoulette();
+            openRoulette(awardId - 10);  // each waiting for its video
         }
         close(*this);
         h.step();  // the closed popup is freed with the frame's pool
         succeed(awardId);
+        record();
         EXPECT_TRUE(AwardCalls().empty());
         EXPECT_EQ(totalDayCounts(), 0);
         EXPECT_EQ(mapScreen->FreeMovieLayer.get(), nullptr);
