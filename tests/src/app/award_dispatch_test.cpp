@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/AdAndAnalysis.h"
+#include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Random.h"
 #include "tests/src/app/VideoFixture.h"
 
 namespace {
@@ -16,6 +18,8 @@ public:
     using VideoFixture::addDueSignPopup;
     using VideoFixture::addFreeAwardPopup;
     using VideoFixture::addPopup;
+    using VideoFixture::getInt;
+    using VideoFixture::h;
     using VideoFixture::host;
     using VideoFixture::setInt;
 
@@ -231,6 +235,90 @@ TEST_F(AwardDispatchTest, ARepeatedSuccessGrantsOnce) {
     ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
     h.advance(0.5);
     EXPECT_EQ(AwardCalls().size(), 2u);
+}
+
+TEST_F(AwardDispatchTest, TheFreeRewardAlternatesAsEachOfferedVideoIsWatched) {
+    using Kind = MapAdsAwardLayer::AdsAwardKindType;
+    const Kind offers[] = {MapAdsAwardLayer::AdsAwardGems, MapAdsAwardLayer::AdsAwardMoney,
+                           MapAdsAwardLayer::AdsAwardGems, MapAdsAwardLayer::AdsAwardMoney};
+    int round = 0;
+    for (Kind offer : offers) {
+        SCOPED_TRACE(round++);
+        h.scene()->removeAllChildren();
+        MapAdsAwardLayer* popup = addFreeAwardPopup();
+        EXPECT_EQ(MapAdsAwardLayer::AdsAwardKind, offer);
+        AdAndAnalysis::PlayAdsVideo(AdsVideoFreeAward);
+        ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
+        h.advance(0.3);
+        EXPECT_TRUE(popup->BoolAwardReady);
+    }
+    EXPECT_EQ(dayCount(5), 2);
+    EXPECT_EQ(dayCount(6), 2);
+}
+
+// A success may come twice, or after the wait shield gave up and the player
+// moved on: each popup acts on the one its waiting state asked for.
+TEST_F(AwardDispatchTest, LateAndRepeatedSuccessesActOnceOnTheRealPopups) {
+    using T = AwardDispatchTest;
+    struct Case {
+        int awardId;
+        std::function<void(T&)> open;
+        std::function<void(T&)> moveOn;  // what the player does before the late answer
+        std::function<void(T&)> check;
+    };
+    const Case cases[] = {
+        {7, [](T& t) { t.award = t.addFreeAwardPopup(); },
+         [](T& t) {
+             t.h.advance(1);     // the wait shield is down
+             t.h.tap({20, 20});  // collected: the popup closes
+         },
+         [](T& t) {
+             EXPECT_FALSE(t.award->BoolAwardReady);
+             EXPECT_TRUE(t.award->BoolClosing);
+         }},
+        {10, [](T& t) { t.openRoulette(); }, [](T& t) { t.h.advance(0.5); },  // still spinning
+         [](T& t) {
+             t.h.advance(4);
+             EXPECT_EQ(t.roulette->AwardLayer->ShownScreen, FreeMovieAwardLayer::Screen::First);
+             t.roulette->AwardLayer->TrueButton();
+             t.h.advance(1);
+             EXPECT_EQ(t.getInt("Save_Int_Clothing_Special_Debris_Num"), 10);  // prize 4 once
+         }},
+        {11, [](T& t) { t.openRoulette(1); },
+         [](T& t) { t.roulette->AwardLayer->TrueButton(); },  // collected tripled
+         [](T& t) {
+             t.h.advance(1);
+             EXPECT_TRUE(t.roulette->AwardLayer->Empty());
+             EXPECT_EQ(t.getInt("Save_Int_Clothing_Special_Debris_Num"), 30);
+         }},
+        {12, [](T& t) { t.openRoulette(2); }, [](T& t) { t.h.advance(0.5); },  // the new spin runs
+         [](T& t) {
+             EXPECT_EQ(t.getInt("Save_Int_Clothing_Special_Debris_Num"), 30);
+             t.h.advance(4);
+             EXPECT_EQ(t.roulette->AwardLayer->ShownScreen, FreeMovieAwardLayer::Screen::First);
+             EXPECT_EQ(t.roulette->AwardLayer->AwardNum, 10);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.awardId);
+        h.scene()->removeAllChildren();
+        store().remove("Save_Int_Clothing_Special_Debris_Num");
+        PeopleSaveLook.SpecialDebrisNum = 0;
+        engine::ScriptedRandom draws{14};  // every spin draws prize 4, 10 special pieces
+        c.open(*this);
+        AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(c.awardId));
+        ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
+        ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));  // the same frame
+        h.advance(0.3);
+        c.moveOn(*this);
+        AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(c.awardId));
+        ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));  // late
+        h.advance(0.1);
+        c.check(*this);
+        roulette.reset();
+        award = nullptr;
+        GAME_SCENE_MAP_THIS = nullptr;
+    }
 }
 
 }  // namespace
