@@ -126,6 +126,8 @@ inline constexpr const char* kVideoAwardId = "Game_Ads_Video_Award_Id";
 inline constexpr const char* kVideoWaitTime = "Game_Time_Video_Wait_Time";
 inline constexpr const char* kDayAdsKindNum = "Game_Day_Ads_Movie_Num_Kind_Id_%d";
 inline constexpr const char* kClothingVideoNum = "Ads_Clothing_%d_Play_Num";
+inline constexpr const char* kClothingVideoAward = "Ads_Clothing_%d_Award_%d_Bool";
+inline constexpr const char* kClothingLuckNum = "Save_Int_Clothing_Luck_Num";
 inline constexpr const char* kScreenTimeKind = "ScreenTime_Int_Set_People_Kind";
 
 // ---- the host's channel and the save upload (channel, function) ------------

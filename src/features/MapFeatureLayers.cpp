@@ -33,19 +33,6 @@ void MapClothingLayer::ClearThisLayer() {
     removeFromParent();
 }
 
-MapAdsCloth* MapAdsCloth::create() {
-    return engine::createObject<MapAdsCloth>();
-}
-
-void MapAdsCloth::CreateAdsClothLayer(SceneLevelMap* map) {
-    LevelMap = map;
-}
-
-void MapAdsCloth::ClearThisLayer() {
-    if (LevelMap) LevelMap->NextShowLayer(1);
-    removeFromParent();
-}
-
 MapClothingTeach* MapClothingTeach::create() {
     return engine::createObject<MapClothingTeach>();
 }

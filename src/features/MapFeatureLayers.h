@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "features/MapAdsCloth.h"
 #include "toolkit/ShadowLayer.h"
 
 class SceneLevelMap;
@@ -20,16 +21,6 @@ public:
     SceneLevelMap* LevelMap = nullptr;
     bool BoolTeach = false;
     engine::Node* Board = nullptr;
-};
-
-// The video milestones: closing continues the queue (1 s).
-class MapAdsCloth : public ShadowLayer {
-public:
-    static MapAdsCloth* create();
-    const char* typeName() const override { return "MapAdsCloth"; }
-    void CreateAdsClothLayer(SceneLevelMap* map);
-    void ClearThisLayer();
-    SceneLevelMap* LevelMap = nullptr;
 };
 
 // The map tutorials 33-36. So far each ends at once: marked done, and the

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "features/MapAdsAwardLayer.h"
-#include "features/MapFreeMovieLayer.h"
 #include "features/MapSignLayer.h"
 #include "levelflow/CommunalPropLayer.h"
 #include "levelflow/GameOverLayer.h"
@@ -39,21 +37,9 @@ public:
     void PlayAdsVitVideoSucceed() override { AwardCalls().push_back("map vit"); }
 };
 
-class FreeAwardDouble : public MapAdsAwardLayer {
-public:
-    void PlayAdsVideoSucceed() override { AwardCalls().push_back("free award"); }
-};
-
 class BuyPropDouble : public LayerLeveBuyProp {
 public:
     void PlayAdsVideoSucceed() override { AwardCalls().push_back("level prop"); }
-};
-
-class RouletteDouble : public MapFreeMovieLayer {
-public:
-    void RunLuckActFunc() override { AwardCalls().push_back("spin"); }
-    void PlayMovieEndThree() override { AwardCalls().push_back("three"); }
-    void PlayAgainLuck() override { AwardCalls().push_back("again"); }
 };
 
 }  // namespace sbtest

@@ -9,7 +9,9 @@
 #include "app/HostCallbacks.h"
 #include "data/GlobalRecords.h"
 #include "engine/text/Label.h"
+#include "features/FreeMovieAwardLayer.h"
 #include "features/MapAdsAwardLayer.h"
+#include "features/MapFreeMovieLayer.h"
 #include "tests/src/app/AwardDoubles.h"
 #include "tests/src/support/TimedGameFixture.h"
 #include "toolkit/GameControl.h"
@@ -81,6 +83,27 @@ protected:
         h.scene()->addChild(sign, 3, 9);
         sign->CreateSignUI();
         return sign;
+    }
+    // The real free-reward popup, tagged 7, offering what the day's counts give.
+    MapAdsAwardLayer* addFreeAwardPopup() {
+        MapAdsAwardLayer* award = MapAdsAwardLayer::create();
+        h.scene()->addChild(award, 3, 7);
+        award->CreateAdsLayer(GAME_SCENE_MAP_THIS);
+        return award;
+    }
+    // What the real video popups did with a watched video: the free reward
+    // waits to be collected; the roulette spins, shows a tripled prize, or
+    // closes a tripled prize to spin again.
+    // `tripledBefore`: the roulette was set up on a tripled screen.
+    static void recordVideoPopups(const MapAdsAwardLayer* award, const MapFreeMovieLayer* roulette,
+                                  bool tripledBefore) {
+        if (award && award->BoolAwardReady) AwardCalls().push_back("free award");
+        if (!roulette || !roulette->AwardLayer) return;
+        const FreeMovieAwardLayer* screen = roulette->AwardLayer;
+        const bool tripled = screen->ShownScreen == FreeMovieAwardLayer::Screen::Tripled;
+        if (!roulette->BoolLuckFree) AwardCalls().push_back("spin");
+        if (tripled && screen->BoolAwardTouch && !tripledBefore) AwardCalls().push_back("three");
+        if (tripled && !screen->BoolAwardTouch) AwardCalls().push_back("again");
     }
     // What the sign-in popup did with a watched video.
     static void recordSignDouble(const MapSignLayer* sign) {
