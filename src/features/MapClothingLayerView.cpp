@@ -25,6 +25,8 @@ constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr const char* kDictionary = "SelectLevelInfo";
 constexpr const char* kDir = "SceneMap/Clothing/";
+// The tag of editor figures that fade with the board as a whole.
+constexpr int kFadesWithBoardTag = 410;
 // Screen places (dx from the centre line, y) the tutorial relies on.
 constexpr Vec2 kTabAt[2] = {{-435, 528}, {-439, 357}};
 constexpr Vec2 kCloseAt{560, 650};
@@ -362,14 +364,17 @@ void MapClothingLayer::buildDrawPanel() {
     HintButtons[1] = GC::AddGeneralButton("GameUI/Info_logo.png", DrawPanel, 8,
                                           boardPoint(kDrawHintAt.x, kDrawHintAt.y), false);
     HintButtons[1]->addClickEventListener([this](engine::Widget*) { HintButton(false); });
-    for (const char* file :
-         {"GameAction/ClothingLayer/WitchNode.csb", "GameAction/ClothingLayer/ElfNode.csb"}) {
-        const bool witch = file[25] == 'W';
-        engine::Node* node = GC::ReturnStudioNode(file, boardPoint(witch ? -380 : 400, 420));
+    struct Side {
+        const char* file;
+        float dx;
+    };
+    for (const Side& f : {Side{"GameAction/ClothingLayer/WitchNode.csb", -380},
+                          Side{"GameAction/ClothingLayer/ElfNode.csb", 400}}) {
+        engine::Node* node = GC::ReturnStudioNode(f.file, boardPoint(f.dx, 420));
         node->setScale(0.8f);
-        node->setTag(410);
+        node->setTag(kFadesWithBoardTag);
         DrawPanel->addChild(node, 2);
-        GC::StudioNodePlay(file, node, true, 1);
+        GC::StudioNodePlay(f.file, node, true, 1);
     }
     for (int kind = 0; kind < kDrawKinds; ++kind) {
         const float x = kDrawX[kind];
