@@ -41,7 +41,8 @@ TEST_F(MapClothingNeedUpTest, SevenPiecesForTenShowAndPaySevenPlusThreeSpecialOn
     EXPECT_EQ(specials(), 2);
     EXPECT_EQ(level(0), 1);
     h.advance(1);
-    EXPECT_EQ(topUp->getParent(), nullptr);
+    for (engine::Node* node : popup->getChildren())
+        EXPECT_EQ(dynamic_cast<MapClothingNeedUp*>(node), nullptr);
 }
 
 TEST_F(MapClothingNeedUpTest, ClosingSpendsNothing) {
