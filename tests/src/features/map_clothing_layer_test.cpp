@@ -227,6 +227,7 @@ TEST_F(MapClothingLayerTest, LevelsTenAndOutsideTheTableAreNeverRaisedNorPaid) {
 TEST_F(MapClothingLayerTest, ReselectingTheHeroOrTheOutfitOnShowDoesNothing) {
     MapClothingLayer* popup = open({0, 0});
     engine::Node* figure = popup->Figure;
+    const float shownY = figure->getPosition().y;
     clearAudio();
     popup->SelectHeroButton(0);
     popup->UpHeroClothButton(false, 0, 0);
@@ -238,6 +239,10 @@ TEST_F(MapClothingLayerTest, ReselectingTheHeroOrTheOutfitOnShowDoesNothing) {
     EXPECT_FLOAT_EQ(popup->HeroFrames[3]->getScaleX(), 0.95f);
     EXPECT_FLOAT_EQ(popup->HeroFrames[0]->getScaleX(), 0.85f);
     EXPECT_EQ(popup->Shown.hero, 3);
+    // The new hero arrives from below and stands where the first one stood.
+    EXPECT_LT(popup->Figure->getPosition().y, shownY);
+    h.advance(1);
+    EXPECT_FLOAT_EQ(popup->Figure->getPosition().y, shownY);
 }
 
 TEST_F(MapClothingLayerTest, TabsSwapThePanelsAndThePlusButtonsOpenTheDraws) {
