@@ -140,3 +140,8 @@ bool DataTimeControl::BoolClearPeopleId(int keys, int hero) {
     if (!RecordIndexOk(__func__, "hero", hero, kHeroCount)) return false;
     return keys >= kClothKeys[DataStaticMap.MapId == 0 ? 0 : 1][hero];
 }
+
+int DataTimeControl::ClothClearKeyNum(int hero) {
+    if (!RecordIndexOk(__func__, "hero", hero, kHeroCount)) return 0;
+    return kClothKeys[DataStaticMap.MapId == 0 ? 0 : 1][hero];
+}

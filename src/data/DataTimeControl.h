@@ -25,6 +25,9 @@ public:
     static bool GetBoolInitClothTrue();
     // `keys` reach the hero's outfit threshold on the current map.
     static bool BoolClearPeopleId(int keys, int hero);
+    // The keys the hero's second outfit needs on the current map (0 for a
+    // hero outside 0-7, logged).
+    static int ClothClearKeyNum(int hero);
     // Some achievement of an open house or party is due (DataAchievements.cpp).
     static bool GetBoolInitAchievementTrue();
 

@@ -133,11 +133,19 @@ TEST_F(MapFeatureLayersTest, TheQuitConfirmationMarksItselfOpen) {
     EXPECT_EQ(children("ExitGameLayer"), 1u);
 }
 
-TEST_F(MapFeatureLayersTest, PartyTutorialEndsAtOnceAndQueuesTheOutfitsAndTheParty) {
+TEST_F(MapFeatureLayersTest, PartyTutorialQueuesTheOutfitsAndThePartyAtItsEnd) {
     setBool("Game_Teach_Id_34_Sign", true);
     setInt("Game_Award_Map_0_Now_Key_Num_Data", 45);
     build();
-    EXPECT_EQ(children("MapClothingTeach"), 0u);
+    EXPECT_EQ(children("MapClothingTeach"), 1u);
+    h.advance(1.05);
+    const float w = 1180;
+    h.tap({w - 560, 60});  // the party button
+    EXPECT_EQ(count(MapPopup::ClearParty), 1u);
+    h.advance(3.05);
+    h.tap({10, 10});
+    h.advance(1.55);
+    h.tap({10, 10});
     EXPECT_FALSE(getBool("Game_Teach_Id_34_Sign", true));
     EXPECT_EQ(queue(), (std::vector<int>{ShowClothing, ShowLevelHouse}));
     h.advance(1.05);

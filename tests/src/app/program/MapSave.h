@@ -74,9 +74,12 @@ inline void writeMapSave(const std::string& folder, int house, const std::string
         << "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
            "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
            "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
-           // The level popup's first lesson and today's sign-in done, so
-           // neither takes the map's touches.
+           // The level popup's first lesson, the outfit and party map
+           // tutorials (due from 35 and 45 keys) and today's sign-in done,
+           // so none takes the map's touches.
            "    <boolean name=\"Game_Teach_Id_2_Sign\" value=\"false\" />\n"
+           "    <boolean name=\"Game_Teach_Id_33_Sign\" value=\"false\" />\n"
+           "    <boolean name=\"Game_Teach_Id_34_Sign\" value=\"false\" />\n"
            "    <boolean name=\"Game_Bool_Sign_Day_True\" value=\"false\" />\n"
            // Past the first start, which would close every house again.
            "    <boolean name=\"Cooking_Save_Data\" value=\"true\" />\n"

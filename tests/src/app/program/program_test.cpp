@@ -487,6 +487,11 @@ protected:
               "    <int name=\"Game_Language_String\" value=\"2\" />\n"
               "    <boolean name=\"Game_Teach_Id_29_Sign\" value=\"false\" />\n"
               "    <boolean name=\"Game_Teach_Id_0_Sign\" value=\"false\" />\n"
+              // The outfit and party lessons, due from 35 and 45 keys on, and
+              // today's sign-in done, so none takes the map's touches.
+              "    <boolean name=\"Game_Teach_Id_33_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Teach_Id_34_Sign\" value=\"false\" />\n"
+              "    <boolean name=\"Game_Bool_Sign_Day_True\" value=\"false\" />\n"
               "    <int name=\"Game_Clear_Scene_House_Num\" value=\"1\" />\n"
               "    <int name=\"Game_Award_Map_0_Now_Key_Num_Data\" value=\"" +
                   std::to_string(keys) + "\" />\n</map>\n");
