@@ -417,6 +417,13 @@ TEST_F(FruitpieSceneTest, TheDrinksMachineFillsEveryEmptyCupInOneRun) {
     h.advance(make);
     for (int c = 0; c < 3; ++c) EXPECT_TRUE(d->BoolDrinkFull[c]) << c;
     EXPECT_EQ(effectPlays("DrinksOk"), 1);
+    // A full cup nobody wants is pressed but never counts toward the trash.
+    for (int i = 0; i < 3; ++i) {
+        tap(d->CupHit[1]);
+        h.advance(0.05);
+    }
+    EXPECT_TRUE(d->BoolDrinkFull[1]);
+    EXPECT_EQ(d->TrashClickCount[1], 0);
     // Every cup full: no pour.
     h.advance(5);
     EXPECT_EQ(d->MachineState, -1);
