@@ -17,9 +17,9 @@ bool StationLayer::InitStation(StationScene* owner, int house, int goods, bool f
     return true;
 }
 
-void StationLayer::ReadKnobs(const char* station, int kitchen) {
+void StationLayer::ReadKnobs(const char* station, int kitchen, int most) {
     if (kitchen < 0 || kitchen >= kGoodsMax) return;
-    Num = StationScene::ClampSlots(station, KitchenNowLevelInfo[kitchen][SlotNum]);
+    Num = StationScene::ClampSlots(station, KitchenNowLevelInfo[kitchen][SlotNum], most);
     MakeTime = StationScene::ClampSeconds(station, KitchenNowLevelInfo[kitchen][SlotMakeTime]);
     BadTime = StationScene::ClampSeconds(station, KitchenNowLevelInfo[kitchen][SlotBadTime]);
 }
@@ -74,6 +74,7 @@ void CookingStation::CookStart(int slot) {
     if (!slotOk(slot)) return;
     SlotState[slot] = FoodUnripe;
     StartLook(slot);
+    if (SmokeFromStart()) addSmoke(slot, true);
     if (StationScene::PropOn(StationScene::kPropInstantCook)) {
         PlayPropCookingAct(this, BarPlace[slot]);
         CookRipe(slot);
@@ -93,7 +94,7 @@ void CookingStation::addSmoke(int slot, bool white) {
 void CookingStation::CookRipe(int slot) {
     if (!slotOk(slot) || !SlotClock[slot] || SlotState[slot] != FoodUnripe) return;
     McAudio::playEffect(EffectRipe);
-    addSmoke(slot, true);
+    if (!SmokeFromStart()) addSmoke(slot, true);
     SlotState[slot] = FoodGood;
     RipeLook(slot);
     GoodsParentSetFryerAct(slot, false);

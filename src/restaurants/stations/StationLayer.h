@@ -54,8 +54,9 @@ public:
 protected:
     // Layer, owner, the house's records and the station's own record.
     bool InitStation(StationScene* owner, int house, int goods, bool food);
-    // Reads Num, MakeTime and BadTime of kitchen `kitchen`.
-    void ReadKnobs(const char* station, int kitchen);
+    // Reads Num (clamped to 0..most), MakeTime and BadTime of kitchen
+    // `kitchen`.
+    void ReadKnobs(const char* station, int kitchen, int most = kPlaces);
     // A sprite-sheet frame, centred.
     static engine::Sprite* Visual(const std::string& frame, engine::Node* parent, int z,
                                   engine::Vec2 at, float scale = 1.f);
@@ -109,6 +110,8 @@ protected:
     void BuildSlots(const engine::Vec2* places, const engine::Vec2* bars, float barScale);
     // Whether a ripe item waits untouched while the restaurant's tutorial runs.
     virtual bool TeachAware() const { return false; }
+    // Whether the white smoke rises from the start of cooking (else at ripe).
+    virtual bool SmokeFromStart() const { return false; }
     // The item is laid in the slot (the pile tap) or back to raw (rescue).
     virtual void LayItem(int slot) = 0;
     virtual void StartLook(int /*slot*/) {}

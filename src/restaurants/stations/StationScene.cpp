@@ -182,11 +182,10 @@ void StationScene::AddTeachStep() {
     if (StationTeach* teach = Teach()) teach->AddTeachStep();
 }
 
-int StationScene::ClampSlots(const char* station, int num) {
-    if (num >= 0 && num <= kStationSlots) return num;
-    const int clamped = num < 0 ? 0 : kStationSlots;
-    engine::log("StationScene: %s count %d outside 0..%d, %d used", station, num, kStationSlots,
-                clamped);
+int StationScene::ClampSlots(const char* station, int num, int most) {
+    if (num >= 0 && num <= most) return num;
+    const int clamped = num < 0 ? 0 : most;
+    engine::log("StationScene: %s count %d outside 0..%d, %d used", station, num, most, clamped);
     return clamped;
 }
 

@@ -123,8 +123,8 @@ public:
     // Whether the restaurant's tutorial runs in this level.
     bool TeachRunning() const { return BoolTeachRun; }
 
-    // A count of slots from a kitchen table, clamped to 0..3 (logged).
-    static int ClampSlots(const char* station, int num);
+    // A count of slots from a kitchen table, clamped to 0..most (logged).
+    static int ClampSlots(const char* station, int num, int most = kStationSlots);
     // Seconds from a kitchen table; negative counts as 0 (logged).
     static int ClampSeconds(const char* station, int seconds);
     static bool PropOn(int prop);

@@ -17,9 +17,10 @@ struct MapPoint {
 
 // Where a house is tapped on its map on a 1280 x 720 frame (the map opens
 // scrolled to its left end, so houses 4 and 8 lie past the right edge until
-// it is dragged), and the level popup's play button.
+// it is dragged; house 2 is tapped below the option button at its
+// centre), and the level popup's play button.
 inline MapPoint houseTapPoint(int house) {
-    static constexpr MapPoint kHouses[] = {{440, 286}, {691, 455},  {1230, 490},
+    static constexpr MapPoint kHouses[] = {{440, 286}, {691, 455},  {1160, 560},
                                            {952, 204}, {1532, 306}, {356, 458},
                                            {729, 287}, {1095, 498}, {1498, 234}};
     return kHouses[house];

@@ -304,6 +304,46 @@ TEST_F(HouseRoadTest, TheFirstWaffleLevelsLessonEndsAndItsWaffleIsServed) {
     EXPECT_TRUE(showsProgress(output, "1/4")) << output;
 }
 
+// The first Fruit-pie level's lesson (house 2) by taps at its points, each
+// again 1.5 s later in case its step opened late: a touch for the customer,
+// the blueberry base and filling piles, the pie on the table into the
+// oven, the baked pie onto plate 0 and the plate served; the lesson ends
+// 3 s later. On a save at level index 17 with its lesson done (and the
+// drink open, so customers order ice cream), the machine fills the bowl,
+// the cutter's piece tops it and the bowl is served when it is wanted.
+TEST_F(HouseRoadTest, TheFruitpieLessonEndsFromTheMapAndAPineappleIceCreamIsServed) {
+    std::string lesson;
+    for (const char* line : {"16 tap 640 360", "22 tap 133 58", "25 tap 88 223", "28 tap 249 216",
+                             "38 tap 160 350", "41 tap 594 210"}) {
+        const double at = std::stod(line);
+        lesson += std::string(line) + "\n" + std::to_string(at + 1.5) +
+                  std::string(line).substr(std::string(line).find(' ')) + "\n";
+    }
+    std::string output = runHouse(2, houseScript(2, {}, 0, 0, 1, lesson), 50);
+    std::vector<std::string> names = scenes(output);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "GameScene") << output;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SceneLevelMap"), 1) << output;
+    EXPECT_EQ(saved("Game_Teach_Id_19_Sign"), "false");
+    EXPECT_NE(output.find("TeachSceneFruitpie "), std::string::npos) << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "1/4")) << output;
+
+    std::string bowl = "15 tap 957 73\n15.5 tap 1073 73\n23 tap 1127 217\n";
+    for (int t = 24; t < 90; t += 3) bowl += std::to_string(t) + " tap 966 210\n";
+    output = runHouse(2, houseScript(2, {}, 0, 0, 1, bowl), 95,
+                      "    <boolean name=\"Game_Teach_Id_22_Sign\" value=\"false\" />\n"
+                      "    <boolean name=\"Game_Scene_ID_2_Food_ID_8\" value=\"true\" />\n",
+                      17);
+    names = scenes(output);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "GameScene") << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "1/11")) << output;
+    // The served bowl is empty again and its copy has landed.
+    EXPECT_EQ(output.find("SceneGoods/Ice_Food.png"), std::string::npos) << output;
+}
+
 // Both Barbecue lessons (house 7) by taps at their marks, each again 1.5 s
 // later: the grill lesson on the first level (the meat pile, grill slot 0
 // once medium, the main plate; again for a well-done plate), and the steak
