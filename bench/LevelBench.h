@@ -26,15 +26,16 @@
 namespace bench {
 
 // Which level of which house: `items` foods and kitchens open (only the
-// first `foods` foods when that is set), every kitchen at `kitchenLevel`
-// when that is set, on map `map`; `atlases` are the house's own, below
-// "GameScene/Scene_<house>_level/".
+// first `foods` foods, or `kitchens` kitchens, when those are set), every
+// open kitchen at `kitchenLevel` when that is set, on map `map`; `atlases`
+// are the house's own, below "GameScene/Scene_<house>_level/".
 struct LevelSetup {
     int house = 0;
     int items = 0;
     std::initializer_list<const char*> atlases;
     int levelIndex = 2;  // past the lessons
     int foods = -1;
+    int kitchens = -1;
     int kitchenLevel = -1;
     int map = 0;
 };
@@ -51,8 +52,10 @@ inline GameScene* StartLevel(engine::testing::Harness& h, const LevelSetup& leve
     RestaurantRows::Register();
     GameInfoStateData = {};
     GameScaneData = {};
-    for (int i = 0; i < level.items; ++i) {
-        GameInfoStateData.FoodBoolClear[level.house][i] = level.foods < 0 || i < level.foods;
+    const int foods = level.foods < 0 ? level.items : level.foods;
+    const int kitchens = level.kitchens < 0 ? level.items : level.kitchens;
+    for (int i = 0; i < foods; ++i) GameInfoStateData.FoodBoolClear[level.house][i] = true;
+    for (int i = 0; i < kitchens; ++i) {
         GameInfoStateData.KitchenBoolClear[level.house][i] = true;
         if (level.kitchenLevel >= 0)
             SavedValues::SetIntDataInfoValue(saved_keys::kKitchenLevel, level.kitchenLevel,

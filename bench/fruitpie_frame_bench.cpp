@@ -4,51 +4,10 @@
 // against the same level frame with the kitchen idle: the difference is
 // what the seven station layers, their clocks, bars and machine timelines
 // cost a frame.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "app/RestaurantRows.h"
-#include "data/GameScaneData.h"
-#include "data/GlobalRecords.h"
-#include "data/PeopleData.h"
-#include "data/SavedKeys.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/testing/Harness.h"
-#include "level/scene/GameScene.h"
+#include "bench/LevelBench.h"
 #include "restaurants/fruitpie/GameSceneFruitpie.h"
-#include "tests/src/support/NullFileSystem.h"
-#include "toolkit/GameControl.h"
 
 namespace {
-
-GameSceneFruitpie* StartFruitpieLevel(engine::testing::Harness& h) {
-    engine::KeyValueStore::configureShared(
-        {".", "bench_preferences.xml", &sbtest::NullFileSystem::instance(), false});
-    engine::FileUtils::instance().setAssetRoot(SB_ASSET_DIR);
-    for (const char* atlas :
-         {"GameScene/GameScenePlist", "GameScene/ProBar/ProBarPlist",
-          "GameScene/Scene_2_level/SceneOtherPlist", "GameScene/Scene_2_level/Scene_Table_Plist"})
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(atlas) + ".plist");
-    RestaurantRows::Register();
-    GameInfoStateData = {};
-    GameScaneData = {};
-    for (int i = 0; i < 9; ++i) GameInfoStateData.FoodBoolClear[2][i] = true;
-    for (int i = 0; i < 5; ++i) {
-        GameInfoStateData.KitchenBoolClear[2][i] = true;
-        // Every kitchen at its top level: three slots, plates, bowls and cups.
-        GameControl::SetIntDataInfoValue(saved_keys::kKitchenLevel, 2, 2, i, -1);
-    }
-    LoadingStaticData = {1, false, 0, 2, 5, 0};  // house 2, level index 5: no lesson
-    for (int look = 0; look < PeopleData::kLookCount; ++look)
-        PeopleSaveLook.GameWaitTime[look] = 1e6f;
-    h.director().replaceScene(GameScene::scene());
-    h.frames(2);
-    auto* scene = dynamic_cast<GameScene*>(h.scene()->getChildren().front());
-    return scene ? scene->GameFruitpie : nullptr;
-}
 
 // Keeps every oven slot baking, every plate holding a pie, the machine and
 // the cutter running and the bowls topped, as a busy player: gives how many
@@ -73,35 +32,21 @@ int KeepKitchenBusy(GameSceneFruitpie* k) {
     return filled;
 }
 
+// House 2 at level index 5 (no lesson), every kitchen at its top level:
+// three slots, plates, bowls and cups.
 void BM_FruitpieLevelFrame(benchmark::State& state) {
-    const bool busy = state.range(0) != 0;
-    engine::testing::Harness h;
-    GameSceneFruitpie* k = StartFruitpieLevel(h);
-    if (!k) {
-        state.SkipWithError("no fruit-pie level");
-        return;
-    }
-    GameScaneData.FailureKind = 0;  // nothing stops the level
-    int frame = 0;
-    int filled = 0;
-    for (auto _ : state) {
-        if (busy && ++frame % 30 == 0) filled += KeepKitchenBusy(k);
-        h.step(1.0 / 60.0);
-    }
-    state.counters["filled"] = filled;
-    state.counters["customers"] = k->OwnerScene ? k->OwnerScene->PeopleSumNum : 0;
-    h.director().reset();
+    bench::RunLevel(state,
+                    {.house = 2,
+                     .items = 9,
+                     .atlases = {"SceneOtherPlist", "Scene_Table_Plist"},
+                     .levelIndex = 5,
+                     .kitchens = 5,
+                     .kitchenLevel = 2},
+                    &GameScene::GameFruitpie, KeepKitchenBusy);
 }
 
 }  // namespace
 
-BENCHMARK(BM_FruitpieLevelFrame)
-    ->ArgName("busy")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(6000)  // 100 s of the level
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FruitpieLevelFrame)->Apply(bench::LevelFrameRuns);
 
 BENCHMARK_MAIN();

@@ -676,31 +676,17 @@ TEST_F(FruitpieSceneTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     const int coins = GameScaneData.TargetNowNum;
     // The first pie is left to burn; then the player plays, and midway both
     // rescue hooks run and props 5 and 7 are switched on.
-    const int burnt =
-        static_cast<int>((kitchen->Oven->MakeTime + 0.18 + kitchen->Oven->BadTime + 0.2) * 60);
-    const int props = burnt + 20 * 60;
     kitchen->Oven->ClickAddFoodToOven({}, 1);
-    bool sawBurnt = false;
-    for (int f = 0; f < 500 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f == burnt) sawBurnt = kitchen->Oven->SlotState[0] == FoodBad;
-        if (f == props) {
-            level->UseOverPropIdFunc(1);
-            level->UseOverPropIdFunc(2);
-            GameInfoStateData.PropBoolUse[StationScene::kPropFryer] = true;
-            GameInfoStateData.PropBoolUse[StationScene::kPropInstantCook] = true;
-            level->PauseSetPropUpdataInfo();
-        }
-        if (f > burnt && f % 6 == 0) player.play();
-    }
-    EXPECT_TRUE(sawBurnt);
-    EXPECT_GE(player.thrown, 1);
-    EXPECT_EQ(player.served, dishes);
-    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
-    EXPECT_GT(GameScaneData.TargetNowNum, coins);
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
+    sbtest::WholeLevelPlan plan;
+    plan.burntFrame = sbtest::BurntFrame(kitchen->Oven->MakeTime, kitchen->Oven->BadTime);
+    plan.burnt = [&] { return kitchen->Oven->SlotState[0] == FoodBad; };
+    plan.props = [&] {
+        sbtest::SwitchOnRescuesAndProps(level, {1, 2},
+                                        {StationScene::kPropFryer, StationScene::kPropInstantCook});
+    };
+    plan.maxSeconds = 500;
+    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
+    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace
