@@ -10,6 +10,7 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/GameScaneData.h"
 #include "engine/base/Log.h"
+#include "engine/editor/EditorTimeline.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "level/customers/PeopleSpawnKey.h"
@@ -39,6 +40,15 @@ protected:
         for (engine::Node* child : scene->GameLayer->getChildren())
             if (child->getLocalZOrder() == -1) found = child;
         return dynamic_cast<engine::Sprite*>(found);
+    }
+    // The frames an editor node's timeline loops over, as "start-end".
+    static std::string loopOf(engine::Node* node) {
+        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
+                                    node->getActionByTag(engine::Action::kInvalidTag))
+                              : nullptr;
+        if (!timeline) return "";
+        return std::to_string(timeline->getStartFrame()) + "-" +
+               std::to_string(timeline->getEndFrame());
     }
     // A ready ice cream with the toppings given on maker `m` of a kitchen.
     static void readyWith(PartySandbeachLevel* k, int m, std::initializer_list<int> toppings) {
@@ -242,8 +252,12 @@ TEST_F(SandbeachTest, TheBellMovesTheMarkerToTheNextMakerHoldingACone) {
     ASSERT_NE(start(), nullptr);
     readyWith(b, 0, {});
     b->IceSetAddFoodsFunc(2, 0);  // freezing
+    EXPECT_EQ(loopOf(b->Maker[0].glowworm), "15-95") << "the marker starts lit on maker 0";
     bell();
     EXPECT_EQ(b->BellMakerId, 2);
+    EXPECT_EQ(loopOf(b->Maker[2].glowworm), "15-95");
+    EXPECT_EQ(loopOf(b->Maker[0].glowworm), "115-280") << "going out";
+    EXPECT_EQ(loopOf(b->BellNode), "50-225") << "the ring";
     EXPECT_FALSE(b->BoolBellReady) << "the ring plays";
     h.advance(0.9);
     EXPECT_TRUE(b->BoolBellReady);
