@@ -43,7 +43,7 @@ public:
 // One ice-cream maker.
 struct BeachMaker {
     bool parts[beach::kComponents] = {};  // the cone, toppings 1-4
-    int state = -1;                       // FoodState: -1 empty, 0 freezing, 1 ready, 2 melted
+    int state = beach::kFoodNull;
     int menuId = -1;
     int trashCount = 0;
     engine::Sprite* cone = nullptr;

@@ -1,20 +1,19 @@
 // Building the beach's stations: the makers with their elves, the bell and
 // its marker, the piles with their stock, the left table and the refill
 // markers, in that order.
-#include "engine/actions/Actions.h"
+#include <string>
+
+#include "data/DataHouseGoodsInfo.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "party/PartySandbeach.h"
 #include "toolkit/GameControl.h"
-#include "toolkit/McAnimation.h"
-
-#include "data/DataHouseGoodsInfo.h"
 
 using namespace beach;
 
 namespace {
 
-std::string InDir(const char* file) {
+std::string InDir(const std::string& file) {
     return std::string(kDir) + file;
 }
 
@@ -54,9 +53,8 @@ void PartySandbeachLevel::buildMaker(int m) {
     TableSprite->addChild(maker.glowworm, kZGlowworm);
     GameControl::CreateSpriteWith(InDir("SceneGoods/Pile_Vessel_Ice.png"), TableSprite, kZStand,
                                   place.iceCream + kStandOffset, 1, {0.5f, 0.5f});
-    GameControl::CreateSpriteWith(
-        InDir(("SceneGoods/Kitchen_Ice_" + std::to_string(m) + ".png").c_str()), TableSprite,
-        kZMaker, place.iceCream, 1, {0.5f, 0.5f});
+    GameControl::CreateSpriteWith(InDir("SceneGoods/Kitchen_Ice_" + std::to_string(m) + ".png"),
+                                  TableSprite, kZMaker, place.iceCream, 1, {0.5f, 0.5f});
     maker.bar = engine::Node::create();
     maker.bar->setPosition(place.bar);
     TableSprite->addChild(maker.bar, kZBar);
@@ -79,7 +77,7 @@ void PartySandbeachLevel::prefillTeachIceCream() {
     GameControl::CreateSpriteWith(std::string(kIceDir) + kCreamLook.frame, maker.cone, kCreamLook.z,
                                   engine::Vec2{}, 1, {0, 0});
     maker.parts[0] = true;
-    maker.state = 1;
+    maker.state = kFoodGood;
 }
 
 void PartySandbeachLevel::buildBell() {
@@ -146,7 +144,7 @@ void PartySandbeachLevel::buildMarkers() {
                                           kPileLooks[p].at + kMarkerOffset, 1, {0.5f, 0.5f});
         const std::string logo = "SceneGoods/ReplenFoods/Re_Logo_" + std::to_string(p) + ".png";
         GameControl::CreateSpriteWith(
-            InDir(logo.c_str()), marker, 1,
+            InDir(logo), marker, 1,
             engine::Vec2{marker->getContentSize().width / 2, marker->getContentSize().height / 2},
             1, {0.5f, 0.5f});
         marker->setVisible(false);

@@ -15,6 +15,12 @@ inline constexpr int kPiles = 7;   // piles with stock (and refill markers)
 inline constexpr int kToppings = 4;
 inline constexpr int kComponents = 5;  // the cone and the four toppings
 
+// The state of a maker (FoodState): empty, freezing, ready, melted.
+inline constexpr int kFoodNull = -1;
+inline constexpr int kFoodUnripe = 0;
+inline constexpr int kFoodGood = 1;
+inline constexpr int kFoodBad = 2;
+
 // Press flags.
 inline constexpr int kPressFlags = 19;
 inline constexpr int kFlagConePile = 0;

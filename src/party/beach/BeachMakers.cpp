@@ -1,6 +1,9 @@
 // The ice-cream makers: cones and toppings, the freezing and two-half
 // melting timers, the melted look, emptying, the bell marker, the rescues
 // and the ice elves.
+#include <functional>
+#include <string>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -13,11 +16,6 @@
 using namespace beach;
 
 namespace {
-
-constexpr int kStateEmpty = -1;
-constexpr int kStateFreezing = 0;
-constexpr int kStateReady = 1;
-constexpr int kStateMelted = 2;
 
 void After(engine::Node* node, float seconds, std::function<void()> call) {
     if (!node) return;
@@ -51,7 +49,7 @@ bool PartySandbeachLevel::IceAddFoodsFunc(int k) {
     }
     if (k < 1 || k > kToppings || !makerOk(BellMakerId)) return false;
     const BeachMaker& maker = Maker[BellMakerId];
-    if (maker.parts[k] || maker.state != kStateReady) return false;
+    if (maker.parts[k] || maker.state != kFoodGood) return false;
     IceSetAddFoodsFunc(BellMakerId, k);
     return true;
 }
@@ -70,7 +68,7 @@ void PartySandbeachLevel::IceSetAddFoodsFunc(int m, int n) {
     McAnimation::PutInVesselAct(maker.cone, kMakerPlaces[m].iceCream, 1);
     SetIceCreamMenuId(m);
     if (n != 0) return;
-    maker.state = kStateFreezing;
+    maker.state = kFoodUnripe;
     engine::Node* water =
         GameControl::ReturnStudioNode(kWaterFile, kMakerPlaces[m].iceCream + kWaterOffset);
     TableSprite->addChild(water, kZWater);
@@ -104,11 +102,11 @@ void PartySandbeachLevel::SetIceCreamMenuId(int m) {
 // ---- the timers -------------------------------------------------------------------
 
 void PartySandbeachLevel::IceTimeFoodsComplete(int m, engine::Node* water) {
-    if (!makerOk(m) || Maker[m].state != kStateFreezing) return;
+    if (!makerOk(m) || Maker[m].state != kFoodUnripe) return;
     BeachMaker& maker = Maker[m];
     if (water) water->removeFromParent();
     McAudio::playEffect(kEffectReady);
-    maker.state = kStateReady;
+    maker.state = kFoodGood;
     maker.menuId = 0;
     if (maker.cone) IcePiece(kCreamLook.frame, maker.cone, kCreamLook.z, engine::Vec2{}, {0, 0});
     if (BoolTeach) {
@@ -126,7 +124,7 @@ void PartySandbeachLevel::IceTimeFoodsComplete(int m, engine::Node* water) {
 }
 
 void PartySandbeachLevel::IceTimeFoodsThaw(int m) {
-    if (!makerOk(m) || Maker[m].state != kStateReady) return;
+    if (!makerOk(m) || Maker[m].state != kFoodGood) return;
     if (PropOn(kPropIceElf)) {
         UsePropIceAct(PropUseWork, m);
         DeleteProBarTimerFunc(0, m);
@@ -137,13 +135,13 @@ void PartySandbeachLevel::IceTimeFoodsThaw(int m) {
 }
 
 void PartySandbeachLevel::IceBadDeleteFoods(int m) {
-    if (!makerOk(m) || Maker[m].state != kStateReady) return;
+    if (!makerOk(m) || Maker[m].state != kFoodGood) return;
     if (PropOn(kPropIceElf)) {
         DeleteProBarTimerFunc(0, m);
         return;
     }
     McAudio::playEffect(kEffectMelted);
-    Maker[m].state = kStateMelted;
+    Maker[m].state = kFoodBad;
     IceThawFoodsState(m);
     DeleteProBarTimerFunc(0, m);
     ReportFailure(kFailureThawed, m);
@@ -165,7 +163,7 @@ void PartySandbeachLevel::IceThawFoodsState(int m) {
 void PartySandbeachLevel::IceDeleteFunc(int m) {
     if (!makerOk(m)) return;
     BeachMaker& maker = Maker[m];
-    maker.state = kStateEmpty;
+    maker.state = kFoodNull;
     maker.menuId = -1;
     DeleteProBarTimerFunc(0, m);
     if (maker.cone) maker.cone->removeFromParent();
@@ -202,7 +200,7 @@ bool PartySandbeachLevel::ClickBellTouch(engine::Vec2 pos) {
 
 void PartySandbeachLevel::SetBellPostSign() {
     auto holds = [this](int m) {
-        return Maker[m].state == kStateFreezing || Maker[m].state == kStateReady;
+        return Maker[m].state == kFoodUnripe || Maker[m].state == kFoodGood;
     };
     int next = -1;
     for (int m = BellMakerId + 1; m < MakerNum && next < 0; ++m)
@@ -235,14 +233,14 @@ void PartySandbeachLevel::glowworm(int m, bool lit) {
 
 void PartySandbeachLevel::UseOverPropTrash() {
     for (int m = 0; m < MakerNum; ++m)
-        if (Maker[m].state == kStateMelted) IceDeleteFunc(m);
+        if (Maker[m].state == kFoodBad) IceDeleteFunc(m);
 }
 
 void PartySandbeachLevel::UseOverPropThaw() {
     for (int m = 0; m < MakerNum; ++m) {
-        if (Maker[m].state == kStateMelted) {
+        if (Maker[m].state == kFoodBad) {
             IceDeleteFunc(m);
-        } else if (Maker[m].state == kStateReady) {
+        } else if (Maker[m].state == kFoodGood) {
             IceDeleteFunc(m);
             IceSetAddFoodsFunc(m, 0);
         }

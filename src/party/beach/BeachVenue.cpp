@@ -13,8 +13,6 @@ using namespace beach;
 
 namespace {
 
-constexpr int kStateReady = 1;
-constexpr int kStateMelted = 2;
 constexpr float kFlyStart = 1.f;
 constexpr float kFlyEnd = 0.3f;
 
@@ -160,7 +158,7 @@ int PartySandbeachLevel::ClickNeedPeoplKind(int kind, engine::Vec2 pos) {
     if (kind == kItemIceCream) {
         for (int m = 0; m < MakerNum; ++m) {
             const BeachMaker& maker = Maker[m];
-            if (!maker.parts[0] || maker.state != kStateReady || !maker.cone ||
+            if (!maker.parts[0] || maker.state != kFoodGood || !maker.cone ||
                 !GameControl::BoolRectTouch(maker.hit, pos))
                 continue;
             McAnimation::ActFoodBtnDown(maker.cone, 1);
@@ -179,7 +177,7 @@ int PartySandbeachLevel::ClickNeedPeoplKind(int kind, engine::Vec2 pos) {
 
 int PartySandbeachLevel::GetFoodsMenuNeedId(int kind, int index) const {
     if (kind == kItemIceCream)
-        return makerOk(index) && Maker[index].state == kStateReady ? Maker[index].menuId : -1;
+        return makerOk(index) && Maker[index].state == kFoodGood ? Maker[index].menuId : -1;
     if (kind == kItemCoconut) return kDishCoconut;
     return -1;
 }
@@ -208,7 +206,7 @@ bool PartySandbeachLevel::ClickDeleteFoodPlate(engine::Vec2 pos) {
     if (BoolTeach) return false;
     for (int m = 0; m < MakerNum; ++m) {
         BeachMaker& maker = Maker[m];
-        if ((maker.state != kStateReady && maker.state != kStateMelted) ||
+        if ((maker.state != kFoodGood && maker.state != kFoodBad) ||
             !GameControl::BoolRectTouch(maker.hit, pos))
             continue;
         if (VenueTrashTap(maker.trashCount, m)) IceDeleteFunc(m);
