@@ -50,6 +50,17 @@ protected:
         return std::to_string(timeline->getStartFrame()) + "-" +
                std::to_string(timeline->getEndFrame());
     }
+    // The named animation an editor node's timeline plays, or "".
+    static std::string animationOf(engine::Node* node) {
+        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
+                                    node->getActionByTag(engine::Action::kInvalidTag))
+                              : nullptr;
+        if (!timeline) return "";
+        for (const engine::EditorAnimation& a : timeline->getDescription().animations)
+            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
+                return a.name;
+        return "";
+    }
     // A ready ice cream with the toppings given on maker `m` of a kitchen.
     static void readyWith(PartySandbeachLevel* k, int m, std::initializer_list<int> toppings) {
         k->IceSetAddFoodsFunc(m, 0);
@@ -371,9 +382,13 @@ TEST_F(SandbeachTest, TheIceElfKeepsIceCreamsReadyEvenWhenSwitchedOnDuringTheMel
     h.advance(b->BadTime + 5);
     EXPECT_EQ(b->Maker[0].state, 1);
     ASSERT_NE(b->Maker[0].elf, nullptr);
+    EXPECT_EQ(animationOf(b->Maker[0].elf), "work");
+    ASSERT_NE(wanting(0), nullptr);
+    maker(0);
+    EXPECT_EQ(b->Maker[0].state, -1) << "served";
+    EXPECT_EQ(animationOf(b->Maker[0].elf), "normal");
     // Off, then on again from the pause popup while a melt counts down.
     GameInfoStateData.PropBoolUse[PartyVenue::kPropIceElf] = false;
-    b->IceDeleteFunc(0);
     readyCone();
     h.advance(b->BadTime * 0.25);
     GameInfoStateData.PropBoolUse[PartyVenue::kPropIceElf] = true;
