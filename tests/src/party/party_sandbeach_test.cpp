@@ -145,6 +145,25 @@ TEST_F(SandbeachTest, WithFewerThanTwoMakersThereIsNoLessonAndNoMarkerWithoutIts
     EXPECT_TRUE(standalone(2, 5, 8)->Playable());
 }
 
+TEST_F(SandbeachTest, LockedGoodsLeaveTheirPilesOffTheTableAndTheWalkPassesThem) {
+    GameInfoStateData.PartyFoodBoolClear[0][3] = false;     // mango
+    GameInfoStateData.PartyKitchenBoolClear[0][6] = false;  // the coconut pile
+    ASSERT_NE(start(), nullptr);
+    EXPECT_FALSE(b->Pile[3].built);
+    EXPECT_EQ(b->Pile[3].hit, nullptr);
+    EXPECT_FALSE(b->Pile[kPileCoconut].built);
+    EXPECT_TRUE(b->Pile[4].built);
+    readyWith(b, 0, {});
+    const int clicks = effectPlays("ClickFood");
+    for (int p : {3, kPileCoconut}) {
+        const engine::Vec2 at = b->TableSprite->convertToWorldSpace(kPileLooks[p].at);
+        h.tap(at);
+    }
+    EXPECT_EQ(effectPlays("ClickFood"), clicks);
+    EXPECT_EQ(b->Maker[0].menuId, 0);
+    EXPECT_EQ(b->ClickNeedPeoplKind(kItemCoconut, {0, 0}), -1);
+}
+
 TEST_F(SandbeachTest, TableValuesAreKeptWithinTheLayout) {
     engine::LogCapture logs;
     ReportingBeach* k = standalone(7, -3, 1, 9);
