@@ -21,18 +21,8 @@ constexpr float kCircleScale = 0.8f;
 constexpr float kOpeningSeconds = 2.f;
 constexpr float kTextSeconds = 3.f;
 
-// The step entries of the script; a step without a row only waits.
-struct StepRow {
-    int step;
-    void (Teach::*entry)();
-};
-
 // Which gate a waiting step lets through.
-struct GateRow {
-    int step;
-    int gate;
-};
-constexpr GateRow kGates[] = {{3, kGateDonutPile}, {7, kGateDonutOven}};
+constexpr TeachGateRow kGates[] = {{3, kGateDonutPile}, {7, kGateDonutOven}};
 
 }  // namespace
 
@@ -54,23 +44,16 @@ StationTeach::Opening TeachSceneCake::OpenScript(int id) {
 }
 
 bool TeachSceneCake::RunStep(int step) {
-    static const StepRow kSteps[] = {
+    static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0}, {2, &Teach::Step2}, {4, &Teach::Step4},
         {6, &Teach::Step6}, {8, &Teach::Step8}, {10, &Teach::Step10},
     };
     if (TeachScriptId != kTeachId) return false;
-    for (const StepRow& row : kSteps)
-        if (row.step == step) {
-            (this->*row.entry)();
-            return true;
-        }
-    return false;
+    return RunTeachStepRow(this, kSteps, step);
 }
 
 bool TeachSceneCake::StepGate(int gate, Vec2) const {
-    for (const GateRow& row : kGates)
-        if (row.step == TeachStep && row.gate == gate) return true;
-    return false;
+    return GateOpens(kGates, gate);
 }
 
 void TeachSceneCake::Step0() {

@@ -34,12 +34,6 @@ constexpr Vec2 kRingPlate = {735, 213};
 constexpr Vec2 kRingCutter = {1205, 92};
 constexpr Vec2 kRingPiece = {1236, 245};
 
-// The step entries of the scripts; a step without a row only waits.
-struct StepRow {
-    int step;
-    void (Teach::*entry)();
-};
-
 // Which gate a waiting step lets through; `inRing` also wants the point
 // inside highlight 1.
 struct GateRow {
@@ -79,19 +73,14 @@ StationTeach::Opening TeachSceneFruitpie::OpenScript(int id) {
 }
 
 bool TeachSceneFruitpie::RunStep(int step) {
-    static const StepRow kSteps[] = {
+    static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0},     {2, &Teach::Step2},     {4, &Teach::Step4},
         {6, &Teach::Step6},     {8, &Teach::Step8},     {10, &Teach::Step10},
         {12, &Teach::Step12},   {14, &Teach::Step14},   {16, &Teach::StepEnd},
         {100, &Teach::Step100}, {102, &Teach::Step102}, {104, &Teach::Step104},
         {106, &Teach::StepEnd},
     };
-    for (const StepRow& row : kSteps)
-        if (row.step == step) {
-            (this->*row.entry)();
-            return true;
-        }
-    return false;
+    return RunTeachStepRow(this, kSteps, step);
 }
 
 bool TeachSceneFruitpie::StepGate(int gate, Vec2 point) const {

@@ -109,3 +109,9 @@ void StationTeach::PatienceRuns(bool run) {
 void StationTeach::LevelClock(bool stop) {
     if (OwnerScene && OwnerScene->StatusBar) OwnerScene->StatusBar->OverStopTimeLable(stop);
 }
+
+bool StationTeach::GateOpens(std::span<const TeachGateRow> rows, int gate) const {
+    for (const TeachGateRow& row : rows)
+        if (row.step == TeachStep && row.gate == gate) return true;
+    return false;
+}

@@ -19,11 +19,39 @@
 //   script's sign saved false so it never runs again.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "engine/base/Types.h"
 #include "level/tutorials/GameSceneTeachCom.h"
 
 class GameScene;
 class StationScene;
+
+// A step of a script's table and the member of lesson `Teach` that
+// performs it; a step without a row only waits.
+template <class Teach>
+struct TeachStepRow {
+    int step;
+    void (Teach::*entry)();
+};
+
+// Performs the row of `step` in `rows` on `teach`; false when it has none.
+template <class Teach, std::size_t N>
+bool RunTeachStepRow(Teach* teach, const TeachStepRow<Teach> (&rows)[N], int step) {
+    for (const TeachStepRow<Teach>& row : rows)
+        if (row.step == step) {
+            (teach->*row.entry)();
+            return true;
+        }
+    return false;
+}
+
+// A waiting step that lets a gate through.
+struct TeachGateRow {
+    int step;
+    int gate;
+};
 
 class StationTeach : public GameSceneTeachCom {
 public:
@@ -61,6 +89,9 @@ protected:
     virtual bool RunStep(int step) = 0;
     // Whether the current step lets gate `gate` through at `point`.
     virtual bool StepGate(int gate, engine::Vec2 point) const = 0;
+
+    // Whether a row of `rows` lets `gate` through at the current step.
+    bool GateOpens(std::span<const TeachGateRow> rows, int gate) const;
 
     // The end of the running script (restartPatience: the script had
     // stopped the customers' patience).

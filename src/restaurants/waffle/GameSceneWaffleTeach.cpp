@@ -24,18 +24,8 @@ constexpr Vec2 kStatusBar = {780, 680};
 constexpr float kOrderRing = 1.4f;
 constexpr float kTextSeconds = 3.f;
 
-// The step entries of the scripts; a step without a row only waits.
-struct StepRow {
-    int step;
-    void (Teach::*entry)();
-};
-
 // Which gate a waiting step lets through.
-struct GateRow {
-    int step;
-    int gate;
-};
-constexpr GateRow kGates[] = {{3, kGateRoundPile}, {7, kGateRoundRipe}};
+constexpr TeachGateRow kGates[] = {{3, kGateRoundPile}, {7, kGateRoundRipe}};
 
 }  // namespace
 
@@ -83,24 +73,17 @@ StationTeach::Opening GameSceneWaffleTeach::OpenScript(int id) {
 }
 
 bool GameSceneWaffleTeach::RunStep(int step) {
-    static const StepRow kSteps[] = {
+    static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0},     {2, &Teach::Step2},     {4, &Teach::Step4},
         {6, &Teach::Step6},     {8, &Teach::Step8},     {10, &Teach::Step10},
         {100, &Teach::Step100}, {102, &Teach::Step102}, {104, &Teach::Step104},
         {200, &Teach::Step200}, {300, &Teach::Step300},
     };
-    for (const StepRow& row : kSteps)
-        if (row.step == step) {
-            (this->*row.entry)();
-            return true;
-        }
-    return false;
+    return RunTeachStepRow(this, kSteps, step);
 }
 
 bool GameSceneWaffleTeach::StepGate(int gate, Vec2) const {
-    for (const GateRow& row : kGates)
-        if (row.step == TeachStep && row.gate == gate) return true;
-    return false;
+    return GateOpens(kGates, gate);
 }
 
 // ---- script 15 ------------------------------------------------------------------
