@@ -22,6 +22,7 @@
 #include "levelflow/LayerLevelInfoHintShow.h"
 #include "levelflow/LevelFlowHooks.h"
 #include "levelflow/LevelUpgradePanel.h"
+#include "party/PartyAwardLevel.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
@@ -95,6 +96,7 @@ bool LayerLevelInfo::init(SceneLevelMap* map, int tab) {
     MapScene = map;
     OpenTab = std::clamp(tab, 0, kTabs - 1);
     const bool party = LoadingStaticData.BoolParty;
+    if (party) PartyAwardLevelChecked(DataStaticMap.MapId);
     ReadDataHouseInfo(DataStaticMap.HouseIndex);
     ReadKeyLevelPostData(HouseSceneId);
     ReadPropSceneKind(party ? DataStaticMap.MapId : HouseSceneId);

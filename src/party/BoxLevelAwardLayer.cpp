@@ -45,7 +45,7 @@ void BoxLevelAwardLayer::CreateBoxLevelUI(PartyPopupHost* levelInfo) {
                              {LayerSize.width / 2, LayerSize.height / 2}, 1, kCentre);
     BoardNode = Board;
     const int level = PartyAwardLevelOf(DataStaticMap.MapId);
-    const char* icons[kRewards] = {"GameUI/Logo_Dia.png", "GameUI/Party/Shell_Logo.png",
+    const char* icons[kRewards] = {"GameUI/Party/Gems_Logo.png", "GameUI/Party/Shell_Logo.png",
                                    "GameUI/Party/Piece_Logo.png", "GameUI/Party/Vit_Logo.png"};
     for (int k = 0; k < kRewards; ++k) {
         engine::Sprite* icon = GC::CreateSprite(
@@ -67,7 +67,7 @@ void BoxLevelAwardLayer::CollectAward() {
     if (BoolCollected) return;
     BoolCollected = true;
     const int map = DataStaticMap.MapId;
-    const int level = PartyAwardLevelOf(map);
+    const int level = PartyAwardLevelChecked(map);
     if (level < 0 || map < 0 || map >= kPartyCount) {
         engine::log("BoxLevelAwardLayer: party %d has no box at award level %d", map, level);
     } else {

@@ -8,4 +8,8 @@
 inline constexpr int kPartyAwardFinal = -1;
 inline constexpr int kPartyAwardLast = 7;
 
+// Quietly clamped (read often, e.g. while a list is built).
 int PartyAwardLevelOf(int map);
+// The same, logged when the saved value is outside the range: called once
+// where a screen starts.
+int PartyAwardLevelChecked(int map);
