@@ -320,8 +320,9 @@ void MapAdventure::ChangeMoneyFunc() {
     const int s = SelectMapId;
     GC::SetIntDataInfoValue(saved_keys::kMapMoney, std::max(0, OldCoinsLeft), s - 1, -1, -1);
     GC::SetAddIntDataInfoValue(saved_keys::kMapMoney, NewCoins, s, -1);
-    if (MapScene && MapScene->MapStatusBar)
-        MapScene->MapStatusBar->UpDataMoneyLabel(0, false, false);
+    // The bar redraws the current map's coins from the saved value: the
+    // exchange may just have taken them.
+    if (MapScene && MapScene->MapStatusBar) MapScene->MapStatusBar->UpDataMoneyLabel();
     engine::Node* gained = engine::Node::create();
     gained->setPosition({768, 278});
     Board->addChild(gained, 10);

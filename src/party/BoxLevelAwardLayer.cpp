@@ -68,7 +68,9 @@ void BoxLevelAwardLayer::CollectAward() {
     BoolCollected = true;
     const int map = DataStaticMap.MapId;
     const int level = PartyAwardLevelChecked(map);
-    if (level < 0 || map < 0 || map >= kPartyCount) {
+    // Levels 3 and 7 (every level of the cycle open) and the final state
+    // have no box: raising them would leave the award level's range.
+    if (level < 0 || level == 3 || level == kPartyAwardLast || map < 0 || map >= kPartyCount) {
         engine::log("BoxLevelAwardLayer: party %d has no box at award level %d", map, level);
     } else {
         const int* row = AwardTable[level];

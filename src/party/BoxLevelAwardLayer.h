@@ -29,7 +29,7 @@ public:
 
     void CreateBoxLevelUI(PartyPopupHost* levelInfo);
     // Pays the row of the award level, raises it and tells the level popup;
-    // once only, and nothing from the final state.
+    // once only, and nothing at a level without a box (3, 7, final).
     void CollectAward();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
