@@ -963,3 +963,31 @@ TEST_F(LayerLevelInfoPartyTest, ThePanelShowsTheShellsAndTheExchangeRedrawsThem)
     EXPECT_EQ(popup->ShellLabel->getString(), "2");
     EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 30);
 }
+
+TEST_F(LayerLevelInfoPartyTest, ABoxOfTheSecondCycleRevealsTenLevelsThenTheNextBox) {
+    ASSERT_NE(openParty(4, 12), nullptr);
+    EXPECT_EQ(popup->PartyPlayedNum, 12);
+    EXPECT_EQ(popup->SelectLevel, 9);
+    popup->SetClearLevelInfoFuncParty();
+    BoxLevelAwardLayer* box = boxPopup();
+    ASSERT_NE(box, nullptr);
+    h.advance(0.85);
+    box->CollectAward();
+    EXPECT_EQ(popup->PartyAward(), 5);
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 25);  // the row of award level 4
+    EXPECT_EQ(popup->ListRows, 8);                   // 1 + ceil((20 + 1 - 2) / 3)
+    EXPECT_EQ(shownPictures(), 20);
+    EXPECT_EQ(popup->AwardButton, nullptr);
+    EXPECT_TRUE(has(partsOf(popup->LevelNodes[19]), "Wing_2.png"));
+    h.advance(1.9);
+    EXPECT_EQ(popup->AwardButton, nullptr);
+    h.advance(0.2);  // ten pictures 0.2 s apart: the box comes after them
+    ASSERT_NE(popup->AwardButton, nullptr);
+    EXPECT_FLOAT_EQ(popup->AwardButton->getPositionX(), 91);  // level 20's slot, shelf 7
+    EXPECT_EQ(popup->SelectLevel, 9);
+    h.advance(0.65);
+    EXPECT_EQ(popup->SelectLevel, 12);
+    EXPECT_TRUE(shielded());
+    h.advance(0.45);
+    EXPECT_FALSE(shielded());
+}
