@@ -14,9 +14,11 @@
 #include "engine/core/Scene.h"
 #include "features/MapFeatureLayers.h"
 #include "levelflow/CommunalBuyVitLayer.h"
+#include "map/MapAdventure.h"
 #include "map/MapAwardLayer.h"
 #include "map/MapBuyVitLayer.h"
 #include "map/MapCandiesLayer.h"
+#include "map/MapClearPartyLayer.h"
 #include "map/MapGoodLayer.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/MapUnlockHouseLayer.h"
@@ -84,6 +86,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     RegisterMapUnlockHousePopups();
     RegisterMapAwardPopup();
     RegisterMapGoodPopup();
+    RegisterMapClearPartyPopup();
+    RegisterMapAdventurePopup();
     MapGoodLayer::OpenRatingPage = [] { AdAndAnalysis::CommentGoodGame(); };
     CommunalBuyVitLayer::VideoPlayer = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));

@@ -17,10 +17,6 @@
 namespace {
 
 engine::Node* openLevelPopup(SceneLevelMap& map, const MapPopupPlace& at, int tab, int) {
-    if (LoadingStaticData.BoolParty) {
-        engine::log("SceneLevelMap: the party's level popup is not built yet; nothing opens");
-        return nullptr;
-    }
     LayerLevelInfo* popup = LayerLevelInfo::create(&map, tab);
     if (popup) at.parent->addChild(popup, at.z, at.tag);
     return popup;
@@ -55,6 +51,15 @@ void RegisterLevelFlowHooks() {
     };
     hooks.payMapGems = [](SceneLevelMap* map, int gems) {
         if (map && map->MapStatusBar) map->MapStatusBar->UpDataGemsLabel(gems, false);
+    };
+    hooks.openChallengePurchase = [](SceneLevelMap* map, LayerLevelInfo* popup) {
+        MapBuyChallengeLayer* buy = popup ? MapBuyChallengeLayer::create() : nullptr;
+        if (!buy) return;
+        popup->addChild(buy, 10);
+        buy->CreateMapBuyChallengeNum(map ? map->MapStatusBar : nullptr, popup);
+    };
+    hooks.addMapInfiniteMinutes = [](SceneLevelMap* map, int minutes) {
+        if (map && map->MapStatusBar) map->MapStatusBar->SetInfinityTime(minutes);
     };
     hooks.shopBuyPropSucceed = [](GameShopLayer* shop, int slot, int prop) {
         if (shop) shop->BuyPropSucceed(slot, prop);

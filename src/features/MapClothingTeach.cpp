@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "features/ClothingDrawCardLayer.h"
 #include "features/MapClothingLayer.h"
+#include "map/MapClearPartyLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
@@ -305,9 +306,13 @@ void MapClothingTeach::partyStep(Vec2 touch) {
             TeachStep = 107;
             if (!LevelMap) break;
             LevelMap->SaveNextLayerData({ShowClothing, ShowLevelHouse});
-            // The party-unlock popup closes and the queue goes on.
-            if (engine::Node* party = LevelMap->ClearPartyLayer.node()) party->removeFromParent();
-            LevelMap->NextShowLayer(1);
+            // The party-unlock popup closes, which moves the queue on.
+            if (MapClearPartyLayer* party = LevelMap->ClearPartyLayer.get()) {
+                party->ClearThisLayer();
+            } else {
+                if (engine::Node* held = LevelMap->ClearPartyLayer.node()) held->removeFromParent();
+                LevelMap->NextShowLayer(1);
+            }
             break;
         default: break;
     }

@@ -22,6 +22,7 @@
 #include "levelflow/LayerLevelInfoHintShow.h"
 #include "levelflow/LevelFlowHooks.h"
 #include "levelflow/LevelUpgradePanel.h"
+#include "party/PartyAwardLevel.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
@@ -95,6 +96,7 @@ bool LayerLevelInfo::init(SceneLevelMap* map, int tab) {
     MapScene = map;
     OpenTab = std::clamp(tab, 0, kTabs - 1);
     const bool party = LoadingStaticData.BoolParty;
+    if (party) PartyAwardLevelChecked(DataStaticMap.MapId);
     ReadDataHouseInfo(DataStaticMap.HouseIndex);
     ReadKeyLevelPostData(HouseSceneId);
     ReadPropSceneKind(party ? DataStaticMap.MapId : HouseSceneId);
@@ -207,13 +209,11 @@ void LayerLevelInfo::CreateLevelLayer() {
     McAnimation::CreateOpenWin(BoardSprite, CloseButton, false, 0.75f, 1);
 }
 
-void LayerLevelInfo::CreateLevelLogoLayerParty() {
-    engine::log("LayerLevelInfo: the party's level list is not built yet");
-    LevelListLayer = engine::Layer::create();
-    BoardSprite->addChild(LevelListLayer, 2);
-}
-
 void LayerLevelInfo::ReadLevelInfoData() {
+    if (LoadingStaticData.BoolParty) {
+        ReadLevelInfoDataParty();
+        return;
+    }
     const int row = HouseMapIndex;
     if (row < 0 || row >= kMapHouseRows) return;
     LevelState[0] = GC::GetIntDataInfoValue(saved_keys::kLevelStarState, 0, HouseSceneId, 0, -1);
@@ -223,7 +223,10 @@ void LayerLevelInfo::ReadLevelInfoData() {
 }
 
 int LayerLevelInfo::UpLevelDataNowSumLevel() {
-    if (LoadingStaticData.BoolParty) return 0;
+    if (LoadingStaticData.BoolParty) {
+        const int a = PartyAward();
+        return a < 0 ? kPartyFinalLevels : PartyAwardLevelStage[a];
+    }
     if (GC::GetBoolDataInfoValue(saved_keys::kHousePinkClear, false, HouseSceneId, -1, -1)) {
         return HouseLevelNum[HouseClass] + 1;
     }
@@ -238,20 +241,7 @@ void LayerLevelInfo::CreateLevelLogoLayer() {
     const bool box = AwardKeyPost != -1;
     ListRows = std::min(ListRowsFor(n, box), kShelves);
     ListHeight = ListHeightFor(ListRows);
-    LevelListLayer = engine::Layer::create();
-    BoardSprite->addChild(LevelListLayer, 2);
-    ScrollList = engine::ScrollView::create();
-    ScrollList->setDirection(engine::ScrollView::Direction::Vertical);
-    ScrollList->setTouchEnabled(true);
-    ScrollList->setBounceEnabled(true);
-    ScrollList->setScrollBarEnabled(false);
-    ScrollList->setInertiaScrollEnabled(true);
-    ScrollList->setContentSize({kListWidth, kListMinHeight});
-    ScrollList->setPosition({160, 91});
-    ScrollList->setInnerContainerSize(
-        {kListWidth, std::max(static_cast<float>(ListHeight), kListMinHeight)});
-    LevelListLayer->addChild(ScrollList);
-    ScrollList->jumpToPercentVertical(ReturnListViewGoodsPostY(ListRows, SelectLevel));
+    buildScrollList();
     for (int r = 0; r < ListRows; ++r) {
         buildShelf(r);
         for (int col = 0; col < 3; ++col) {
@@ -267,6 +257,23 @@ void LayerLevelInfo::CreateLevelLogoLayer() {
     }
     SetSelectLevelLogo();
     GC::CreateSpriteWith("SceneMap/LevelLayer/drag_bg.png", BoardSprite, 9, {395, 306}, 1, kCentre);
+}
+
+void LayerLevelInfo::buildScrollList() {
+    LevelListLayer = engine::Layer::create();
+    BoardSprite->addChild(LevelListLayer, 2);
+    ScrollList = engine::ScrollView::create();
+    ScrollList->setDirection(engine::ScrollView::Direction::Vertical);
+    ScrollList->setTouchEnabled(true);
+    ScrollList->setBounceEnabled(true);
+    ScrollList->setScrollBarEnabled(false);
+    ScrollList->setInertiaScrollEnabled(true);
+    ScrollList->setContentSize({kListWidth, kListMinHeight});
+    ScrollList->setPosition({160, 91});
+    ScrollList->setInnerContainerSize(
+        {kListWidth, std::max(static_cast<float>(ListHeight), kListMinHeight)});
+    LevelListLayer->addChild(ScrollList);
+    ScrollList->jumpToPercentVertical(ReturnListViewGoodsPostY(ListRows, SelectLevel));
 }
 
 void LayerLevelInfo::buildShelf(int row) {
@@ -383,6 +390,17 @@ int LayerLevelInfo::MapKeyCount() const {
 
 int LayerLevelInfo::ReturnNextLevel() {
     const int n = std::min(UpLevelDataNowSumLevel(), kLevels);
+    if (LoadingStaticData.BoolParty) {
+        const int map = DataStaticMap.MapId;
+        if (map >= 0 && map < kPartyCount && GameInfoStateData.PartyBoolKeepLevel[map]) {
+            return std::clamp(ComeInLevel, 0, kLevels - 1);
+        }
+        if (GetPartyAwardLvStage() == CycleFinal) return 0;
+        for (int i = 0; i < n; ++i) {
+            if (LevelState[i] == Open) return i;
+        }
+        return std::max(0, n - 1);
+    }
     for (int i = 0; i < n; ++i) {
         if (LevelState[i] == Open) return i;
     }

@@ -5,7 +5,11 @@
 // star and key, and on two further tabs the food and kitchen upgrade panels.
 //
 // LayerLevelInfo.cpp builds the frame and the list, LayerLevelInfoPanel.cpp
-// the chosen-level panel, LayerLevelInfoAward.cpp the boxes and reveals.
+// the chosen-level panel, LayerLevelInfoAward.cpp the boxes and reveals,
+// LayerLevelInfoParty.cpp what the party's popup does in their place: its
+// list follows the party's progress and award level, with special and
+// challenge levels, its boxes are paid by the party box, and its panel
+// carries the shell count with the shell exchange.
 // Whether it serves a house or the party is LoadingStaticData.BoolParty;
 // the house is DataStaticMap.HouseIndex on DataStaticMap.MapId. It reaches
 // the map and the upgrade panels through LevelFlowHooks.
@@ -14,6 +18,7 @@
 #include "data/DataHouseLevelId.h"
 #include "data/DataReadGame.h"
 #include "engine/base/Ref.h"
+#include "party/PartyPopupHost.h"
 #include "toolkit/ShadowLayer.h"
 
 namespace engine {
@@ -33,7 +38,10 @@ class LevelUpgradePanel;
 class SceneLevelMap;
 class ShieldLayer;
 
-class LayerLevelInfo : public ShadowLayer, public DataReadGame, public DataHouseLevelId {
+class LayerLevelInfo : public ShadowLayer,
+                       public DataReadGame,
+                       public DataHouseLevelId,
+                       public PartyPopupHost {
 public:
     static constexpr int kLevels = 45;
     static constexpr int kShelves = 15;
@@ -49,6 +57,19 @@ public:
     static constexpr int kLoadingZ = 120;
 
     enum LevelStateKind : int { Locked = -1, Open = 0, Special = 4 };
+    // The party's level states besides Locked and Open.
+    enum PartyStateKind : int {
+        PartyPlayed = 3,
+        PartySpecial = 5,
+        PartySpecialLate = 6,
+        PartyChallenge = 7,
+        PartyChallengeLate = 8,
+    };
+    // The party's cycles (GetPartyAwardLvStage).
+    enum PartyCycle : int { CycleFirst = 0, CycleSecond = 1, CycleFinal = 2 };
+    static constexpr int kPartyLevels = 40;
+    static constexpr int kPartyFinalLevels = 4;
+    static constexpr int kChallengesPerDay = 5;
     enum SlotStateKind : int { SlotLocked = 0, SlotOwned = 1, SlotTaken = 2, SlotNoneOwned = 3 };
     // How the popup was entered (DataStaticMap.ComeInKind).
     enum ComeIn : int {
@@ -62,6 +83,13 @@ public:
     static constexpr int HouseLevelNum[kHouseClasses] = {15, 30, 40, 40};
     static constexpr int AwardLevelStage[kHouseClasses][kStages] = {
         {5, 10, 15, 0, 0}, {6, 12, 18, 24, 30}, {8, 16, 24, 32, 40}, {10, 20, 30, 40, 0}};
+    // The party's shown levels by award level 0-7.
+    static constexpr int PartyAwardLevelStage[8] = {10, 20, 30, 40, 10, 20, 30, 40};
+    // The party box's rewards by award level: gems, shells, outfit pieces,
+    // minutes of infinite stamina.
+    static constexpr int PartyBoxAward[8][4] = {
+        {10, 10, 30, 10}, {15, 10, 30, 10}, {20, 10, 40, 10}, {0, 0, 0, 0},
+        {25, 10, 40, 10}, {30, 10, 50, 10}, {35, 10, 50, 10}, {0, 0, 0, 0}};
 
     static LayerLevelInfo* create(SceneLevelMap* map, int tab);
     ~LayerLevelInfo() override;
@@ -81,7 +109,6 @@ public:
     // ---- frame and list (LayerLevelInfo.cpp) --------------------------------
     void CreateLevelLayer();
     void CreateLevelLogoLayer();
-    // The party's list belongs to the party work; it builds none yet.
     virtual void CreateLevelLogoLayerParty();
     void CreateLevelNode(int index, int row, int col);
     void CreateLevelTouchButton(int index, int col, int row, bool wide);
@@ -126,7 +153,7 @@ public:
     void AddBuyPropNum(int slot, int prop, int n);
     void UpDataPropNumShow();
     // Redraws the party's challenge counts; the house popup shows none.
-    void UpChallengeTextData() {}
+    void UpChallengeTextData();
     void ButtonPropHintShow(engine::Widget* button, engine::TouchEventType type, float scale,
                             int kind, int value);
     void CreatePlayGameButton();
@@ -153,6 +180,29 @@ public:
     // Effect 25, the come-in data cleared, the default level chosen.
     void NextLevelStep();
     int MapKeyCount() const;
+
+    // ---- party mode (LayerLevelInfoParty.cpp) -------------------------------
+    // The current map's party award level, -1 .. 7 (see PartyAwardLevel.h).
+    int PartyAward() const;
+    int GetPartyAwardLvStage() const;
+    // The rows of the party's list by cycle, shown levels and box (the
+    // AwardKeyPost value); sets ListRows.
+    void UpdataPartyViewLineSum(int cycle, int levels, int box);
+    // The level in a slot of the party's list, or -1 for a slot left empty.
+    static int PartySlotLevel(int cycle, int row, int col);
+    void ReadLevelInfoDataParty();
+    void CreateLevelNodeParty(int index, int row, int col, bool special, int cycle);
+    void CreateAwardButtonParty(int row, int col);
+    void SetClearLevelInfoFuncParty();
+    void OpenBoxAwardFunc() override;
+    void LevelInfoLayerDataParty();
+    void SetInfoLevelStarShowNumParty();
+    void UpShellNumData() override;
+    void PartyAddGems(int gems) override;
+    void PartyAddInfiniteMinutes(int minutes) override;
+    void PartyExchangeButtonFunc(engine::Widget* button, engine::TouchEventType type);
+    void ChallengeHintButton(engine::Widget* button, engine::TouchEventType type);
+    static int ChallengesLeft();
 
     // ---- members --------------------------------------------------------------
     SceneLevelMap* MapScene = nullptr;
@@ -184,6 +234,12 @@ public:
     LayerLevelInfoHintShow* HintLayer = nullptr;
     ShieldLayer* Shield = nullptr;
     engine::EventListenerTouchOneByOne* TouchListener = nullptr;
+
+    // The party's counts and labels.
+    int PartyPlayedNum = 0;
+    engine::Label* ShellLabel = nullptr;
+    engine::Label* ChallengeLabels[2] = {};
+    engine::Node* PartyExchangeCaption = nullptr;
 
     // The award box.
     engine::Node* AwardNode = nullptr;
@@ -221,7 +277,9 @@ public:
 
 private:
     bool RevealStarted = false;
+    void buildScrollList();
     void buildShelf(int row);
+    void buildPartyHelpPlate();
     void placeShelves();
     void buildTabs();
     void startWinReveal();

@@ -64,7 +64,8 @@ int LayerLevelInfo::SavedAwardStage() const {
 
 void LayerLevelInfo::SaveLevelAwardData() {
     if (LoadingStaticData.BoolParty) {
-        AwardKeyPost = -1;
+        const int a = PartyAward();
+        AwardKeyPost = a == -1 || a == 3 || a == 7 ? -1 : 1;
         return;
     }
     const int v = SavedAwardStage();
@@ -137,7 +138,10 @@ void LayerLevelInfo::SelectAwardButton(engine::Widget* button, engine::TouchEven
 }
 
 void LayerLevelInfo::SetClearLevelInfoFunc() {
-    if (LoadingStaticData.BoolParty) return;
+    if (LoadingStaticData.BoolParty) {
+        SetClearLevelInfoFuncParty();
+        return;
+    }
     const int v = SavedAwardStage();
     const int boxes = AwardBoxCount(HouseClass);
     if (v < 0) return;

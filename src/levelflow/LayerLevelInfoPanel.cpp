@@ -90,10 +90,10 @@ void LayerLevelInfo::CreateLevelInfoLayer() {
     InfoLayer->setPosition({-25, 0});
     LevelListLayer->addChild(InfoLayer, 2);
     if (LoadingStaticData.BoolParty) {
-        engine::log("LayerLevelInfo: the party's level panel is not built yet");
-        return;
+        LevelInfoLayerDataParty();
+    } else {
+        LevelInfoLayerData();
     }
-    LevelInfoLayerData();
     if (!wonComeIn(ComeInKind)) CreatePlayGameButton();
 }
 
@@ -174,10 +174,12 @@ void LayerLevelInfo::SetInfoLevelStarShowNum(engine::Node* plate, int stars) {
 
 void LayerLevelInfo::ReadLevelTargetInfo() {
     const int level = std::clamp(SelectLevel, 0, kLevels - 1);
-    ReadLevelTargetInfoData(HouseSceneId, level, std::max(LevelState[level], 0));
+    const bool party = LoadingStaticData.BoolParty;
+    ReadLevelTargetInfoData(party ? DataStaticMap.MapId : HouseSceneId, level,
+                            std::max(LevelState[level], 0));
     if (engine::Label* title =
             place(GC::GetLabelUtilsName(kDictionary, 30, "Level_Info_Target_%d", -1, -1, -1),
-                  InfoLayer, {816, 428}, 2)) {
+                  InfoLayer, {816, party ? 430.f : 428.f}, 2)) {
         title->setColor(kTitleColour);
     }
     engine::Sprite* plate =
@@ -422,9 +424,13 @@ void LayerLevelInfo::PlayButtonFunc(engine::Widget* button, engine::TouchEventTy
     }
     GC::ButtonChangeColourTextPost(false, button, PlayCaption);
     const int state = LevelState[std::clamp(SelectLevel, 0, kLevels - 1)];
+    const bool party = LoadingStaticData.BoolParty;
+    const int map = DataStaticMap.MapId;
     if (state == 3) {
         button->setEnabled(false);
         McAudio::playEffect(kEffectSelect);
+        if (party && map >= 0 && map < kPartyCount)
+            GameInfoStateData.PartyBoolKeepLevel[map] = false;
         if (ScrollList)
             ScrollList->scrollToPercentVertical(ReturnNextLevelPost(), kScrollSeconds, true);
         UpLevelNodeInfoBefore(SelectLevel);
@@ -440,6 +446,15 @@ void LayerLevelInfo::PlayButtonFunc(engine::Widget* button, engine::TouchEventTy
         return;
     }
     McAudio::playEffect(kEffectTick);
+    if (party && (state == PartyChallenge || state == PartyChallengeLate) && ChallengesLeft() < 1) {
+        LevelFlowHooks& hooks = levelFlowHooks();
+        if (hooks.openChallengePurchase) {
+            hooks.openChallengePurchase(MapScene, this);
+        } else {
+            engine::log("LayerLevelInfo: no challenge purchase to open");
+        }
+        return;
+    }
     if (state == Locked) return;
     button->setEnabled(false);
     PlayGotoGame();
@@ -467,9 +482,19 @@ void LayerLevelInfo::PlayGotoGame() {
     GAME_SCENE_MAP_THIS = nullptr;
     LoadingStaticData.LoadMapId = DataStaticMap.MapId;
     const int map = DataStaticMap.MapId;
-    if (map >= 0 && map < kPartyCount) GameInfoStateData.PartyBoolKeepLevel[map] = false;
+    const bool party = LoadingStaticData.BoolParty;
     const int level = std::clamp(SelectLevel, 0, kLevels - 1);
-    GlobalDataSave::GotoGameHouseLoading(false, HouseSceneId, level, LevelState[level]);
+    if (map >= 0 && map < kPartyCount) {
+        bool keep = false;
+        if (party) {
+            DataStaticMap.LevelIndex = level;
+            const int cycle = GetPartyAwardLvStage();
+            keep = cycle == CycleFinal || (cycle == CycleSecond && level < 2);
+        }
+        GameInfoStateData.PartyBoolKeepLevel[map] = keep;
+    }
+    GlobalDataSave::GotoGameHouseLoading(party, party ? map : HouseSceneId, level,
+                                         LevelState[level]);
     host->addChild(blank, kLoadingZ);
 }
 

@@ -13,6 +13,7 @@ class Node;
 
 class GameScene;
 class GameShopLayer;
+class LayerLevelInfo;
 class LevelUpgradePanel;
 class SceneLevelMap;
 
@@ -37,6 +38,11 @@ struct LevelFlowHooks {
     // The party challenge purchase of a lost level, built for it and not
     // added; null when it cannot be built.
     std::function<engine::Node*(GameScene* scene)> createGameChallengePurchase;
+    // The challenge purchase over the party's level popup, added to it and
+    // opened; it redraws the popup's challenge counts after a purchase.
+    std::function<void(SceneLevelMap* map, LayerLevelInfo* popup)> openChallengePurchase;
+    // The map's top bar adds minutes of infinite stamina and shows them.
+    std::function<void(SceneLevelMap* map, int minutes)> addMapInfiniteMinutes;
     // The map's top bar adds the gems (negative to pay) and redraws.
     std::function<void(SceneLevelMap* map, int gems)> payMapGems;
     // The shop completes the three-piece purchase its confirmation accepted.

@@ -95,10 +95,6 @@ void MapIdSceneScrollView::CreateMapIdSceneScrollView(SceneLevelMap* map) {
     if (DataStaticMap.MapId == 1) CreateGrassAct();
 }
 
-void MapIdSceneScrollView::CreateSandCastleGoodsInfo() {}
-
-void MapIdSceneScrollView::CreateGrassAct() {}
-
 void MapIdSceneScrollView::CreateMapNodeInit() {
     const int mapId = DataStaticMap.MapId;
     MapNode = engine::Node::create();

@@ -82,13 +82,31 @@ public:
     // finished is gone from the tree, hence the weak pointers).
     std::vector<engine::WeakPtr<engine::Node>> PlankShown;
 
-protected:
-    // The map decor; built by the decor work, nothing until then.
+    // ---- decor (MapIdSceneScrollViewDecor.cpp); it only moves pictures ----
+    // Map 0: clouds, rabbit, dragon, bird, the cat and trees that play when
+    // tapped, swaying grass, and the schedules that bring them back.
     void CreateSandCastleGoodsInfo();
+    // Map 1: swaying grass.
     void CreateGrassAct();
+    void AutoCreateLittleCloud(float);
+    void AutoCreateBigCloud(float);
+    void AutoRabbitNodeShow(float);
+    void RunDragonNodeAct(float);
+    void RunBirdNodeAct(float);
+    // Ignored while the cat (or the tree) still plays from the last tap.
+    void CatCatNodeButton(engine::Ref* sender);
+    void TreeNodeButton(engine::Ref* sender, int tree);
+    // The clouds on the cloud layer now.
+    std::vector<engine::Node*> Clouds() const;
 
 private:
     void CreateMapNodeInit();
     void buildHouse(int index, int mapId);
     void fillPlank(int index, int mapId);
+    // A cloud picture at `at`, z 1000 minus `zBase`, moving by `by` over
+    // `seconds` and then gone.
+    void addCloud(engine::Vec2 at, float scale, float zBase, engine::Vec2 by, float seconds);
+    void buildDecorItems();
+    void buildInitialClouds();
+    void startDecorSchedules();
 };

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(LevelFlowRegistrationTest, AHouseOpensTheLevelPopupWithItsUpgradePanelsAndThePartyNothing) {
+TEST_F(LevelFlowRegistrationTest, AHouseOpensTheLevelPopupWithItsUpgradePanelsAndThePartyItsList) {
     DataStaticMap.HouseIndex = 0;
     LoadingStaticData.BoolParty = false;
     map->MapCreateLevelLayer(1);
@@ -52,8 +52,12 @@ TEST_F(LevelFlowRegistrationTest, AHouseOpensTheLevelPopupWithItsUpgradePanelsAn
     popup->removeFromParent();
 
     LoadingStaticData.BoolParty = true;
+    DataStaticMap.HouseIndex = 0;
     map->MapCreateLevelLayer(0);
-    EXPECT_EQ(map->LevelInfoLayer.node(), nullptr);
+    LayerLevelInfo* party = map->LevelInfoLayer.get();
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->UpLevelDataNowSumLevel(), 10);  // the first stretch of the party
+    EXPECT_NE(party->ShellLabel, nullptr);
 }
 
 TEST_F(LevelFlowRegistrationTest,

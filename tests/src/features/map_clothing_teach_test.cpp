@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <vector>
 
 #include "engine/platform/Random.h"
@@ -41,7 +43,9 @@ protected:
 };
 
 TEST_F(MapClothingTeachTest, TheOutfitLessonRunsThroughThePopupToItsEnd) {
-    engine::ScriptedRandom random{1, 5};  // ten 15-piece cards; the first pick is card 1
+    // The map's decor draws from the random source too, so the draw's values
+    // are scripted only from the tap that rolls the cards.
+    std::optional<engine::ScriptedRandom> random;
     MapClothingTeach* t = startOutfitTeach();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->getLocalZOrder(), 101);
@@ -67,7 +71,9 @@ TEST_F(MapClothingTeachTest, TheOutfitLessonRunsThroughThePopupToItsEnd) {
     h.tap({kW / 2 - 439, 357});  // the draw tab
     EXPECT_EQ(popup->SelectTab, 1);
     h.advance(1);
-    h.tap({kW / 2 + 222, 125});  // the gem draw, free
+    random.emplace(
+        std::initializer_list<int>{1, 5});  // ten 15-piece cards; the first pick is card 1
+    h.tap({kW / 2 + 222, 125});             // the gem draw, free
     EXPECT_EQ(t->TeachStep, 8);
     EXPECT_FALSE(getBool("Game_Teach_Id_33_Sign", true));
     ClothingDrawCardLayer* draw = popup->DrawLayer.get();
@@ -177,6 +183,7 @@ TEST_F(MapClothingTeachTest, ThePartyLessonOpensThePartyUnlockAndSavesItselfDone
     EXPECT_FALSE(getBool("Game_Teach_Id_34_Sign", true));
     EXPECT_EQ(t->TeachLayer, nullptr);
     EXPECT_FALSE(t->Swallowing);
+    h.advance(3);  // the party unlock's closing
     EXPECT_EQ(map->ClearPartyLayer.node(), nullptr);
 }
 

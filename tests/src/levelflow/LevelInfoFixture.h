@@ -58,6 +58,12 @@ protected:
         };
         hooks.showMapStamina = [this](SceneLevelMap*) { ++staminaPopups; };
         hooks.showLevelAward = [this](SceneLevelMap*, int house) { awards.push_back(house); };
+        hooks.openChallengePurchase = [this](SceneLevelMap*, LayerLevelInfo*) {
+            ++challengePurchases;
+        };
+        hooks.addMapInfiniteMinutes = [this](SceneLevelMap*, int minutes) {
+            infiniteMinutes += minutes;
+        };
         hooks.createUpgradePanel = [this](SceneLevelMap*, engine::Node*,
                                           int tab) -> LevelUpgradePanel* {
             PanelDouble* panel = PanelDouble::create(tab);
@@ -130,6 +136,20 @@ protected:
         return popup;
     }
 
+    // The party popup of map 0 at award level `award` with `progress` levels
+    // won, entered with `comeIn` after `level`.
+    LayerLevelInfo* openParty(int award, int progress, int comeIn = 0, int level = 0) {
+        GameInfoStateData.PartyAwardLevel[0] = award;
+        setInt("Game_Party_0_Now_Level", progress);
+        DataStaticMap.HouseIndex = 0;
+        DataStaticMap.ComeInKind = comeIn;
+        DataStaticMap.LevelIndex = level;
+        LoadingStaticData.BoolParty = true;
+        popup = LayerLevelInfo::create(nullptr, 0);
+        if (popup) h.scene()->addChild(popup, 2);
+        return popup;
+    }
+
     int shownPictures() const {
         int n = 0;
         for (engine::Sprite* picture : popup->LevelNodes) n += picture != nullptr;
@@ -141,6 +161,8 @@ protected:
     PanelDouble* kitchen = nullptr;
     int blanks = 0;
     int staminaPopups = 0;
+    int challengePurchases = 0;
+    int infiniteMinutes = 0;
     std::vector<int> awards;
 };
 

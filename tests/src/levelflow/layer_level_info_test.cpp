@@ -3,6 +3,8 @@
 // checks, the award boxes and the after-win reveals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/ScrollView.h"
 #include "levelflow/LayerLeveBuyProp.h"
+#include "party/BoxLevelAwardLayer.h"
+#include "party/ChallengeHintLayer.h"
+#include "party/PartyExchangeLayer.h"
 #include "tests/src/levelflow/LevelInfoFixture.h"
 #include "toolkit/ShieldLayer.h"
 
@@ -636,3 +641,353 @@ TEST_F(LayerLevelInfoTest, AKeyWonWithEveryBoxOpenedKeepsTheStarTheNextLevelAndT
 }
 
 }  // namespace
+
+// ---- party mode -------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kPartyLogo = "SceneMap/LevelLayer/Select_Level/LevelLogoParty/";
+
+// The picture names below a level picture (wings, stars).
+std::vector<std::string> partsOf(const engine::Node* picture) {
+    std::vector<std::string> names;
+    for (const engine::Node* child : picture->getChildren()) {
+        if (auto* s = dynamic_cast<const engine::Sprite*>(child)) {
+            std::string name = s->getSourceName();
+            if (name.rfind(kPartyLogo, 0) == 0)
+                names.push_back(name.substr(std::strlen(kPartyLogo)));
+        }
+    }
+    return names;
+}
+
+bool has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+class LayerLevelInfoPartyTest : public LayerLevelInfoTest {
+protected:
+    int boxPopups() const {
+        int n = 0;
+        for (engine::Node* child : popup->getChildren()) {
+            n += dynamic_cast<BoxLevelAwardLayer*>(child) != nullptr;
+        }
+        return n;
+    }
+    BoxLevelAwardLayer* boxPopup() const {
+        for (engine::Node* child : popup->getChildren()) {
+            if (auto* box = dynamic_cast<BoxLevelAwardLayer*>(child)) return box;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LayerLevelInfoPartyTest, TheListFollowsTheCycleWithItsShelvesSpecialLevelsAndBox) {
+    const struct {
+        const char* what;
+        int storedAward, progress;
+        int award, cycle, shown, rows, played;
+        bool box;
+        int boxRow, boxCol;
+        std::vector<int> firstStates;
+    } cases[] = {
+        {"first stretch, three won", 0, 3, 0, 0, 10, 4, 3, true, 3, 1, {3, 3, 3, 0, -1}},
+        {"first cycle, forty open, no box", 3, 40, 3, 0, 40, 14, 40, false, 0, 0, {3, 3, 3, 3, 3}},
+        {"second cycle, ten shown and a box: the box after level 9 on shelf 3",
+         4,
+         5,
+         4,
+         1,
+         10,
+         4,
+         5,
+         true,
+         3,
+         2,
+         {5, 7, 3, 3, 3, 0, -1}},
+        {"second cycle, forty open", 7, 12, 7, 1, 40, 14, 12, false, 0, 0, {5, 7, 3}},
+        {"final state: two shelves of four specials",
+         -1,
+         40,
+         -1,
+         2,
+         4,
+         2,
+         0,
+         false,
+         0,
+         0,
+         {5, 7, 6, 8, -1}},
+        {"a saved -5 reads as the final state", -5, 0, -1, 2, 4, 2, 0, false, 0, 0, {5, 7, 6, 8}},
+        {"a saved 12 reads as award level 7", 12, 2, 7, 1, 40, 14, 2, false, 0, 0, {5, 7, 0, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartStore();
+        ASSERT_NE(openParty(c.storedAward, c.progress), nullptr);
+        EXPECT_EQ(popup->PartyAward(), c.award);
+        EXPECT_EQ(popup->GetPartyAwardLvStage(), c.cycle);
+        EXPECT_EQ(popup->UpLevelDataNowSumLevel(), c.shown);
+        EXPECT_EQ(shownPictures(), c.shown);
+        EXPECT_EQ(popup->ListRows, c.rows);
+        EXPECT_NE(popup->RowSprites[c.rows - 1], nullptr);
+        EXPECT_EQ(popup->RowSprites[c.rows], nullptr);
+        EXPECT_EQ(popup->PartyPlayedNum, c.played);
+        for (size_t i = 0; i < c.firstStates.size(); ++i) {
+            EXPECT_EQ(popup->LevelState[i], c.firstStates[i]) << "level " << i;
+        }
+        ASSERT_EQ(popup->AwardButton != nullptr, c.box);
+        if (c.box) {
+            EXPECT_FLOAT_EQ(popup->AwardButton->getPositionX(), c.boxCol * 148.f + 91);
+            EXPECT_FLOAT_EQ(popup->AwardButton->getPositionY(),
+                            L::ButtonY(c.rows, c.boxRow, popup->ListHeight));
+        }
+    }
+}
+
+TEST_F(LayerLevelInfoPartyTest, SpecialPicturesCarryTheirWingsAndChallengeLevelsTheirCounts) {
+    setInt("Game_Party_Challenge_Num", 3);
+    ASSERT_NE(openParty(-1, 0), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::Sprite* picture = popup->LevelNodes[i];
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getSourceName(), std::string(kPartyLogo) + "Logo_level_3.png");
+        EXPECT_FLOAT_EQ(picture->getPositionX(), (i % 2) * 206.f + 117);
+        EXPECT_EQ(picture->getParent(), popup->RowSprites[i / 2]);
+        const auto parts = partsOf(picture);
+        EXPECT_TRUE(has(parts, "Star_1.png"));
+        EXPECT_EQ(has(parts, "Wing_" + std::to_string(i) + ".png"), i > 0);
+    }
+    EXPECT_EQ(popup->ChallengeLabels[0]->getParent(), popup->LevelNodes[1]);
+    EXPECT_EQ(popup->ChallengeLabels[1]->getParent(), popup->LevelNodes[3]);
+    EXPECT_EQ(popup->ChallengeLabels[0]->getString(), "3/5");
+    setInt("Game_Party_Challenge_Num", 4);
+    popup->UpChallengeTextData();
+    EXPECT_EQ(popup->ChallengeLabels[0]->getString(), "4/5");
+    EXPECT_EQ(popup->ChallengeLabels[1]->getString(), "4/5");
+
+    // The second cycle: one counter; normal pictures carry wing 2 and played
+    // ones their star.
+    restartStore();
+    ASSERT_NE(openParty(4, 4), nullptr);
+    EXPECT_EQ(popup->ChallengeLabels[1], nullptr);
+    EXPECT_EQ(popup->ChallengeLabels[0]->getString(), "5/5");
+    EXPECT_TRUE(has(partsOf(popup->LevelNodes[2]), "Wing_2.png"));
+    EXPECT_TRUE(has(partsOf(popup->LevelNodes[2]), "Star_0.png"));
+    EXPECT_FALSE(has(partsOf(popup->LevelNodes[4]), "Star_0.png"));
+    EXPECT_FLOAT_EQ(popup->LevelNodes[2]->getPositionX(), 73);
+}
+
+TEST_F(LayerLevelInfoPartyTest, TheHelpPlateOpensTheHintOnceByItselfAndOnItsButton) {
+    const auto hints = [this] {
+        int n = 0;
+        for (engine::Node* child : popup->getChildren())
+            n += dynamic_cast<ChallengeHintLayer*>(child) != nullptr;
+        return n;
+    };
+    ASSERT_NE(openParty(0, 0), nullptr);
+    EXPECT_EQ(hints(), 0);  // the first cycle has no plate
+    EXPECT_TRUE(getBool("Game_Teach_Id_32_Sign", true));
+    restartStore();
+    ASSERT_NE(openParty(-1, 0), nullptr);
+    EXPECT_EQ(hints(), 1);
+    EXPECT_FALSE(getBool("Game_Teach_Id_32_Sign", true));
+    restartStore();
+    setBool("Game_Teach_Id_32_Sign", false);
+    ASSERT_NE(openParty(4, 0), nullptr);
+    EXPECT_EQ(hints(), 0);
+    auto* button = engine::Button::create();
+    popup->ChallengeHintButton(button, kEnded);
+    EXPECT_EQ(hints(), 1);
+}
+
+TEST_F(LayerLevelInfoPartyTest, TheDefaultLevelAndTheKeepFlagFollowTheCycle) {
+    // The popup opens on the next level, on level 0 in the final state, and
+    // on the level last played while the keep flag is set.
+    const struct {
+        const char* what;
+        int award, progress;
+        bool keep;
+        int lastPlayed, chosen;
+    } opens[] = {
+        {"first cycle: the next level", 0, 4, false, 0, 4},
+        {"every shown level won: the last shown", 0, 10, false, 0, 9},
+        {"final state: level 0", -1, 0, false, 3, 0},
+        {"final state kept: the level last played", -1, 0, true, 3, 3},
+        {"second cycle kept on special level 1", 4, 6, true, 1, 1},
+    };
+    for (const auto& c : opens) {
+        SCOPED_TRACE(c.what);
+        restartStore();
+        GameInfoStateData.PartyBoolKeepLevel[0] = c.keep;
+        ASSERT_NE(openParty(c.award, c.progress, 0, c.lastPlayed), nullptr);
+        EXPECT_EQ(popup->SelectLevel, c.chosen);
+    }
+    // Starting a level writes the flag: set after a special level of the
+    // second cycle or any level of the final state, clear otherwise.
+    const struct {
+        const char* what;
+        int award, progress, level;
+        bool keep;
+    } plays[] = {
+        {"second cycle, special level 0", 4, 2, 0, true},
+        {"second cycle, an ordinary level", 4, 2, 2, false},
+        {"first cycle", 0, 0, 0, false},
+        {"final state, challenge level 3", -1, 0, 3, true},
+    };
+    for (const auto& c : plays) {
+        SCOPED_TRACE(c.what);
+        restartStore();
+        infiniteStamina();
+        ASSERT_NE(openParty(c.award, c.progress), nullptr);
+        popup->SelectLevel = c.level;
+        popup->PlayGotoGame();
+        EXPECT_EQ(GameInfoStateData.PartyBoolKeepLevel[0], c.keep);
+        EXPECT_EQ(DataStaticMap.LevelIndex, c.level);
+        EXPECT_TRUE(LoadingStaticData.BoolParty);
+    }
+}
+
+TEST_F(LayerLevelInfoPartyTest, AChallengeLevelWithoutChallengesOpensThePurchaseInstead) {
+    infiniteStamina();
+    setInt("Game_Party_Challenge_Num", 0);
+    ASSERT_NE(openParty(-1, 0), nullptr);
+    popup->SelectLevel = 1;
+    popup->CreateLevelInfoLayer();
+    play();
+    EXPECT_EQ(challengePurchases, 1);
+    EXPECT_EQ(blanks, 0);
+    setInt("Game_Party_Challenge_Num", 1);
+    play();
+    EXPECT_EQ(challengePurchases, 1);
+    EXPECT_EQ(blanks, 1);
+}
+
+TEST_F(LayerLevelInfoPartyTest, TheBoxOpensOnlyOnceEveryShownLevelIsPlayed) {
+    const auto tapBox = [this] {
+        h.advance(1);
+        const engine::Size size = popup->AwardButton->getContentSize();
+        h.tap(popup->AwardButton->convertToWorldSpace({size.width / 2, size.height / 2}));
+        h.step();
+    };
+    ASSERT_NE(openParty(0, 9), nullptr);
+    ASSERT_NE(popup->AwardButton, nullptr);
+    tapBox();
+    EXPECT_EQ(boxPopups(), 0);
+    EXPECT_TRUE(popup->AwardNode->isVisible());
+    restartStore();
+    ASSERT_NE(openParty(0, 10), nullptr);
+    tapBox();
+    EXPECT_EQ(boxPopups(), 1);
+    EXPECT_FALSE(popup->AwardNode->isVisible());
+}
+
+TEST_F(LayerLevelInfoPartyTest, CollectingTheLastBoxOfTheCycleOpensAllFortyAndChoosesTheNext) {
+    ASSERT_NE(openParty(2, 30), nullptr);
+    EXPECT_EQ(popup->SelectLevel, 29);
+    popup->SetClearLevelInfoFuncParty();
+    BoxLevelAwardLayer* box = boxPopup();
+    ASSERT_NE(box, nullptr);
+    h.advance(0.85);
+    box->CollectAward();
+    EXPECT_EQ(getInt("Game_Party_0_Award_Now_Lvel_Data"), 3);
+    // The row of award level 2: 20 gems, 10 shells, 40 pieces, 10 minutes.
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 20);
+    EXPECT_EQ(getInt("Game_Party_0_Shell_Num"), 10);
+    EXPECT_EQ(getInt("Save_Int_Clothing_Map_0_Debris_Num"), 40);
+    EXPECT_EQ(infiniteMinutes, 10);
+    EXPECT_TRUE(shielded());
+    EXPECT_EQ(shownPictures(), 40);
+    EXPECT_EQ(popup->AwardButton, nullptr);
+    EXPECT_EQ(popup->AwardKeyPost, -1);
+    EXPECT_EQ(popup->ListRows, 14);
+    h.step();
+    EXPECT_TRUE(popup->LevelNodes[30]->isVisible());
+    EXPECT_FALSE(popup->LevelNodes[39]->isVisible());
+    h.advance(1.8);
+    EXPECT_TRUE(popup->LevelNodes[39]->isVisible());
+    // Ten pictures 0.2 s apart, then 0.4 s to the next-level step.
+    h.advance(0.5);
+    EXPECT_EQ(popup->SelectLevel, 29);
+    h.advance(0.15);
+    EXPECT_EQ(popup->SelectLevel, 30);
+    EXPECT_EQ(popup->AwardButton, nullptr);
+    EXPECT_TRUE(shielded());
+    h.advance(0.45);
+    EXPECT_FALSE(shielded());
+}
+
+TEST_F(LayerLevelInfoPartyTest, APartyWinRevealsItsStarButNotAfterTheLastLevel) {
+    ASSERT_NE(openParty(0, 5, L::ComeInWon, 4), nullptr);
+    EXPECT_EQ(popup->SelectLevel, 4);
+    EXPECT_FALSE(has(partsOf(popup->LevelNodes[4]), "Star_0.png"));
+    EXPECT_TRUE(has(partsOf(popup->LevelNodes[3]), "Star_0.png"));
+    EXPECT_TRUE(shielded());
+    h.advance(0.85);
+    EXPECT_FALSE(has(partsOf(popup->LevelNodes[4]), "Star_0.png"));
+    h.advance(0.1);
+    EXPECT_TRUE(has(partsOf(popup->LevelNodes[4]), "Star_0.png"));
+    EXPECT_EQ(popup->ComeInKind, L::ComeInLeft);
+    h.advance(1.0);  // 1.95 s
+    EXPECT_EQ(popup->SelectLevel, 5);
+    h.advance(0.35);
+    EXPECT_TRUE(shielded());
+    h.advance(0.1);
+    EXPECT_FALSE(shielded());
+
+    restartStore();
+    ASSERT_NE(openParty(3, 40, L::ComeInWon, 39), nullptr);
+    EXPECT_EQ(popup->ComeInKind, L::ComeInLeft);
+    EXPECT_FALSE(shielded());
+    EXPECT_TRUE(has(partsOf(popup->LevelNodes[39]), "Star_0.png"));
+}
+
+TEST_F(LayerLevelInfoPartyTest, ThePanelShowsTheShellsAndTheExchangeRedrawsThem) {
+    setInt("Game_Party_0_Shell_Num", 32);
+    ASSERT_NE(openParty(0, 3), nullptr);
+    ASSERT_NE(popup->ShellLabel, nullptr);
+    EXPECT_EQ(popup->ShellLabel->getString(), "32");
+    popup->PartyExchangeButtonFunc(engine::Button::create(), kEnded);
+    PartyExchangeLayer* exchange = nullptr;
+    for (engine::Node* child : popup->getChildren())
+        if (auto* e = dynamic_cast<PartyExchangeLayer*>(child)) exchange = e;
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(exchange->BuyGems());
+    EXPECT_EQ(popup->ShellLabel->getString(), "17");
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 15);
+    EXPECT_TRUE(exchange->BuyGems());
+    EXPECT_FALSE(exchange->BuyGems());  // two shells left
+    EXPECT_EQ(popup->ShellLabel->getString(), "2");
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 30);
+}
+
+TEST_F(LayerLevelInfoPartyTest, ABoxOfTheSecondCycleRevealsTenLevelsThenTheNextBox) {
+    ASSERT_NE(openParty(4, 12), nullptr);
+    EXPECT_EQ(popup->PartyPlayedNum, 12);
+    EXPECT_EQ(popup->SelectLevel, 9);
+    popup->SetClearLevelInfoFuncParty();
+    BoxLevelAwardLayer* box = boxPopup();
+    ASSERT_NE(box, nullptr);
+    h.advance(0.85);
+    box->CollectAward();
+    EXPECT_EQ(popup->PartyAward(), 5);
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 25);  // the row of award level 4
+    EXPECT_EQ(popup->ListRows, 8);                   // 1 + ceil((20 + 1 - 2) / 3)
+    EXPECT_EQ(shownPictures(), 20);
+    EXPECT_EQ(popup->AwardButton, nullptr);
+    EXPECT_TRUE(has(partsOf(popup->LevelNodes[19]), "Wing_2.png"));
+    h.advance(1.9);
+    EXPECT_EQ(popup->AwardButton, nullptr);
+    h.advance(0.2);  // ten pictures 0.2 s apart: the box comes after them
+    ASSERT_NE(popup->AwardButton, nullptr);
+    EXPECT_FLOAT_EQ(popup->AwardButton->getPositionX(), 91);  // level 20's slot, shelf 7
+    EXPECT_EQ(popup->SelectLevel, 9);
+    h.advance(0.65);
+    EXPECT_EQ(popup->SelectLevel, 12);
+    EXPECT_TRUE(shielded());
+    h.advance(0.45);
+    EXPECT_FALSE(shielded());
+}

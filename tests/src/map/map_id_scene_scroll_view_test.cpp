@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/DataStaticGlobal.h"
@@ -265,6 +268,156 @@ TEST_F(MapScrollViewTest, PositionTablesGiveNowhereOutsideThem) {
     EXPECT_EQ(MapIdSceneScrollView::GetMapNodePost(PostHouseLogo, 4), (engine::Vec2{-200, 0}));
     DataStaticMap.MapId = 2;
     EXPECT_EQ(MapIdSceneScrollView::GetMapNodePost(PostHouseTouch, 0), (engine::Vec2{-200, 0}));
+}
+
+}  // namespace
+
+// ---- decor ----------------------------------------------------------------------
+
+namespace {
+
+class MapDecorTest : public MapScrollViewTest {
+protected:
+    // Runs a cloud step and returns the cloud it added.
+    template <class Step>
+    engine::Node* added(Step step) {
+        const std::vector<engine::Node*> before = map->Clouds();
+        step();
+        for (engine::Node* cloud : map->Clouds()) {
+            if (std::find(before.begin(), before.end(), cloud) == before.end()) return cloud;
+        }
+        ADD_FAILURE() << "no cloud added";
+        return nullptr;
+    }
+    SceneLevelMap* visit(int mapId) {
+        restart();
+        recordEveryPopup();
+        quiet();
+        DataStaticMap.MapId = mapId;
+        build();
+        DataStaticMap.MapId = mapId;
+        return map;
+    }
+};
+
+TEST_F(MapDecorTest, MapZeroStartsWithSixCloudsAndLaterMapsOnlyGrass) {
+    std::srand(7);
+    visit(0);
+    const std::vector<engine::Node*> clouds = map->Clouds();
+    ASSERT_EQ(clouds.size(), 6u);
+    // By z (1000 minus the base point's y): three big clouds, three little.
+    std::vector<std::pair<int, bool>> seen;
+    for (engine::Node* cloud : clouds) {
+        const bool big = cloud->getScale() == 2.0f;
+        if (!big) {
+            EXPECT_GE(cloud->getScale(), 1.0f);
+            EXPECT_LE(cloud->getScale(), 1.2f + 1e-5f);
+        }
+        seen.push_back({cloud->getLocalZOrder(), big});
+    }
+    std::sort(seen.begin(), seen.end());
+    const std::vector<std::pair<int, bool>> expected = {{700, false}, {780, true},   {784, false},
+                                                        {810, true},  {1070, false}, {1150, true}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(map->BoolLittleCloudHigh);
+    EXPECT_TRUE(map->BoolBigCloudHigh);
+    h.advance(1.05);  // the first scheduled little cloud
+    EXPECT_EQ(map->Clouds().size(), 7u);
+
+    visit(1);
+    EXPECT_EQ(map->CloudLayer, nullptr);
+    int grass = 0;
+    for (engine::Node* child : map->MapNode->getChildren()) grass += child->getLocalZOrder() == 3;
+    EXPECT_EQ(grass, 9);
+    visit(2);
+    EXPECT_EQ(map->CloudLayer, nullptr);
+    EXPECT_EQ(map->CatNode, nullptr);
+}
+
+TEST_F(MapDecorTest, ScheduledCloudsAlternateBetweenTheirBands) {
+    for (unsigned seed : {1u, 2u, 3u, 99u}) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        visit(0);
+        for (int k = 0; k < 4; ++k) {
+            engine::Node* cloud = added([this] { map->AutoCreateLittleCloud(0); });
+            ASSERT_NE(cloud, nullptr);
+            const float y = cloud->getPositionY();
+            if (k % 2 == 0) {
+                EXPECT_GE(y, -65);
+                EXPECT_LE(y, 129);
+            } else {
+                EXPECT_GE(y, 285);
+                EXPECT_LE(y, 479);
+            }
+            EXPECT_FLOAT_EQ(cloud->getPositionX(), -66);
+        }
+        for (int k = 0; k < 4; ++k) {
+            engine::Node* cloud = added([this] { map->AutoCreateBigCloud(0); });
+            ASSERT_NE(cloud, nullptr);
+            const float y = cloud->getPositionY();
+            EXPECT_FLOAT_EQ(cloud->getScale(), 2.0f);
+            if (k % 2 == 0) {
+                EXPECT_GE(y, 164);
+                EXPECT_LE(y, 359);
+            } else {
+                EXPECT_GE(y, -160);
+                EXPECT_LE(y, 27);
+            }
+        }
+    }
+}
+
+TEST_F(MapDecorTest, ACatOrTreeStillPlayingIgnoresTaps) {
+    visit(0);
+    // The cat's picture grows to 1.1 halfway through its play and back: a
+    // play started again would put it back near 1 at once.
+    engine::Node* cat = map->CatNode->getChildByTag(1);
+    ASSERT_NE(cat, nullptr);
+    h.advance(2);
+    map->CatCatNodeButton(nullptr);
+    h.advance(0.4);
+    const float grown = cat->getScale();
+    ASSERT_GT(grown, 1.05f);
+    map->CatCatNodeButton(nullptr);
+    h.step();
+    EXPECT_GT(cat->getScale(), 1.05f) << "the second tap restarted the cat";
+    h.advance(4.65);  // 5.05 s after the first tap
+    EXPECT_FALSE(map->BoolCatRun);
+    map->CatCatNodeButton(nullptr);
+    h.step();
+    EXPECT_LT(cat->getScale(), 1.02f);
+    EXPECT_TRUE(map->BoolCatRun);
+
+    // A tree shakes (animation "2") up to 8 degrees, then sways again.
+    engine::Node* tree = map->TreeNodes[1]->getChildByTag(1);
+    ASSERT_NE(tree, nullptr);
+    map->TreeNodeButton(nullptr, 1);
+    EXPECT_TRUE(map->BoolTreeRun[1]);
+    h.advance(0.5);
+    const float shaken = tree->getRotation();
+    map->TreeNodeButton(nullptr, 1);
+    h.step();
+    EXPECT_NEAR(tree->getRotation(), shaken, 1.5f) << "the second tap restarted the shake";
+    h.advance(0.8);  // 1.3 s: swaying again, taps taken
+    EXPECT_FALSE(map->BoolTreeRun[1]);
+    EXPECT_FALSE(map->BoolTreeRun[0]);
+    map->TreeNodeButton(nullptr, 1);
+    EXPECT_TRUE(map->BoolTreeRun[1]);
+}
+
+TEST_F(MapDecorTest, TheDragonAndBirdFlyOnTheirSchedules) {
+    visit(0);
+    h.advance(9.9);
+    EXPECT_EQ(map->DragonSprite->getPosition(), engine::Vec2(270, 650));
+    h.advance(2.1);
+    EXPECT_NE(map->DragonSprite->getPosition(), engine::Vec2(270, 650));
+    h.advance(2.1);  // 14.1 s: the flight of 4 s is over
+    EXPECT_EQ(map->DragonSprite->getPosition(), engine::Vec2(680, 430));
+    h.advance(13);  // 27.1 s: the bird left at 15 s for 12 s
+    EXPECT_EQ(map->BirdSprite->getPosition(), engine::Vec2(780, 360));
+    h.advance(3.05);  // 30.15 s: the dragon's second flight has begun again
+    EXPECT_NE(map->DragonSprite->getPosition(), engine::Vec2(680, 430));
 }
 
 }  // namespace

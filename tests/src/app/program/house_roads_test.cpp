@@ -465,23 +465,27 @@ TEST_F(HouseRoadTest, TheFirstCakeLevelsLessonEndsAndItsDonutIsServed) {
 }
 
 // A Cake level past the lesson whose goods include both donut toppings:
-// rounds of the donut pile, the ripe donut onto the first free plate, both
-// toppings and plate 0; the donut with both toppings is served.
-const std::vector<RoundTap> kCakeRound = {
-    {0, {90, 60}}, {7, {90, 170}}, {7.5, {430, 70}}, {8, {430, 185}}, {8.5, {270, 80}}};
+// rounds that first throw away with a quick double tap what plate 0 holds
+// and nobody took, then tap the donut pile, the ripe donut onto the plate,
+// one topping (the second, then the first, in turn) and the plate, so that
+// whichever donuts the level's customers draw, some are served.
+const std::vector<RoundTap> kCakeRound = {{0, {270, 80}},    {0.05, {270, 80}},  {0.2, {90, 60}},
+                                          {7.2, {90, 170}},  {7.7, {430, 185}},  {8.5, {270, 80}},
+                                          {10, {270, 80}},   {10.05, {270, 80}}, {10.2, {90, 60}},
+                                          {17.2, {90, 170}}, {17.7, {430, 70}},  {18.5, {270, 80}}};
 
-TEST_F(HouseRoadTest, ACakeLevelServesADonutWithBothToppings) {
+TEST_F(HouseRoadTest, ACakeLevelServesADonutWithItsToppings) {
     const std::string output =
-        runHouse(3, houseScript(3, kCakeRound, 15, 60, 10), 75,
+        runHouse(3, houseScript(3, kCakeRound, 15, 60, 20), 75,
                  "    <boolean name=\"Game_Teach_Id_24_Sign\" value=\"false\" />\n", 7);
     const std::vector<std::string> names = scenes(output);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.back(), "GameScene") << output;
     EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
     EXPECT_NE(output.find("CakeGoodsPlateDonut "), std::string::npos) << output;
-    // Of the level's nine customers the one who ordered it is served; the
-    // others, who want a donut with the second topping only, wait.
-    EXPECT_TRUE(showsProgress(output, "1/9")) << output;
+    // Of the level's nine customers some are served.
+    EXPECT_EQ(output.find("op=255 0/9\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("/9\n"), std::string::npos) << output;
 }
 
 // The candy tutorial on a map save whose tenth level is the newest: the

@@ -317,8 +317,9 @@ TEST_F(ProgramTest, TheMapShowsItsButtonsHousesAndPlankAndKeepsItsClamp) {
                            "(1220.0,590.0)", "(1220.0,480.0)", "(920.0,60.0)"}) {
         EXPECT_NE(map.find(std::string("z=2 pos=") + at), std::string::npos) << at;
     }
-    // Five houses, the first open, four plates and the plank of house 1.
-    EXPECT_EQ(occurrences(map, "normal SceneMap/MapSceneID/Touch_House_Logo.png"), 5u);
+    // Five houses, the first open, four plates and the plank of house 1; the
+    // cat and the three trees of the decor take taps on the same picture.
+    EXPECT_EQ(occurrences(map, "normal SceneMap/MapSceneID/Touch_House_Logo.png"), 9u);
     EXPECT_EQ(occurrences(map, "Button tag=-1 z=11 pos="), 4u);
     EXPECT_NE(map.find("z=12 pos=(742.0,430.0) scale=(1.00,1.00) op=255 normal "
                        "SceneMap/MapSceneID/Map_House_0/Unlock_Plank.png"),
