@@ -3,7 +3,8 @@
 // one state to the next, the dish and the layers of each state), the
 // dessert kinds, the recipe book's rows and where every station sits on the
 // table. Positions are table coordinates (the 1560 by 480 table, its origin
-// at the game layer's).
+// at the game layer's); every touchable element lies within x 150 to 1410,
+// the part of the table that a 1280-wide frame shows.
 #pragma once
 
 #include "engine/base/Types.h"
@@ -233,52 +234,52 @@ inline constexpr BookRow kGlassBook[kBookRows] = {
 inline constexpr const char* kDir = "GameScene/Scene_4_level/";
 inline constexpr engine::Vec2 kTablePos = {780, 240};
 inline constexpr engine::Vec2 kBackgroundPos = {780, 557};
-inline constexpr engine::Vec2 kTrashPos = {1510, 230};
+inline constexpr engine::Vec2 kTrashPos = {1230, 180};
 inline constexpr int kZTrash = 2;
-inline constexpr engine::Vec2 kBookButtonPos = {60, 60};
+inline constexpr engine::Vec2 kBookButtonPos = {200, 60};
 inline constexpr float kBookButtonScale = 0.95f;
 
 // Cocoa machine and cups.
-inline constexpr engine::Vec2 kCocoaPos = {200, 330};
-inline constexpr engine::Vec2 kCocoaBar = {290, 400};
-inline constexpr engine::Vec2 kCupsHit = {200, 160};
-inline constexpr engine::Vec2 kCupPos[kPlaces] = {{130, 160}, {200, 160}, {270, 160}};
+inline constexpr engine::Vec2 kCocoaPos = {240, 330};
+inline constexpr engine::Vec2 kCocoaBar = {330, 400};
+inline constexpr engine::Vec2 kCupsHit = {260, 170};
+inline constexpr engine::Vec2 kCupPos[kPlaces] = {{190, 170}, {260, 170}, {330, 170}};
 
 // Piles: food, picture and hit area.
 inline constexpr int kPiles = 6;
 inline constexpr int kPileFoods[kPiles] = {0, 1, 3, 4, 6, 7};
-inline constexpr engine::Vec2 kPilePos[kPiles] = {{400, 340}, {400, 200}, {540, 400},
-                                                  {540, 290}, {540, 180}, {540, 70}};
+inline constexpr engine::Vec2 kPilePos[kPiles] = {{430, 340}, {430, 200}, {550, 400},
+                                                  {550, 290}, {550, 180}, {550, 70}};
 
 // Work plate and holding plates.
-inline constexpr engine::Vec2 kWorkPos = {760, 210};
+inline constexpr engine::Vec2 kWorkPos = {730, 210};
 inline constexpr engine::Vec2 kHoldingPos[kPlaces] = {{660, 60}, {770, 60}, {880, 60}};
 inline constexpr float kHoldingScale = 0.7f;
 inline constexpr float kDrinkFlightScale = 0.46f;
 
 // Ice maker and vessels.
-inline constexpr engine::Vec2 kIceMakerPos = {1050, 370};
+inline constexpr engine::Vec2 kIceMakerPos = {1000, 370};
 inline constexpr engine::Vec2 kIceSlotPos[kPlaces] = {{40, 60}, {90, 60}, {140, 60}};
-inline constexpr engine::Vec2 kIceBar[kPlaces] = {{990, 450}, {1050, 450}, {1110, 450}};
-inline constexpr engine::Vec2 kVesselPos[kPlaces] = {{950, 200}, {1050, 200}, {1150, 200}};
+inline constexpr engine::Vec2 kIceBar[kPlaces] = {{940, 450}, {1000, 450}, {1060, 450}};
+inline constexpr engine::Vec2 kVesselPos[kPlaces] = {{905, 200}, {1003, 200}, {1101, 200}};
 inline constexpr float kVesselScale[kPlaces] = {1.f, 0.95f, 0.9f};
-inline constexpr engine::Vec2 kVesselBar[kPlaces] = {{950, 260}, {1050, 260}, {1150, 260}};
+inline constexpr engine::Vec2 kVesselBar[kPlaces] = {{905, 255}, {1003, 255}, {1101, 255}};
 inline constexpr engine::Vec2 kIceInVessel = {62, 53};
 inline constexpr float kBarScale = 0.7f;
 
 // Bread oven.
-inline constexpr engine::Vec2 kBreadPos = {1300, 380};
-inline constexpr engine::Vec2 kBreadBar = {1300, 450};
-inline constexpr engine::Vec2 kBreadsHit = {1310, 250};
-inline constexpr engine::Vec2 kBreadPlacePos[kPlaces] = {{1250, 250}, {1310, 250}, {1370, 250}};
+inline constexpr engine::Vec2 kBreadPos = {1180, 390};
+inline constexpr engine::Vec2 kBreadBar = {1180, 460};
+inline constexpr engine::Vec2 kBreadsHit = {1250, 270};
+inline constexpr engine::Vec2 kBreadPlacePos[kPlaces] = {{1190, 270}, {1250, 270}, {1310, 270}};
 inline constexpr float kBreadFlightScale = 0.8f;
 
 // Dessert maker, vessels and plate.
-inline constexpr engine::Vec2 kDessertPos = {1470, 380};
-inline constexpr engine::Vec2 kDessertBar = {1470, 450};
+inline constexpr engine::Vec2 kDessertPos = {1340, 390};
+inline constexpr engine::Vec2 kDessertBar = {1340, 460};
 inline constexpr engine::Vec2 kDessertVesselPos[kDessertKinds] = {
-    {1010, 60}, {1110, 60}, {1210, 60}};
-inline constexpr engine::Vec2 kDessertPlatePos = {1380, 100};
+    {990, 60}, {1090, 60}, {1190, 60}};
+inline constexpr engine::Vec2 kDessertPlatePos = {1330, 120};
 inline constexpr float kDessertFlightScale = 0.45f;
 
 }  // namespace coffee
