@@ -285,6 +285,47 @@ TEST_F(CoffeeSceneTest, TheWorkPlatesThrowingTapSchedulesAResetAndAHoldingPlates
     EXPECT_EQ(plate->PlateTrashClickCount[0], 1);
 }
 
+TEST_F(CoffeeSceneTest, TheCocoaMachineTurnsOnlyWhileItBrewsAndFillsOnlyEmptyCups) {
+    ASSERT_NE(start(), nullptr);
+    CoffeeGoodsKitchenCocoa* cocoa = k->Cocoa;
+    ASSERT_NE(cocoa->Turning, nullptr);
+    EXPECT_EQ(cocoa->Turning->getTag(), 716);
+    tap(cocoa->MachineHit);
+    h.advance(cocoa->MakeTime * 0.5);
+    const float turned = cocoa->Turning->getRotation();
+    EXPECT_GT(turned, 0.f);
+    tap(cocoa->MachineHit);  // busy: only pressed
+    h.advance(cocoa->MakeTime * 0.5 + 0.05);
+    for (int c = 0; c < kPlaces; ++c) EXPECT_TRUE(cocoa->BoolCupFood[c]) << c;
+    const float rested = cocoa->Turning->getRotation();
+    EXPECT_GT(rested, turned);
+    h.advance(1);
+    EXPECT_FLOAT_EQ(cocoa->Turning->getRotation(), rested);
+    // The cups are one touch area: any tap on it takes the lowest filled cup.
+    build({kIngMug});
+    tap(cocoa->CupSprite[2]);
+    EXPECT_FALSE(cocoa->BoolCupFood[0]);
+    EXPECT_TRUE(cocoa->BoolCupFood[2]);
+    // A brew with the other cups full runs its whole time and fills cup 0 only.
+    tap(cocoa->MachineHit);
+    h.advance(cocoa->MakeTime - 0.1);
+    EXPECT_FALSE(cocoa->BoolCupFood[0]);
+    EXPECT_EQ(cocoa->State, FoodUnripe);
+    h.advance(0.2);
+    EXPECT_TRUE(cocoa->BoolCupFood[0]);
+    EXPECT_EQ(cocoa->State, FoodNull);
+}
+
+TEST_F(CoffeeSceneTest, APileExistsOnlyWhileItsFoodIsOpen) {
+    GameInfoStateData.FoodBoolClear[kHouse][kPileFoods[3]] = false;  // milk
+    ASSERT_NE(start(), nullptr);
+    for (int pile = 0; pile < kPiles; ++pile)
+        EXPECT_EQ(k->SideOrder->PileHit[pile] != nullptr, pile != 3) << pile;
+    build({kIngMug});
+    tap(k->SideOrder->Pile[2]);
+    EXPECT_EQ(k->PlateWork->MugCombId, 2);
+}
+
 TEST_F(CoffeeSceneTest, TwoMakerSlotsFreezeTwoIcesAndTheThirdSlotStaysLocked) {
     kitchenLevel(kKitchenIceMaker, 1);  // two slots
     ASSERT_NE(start(), nullptr);
