@@ -192,7 +192,7 @@ void TeachSceneCoffee::Step17() {
 void TeachSceneCoffee::Step19() {
     TeachStep = 20;
     DeleteTeachInit();
-    Mask(false, false);
+    if (engine::LayerColor* mask = GetShadowLayer()) mask->setOpacity(0);  // at once
     EndScript(false);
 }
 
