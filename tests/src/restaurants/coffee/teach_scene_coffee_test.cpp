@@ -5,8 +5,14 @@
 // stopped clock; the shipped tables that the first lesson needs.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "data/DataReadGame.h"
 #include "data/GameScaneData.h"
+#include "engine/resources/AssetCaches.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/testing/TempDir.h"
 #include "engine/ui/Button.h"
 #include "level/customers/PeopleSpawnKey.h"
 #include "level/statusbar/GameStatusBar.h"
@@ -151,12 +157,24 @@ TEST_F(CoffeeTeachTest, TheFirstLessonBuildsAndServesAMugDrinkAndEndsAtTheRecipe
 }
 
 TEST_F(CoffeeTeachTest, TheNoticeLessonStopsTheLevelClockForThreeAndAHalfSeconds) {
+    // The notice's level made a timed one of 60 s, so its clock shows.
+    std::istringstream shipped(engine::testing::readWholeFile(
+        std::string(SB_ASSET_DIR) + "/DataCsv/LevelInfo/Scene_4_Level.csv"));
+    std::string csv;
+    for (std::string line; std::getline(shipped, line);) {
+        if (line.rfind("Level_10,", 0) == 0) line = "Level_10,2,8.55,15,1.23,1,3,1,1,,,0,2,1,3,,60";
+        csv += line + "\n";
+    }
+    engine::testing::TempDir tables;
+    tables.write("DataCsv/LevelInfo/Scene_4_Level.csv", csv);
+    engine::FileUtils::instance().addSearchPath(tables.path(), true);
+    engine::clearAssetCaches();
     setPending(28, true);
     TeachSceneCoffee* t = lesson(9);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->TeachScriptId, 28);
     EXPECT_NE(t->ShowyNode[1], nullptr);
-    const bool timed = scene->StatusBar->BoolTimeLevel;
+    ASSERT_TRUE(scene->StatusBar->BoolTimeLevel);
     const int left = scene->StatusBar->PeopleTimeNum;
     h.advance(3.4);
     EXPECT_EQ(scene->StatusBar->PeopleTimeNum, left);
@@ -167,9 +185,7 @@ TEST_F(CoffeeTeachTest, TheNoticeLessonStopsTheLevelClockForThreeAndAHalfSeconds
     EXPECT_FALSE(pending(28));
     EXPECT_TRUE(spawning());
     h.advance(2.5);
-    if (timed) {
-        EXPECT_LT(scene->StatusBar->PeopleTimeNum, left);
-    }
+    EXPECT_LT(scene->StatusBar->PeopleTimeNum, left);
 }
 
 }  // namespace
