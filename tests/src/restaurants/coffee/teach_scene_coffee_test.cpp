@@ -156,6 +156,38 @@ TEST_F(CoffeeTeachTest, TheFirstLessonBuildsAndServesAMugDrinkAndEndsAtTheRecipe
     EXPECT_NE(book(), nullptr);
 }
 
+// Step 14's 3 s timer and the served customer's departure both advance
+// the waiting step; whichever comes first makes step 16, which waits, and
+// the second opens the book's step.
+TEST_F(CoffeeTeachTest, TheLessonWaitsForBothItsTimerAndTheDepartureInEitherOrder) {
+    for (bool departureFirst : {true, false}) {
+        SCOPED_TRACE(departureFirst ? "departure first" : "timer first");
+        setPending(27, true);
+        TeachSceneCoffee* t = lesson(0);
+        ASSERT_NE(t, nullptr);
+        stepUntil(t, 3, 15);  // the lesson's customer is seated
+        ASSERT_EQ(t->TeachStep, 3);
+        t->TeachStep = 14;
+        t->SetTeachStepFunc();
+        ASSERT_EQ(t->TeachStep, 15);
+        if (departureFirst) {
+            scene->GameTeachSceneNextStep(false);
+            EXPECT_EQ(t->TeachStep, 16);
+            h.advance(2.9);
+            EXPECT_EQ(t->TeachStep, 16);
+            h.advance(0.2);
+        } else {
+            h.advance(3.1);
+            EXPECT_EQ(t->TeachStep, 16);
+            h.advance(5);
+            EXPECT_EQ(t->TeachStep, 16);
+            scene->GameTeachSceneNextStep(false);
+        }
+        EXPECT_EQ(t->TeachStep, 18);
+        EXPECT_EQ(t->TeachScriptId, 27);
+    }
+}
+
 TEST_F(CoffeeTeachTest, TheNoticeLessonStopsTheLevelClockForThreeAndAHalfSeconds) {
     // The notice's level made a timed one of 60 s, so its clock shows.
     std::istringstream shipped(engine::testing::readWholeFile(
