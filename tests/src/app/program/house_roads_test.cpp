@@ -344,6 +344,38 @@ TEST_F(HouseRoadTest, TheFruitpieLessonEndsFromTheMapAndAPineappleIceCreamIsServ
     EXPECT_EQ(output.find("SceneGoods/Ice_Food.png"), std::string::npos) << output;
 }
 
+// The first Coffee level's lesson (house 4, past the right edge of map 0
+// until the map is dragged left) by taps at its marks, each again 1.5 s
+// later in case its step opened late (a step that has passed keeps its
+// element shut): the mug pile, the pile of food 3, the cocoa machine, the
+// brewed cocoa cup, the work plate to serve, and the recipe-book button.
+// The lesson ends in the level with the book open over it, and is saved
+// done.
+TEST_F(HouseRoadTest, TheFirstCoffeeLevelsLessonEndsAtTheRecipeBook) {
+    const sbtest::MapPoint house = sbtest::houseTapPoint(4);
+    std::ostringstream road;
+    // A drag to the left flings the map on to its right end, 611 points on.
+    road << "7 down 1 1000 400\n7.2 move 1 800 400\n7.4 move 1 600 400\n7.5 up 1 600 400\n"
+         << "9 tap " << house.x - 611 << ' ' << house.y << "\n12 tap " << sbtest::kPlayButton.x
+         << ' ' << sbtest::kPlayButton.y << '\n';
+    for (const char* line : {"26 tap 290 340", "28 tap 410 400", "30 tap 100 330", "38 tap 120 170",
+                             "41 tap 590 210", "49 tap 60 60"}) {
+        const double at = std::stod(line);
+        const std::string rest = std::string(line).substr(std::string(line).find(' '));
+        road << line << '\n' << at + 1.5 << rest << '\n';
+    }
+    const std::string output = runHouse(4, road.str(), 55);
+    const std::vector<std::string> names = scenes(output);
+    const auto level = std::find(names.begin(), names.end(), "GameScene");
+    ASSERT_NE(level, names.end()) << output;
+    EXPECT_EQ(level + 1, names.end()) << output;
+    EXPECT_EQ(saved("Game_Teach_Id_27_Sign"), "false");
+    EXPECT_NE(output.find("LevelCoffeeMenuFood "), std::string::npos) << output;
+    EXPECT_NE(output.find("TeachSceneCoffee "), std::string::npos) << output;
+    EXPECT_EQ(output.find("TeachGame/"), std::string::npos) << output;
+    EXPECT_TRUE(showsProgress(output, "1/4")) << output;
+}
+
 // Both Barbecue lessons (house 7) by taps at their marks, each again 1.5 s
 // later: the grill lesson on the first level (the meat pile, grill slot 0
 // once medium, the main plate; again for a well-done plate), and the steak
