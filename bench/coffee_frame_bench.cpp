@@ -4,55 +4,13 @@
 // the work plate and the holding plates, customers waiting) against the
 // same level frame with the kitchen idle: the difference is what the six
 // station layers, their clocks and bars cost a frame.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "app/RestaurantRows.h"
-#include "data/GameScaneData.h"
-#include "data/GlobalRecords.h"
-#include "data/PeopleData.h"
-#include "data/SavedKeys.h"
-#include "engine/platform/KeyValueStore.h"
+#include "bench/LevelBench.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/resources/FileUtils.h"
-#include "engine/testing/Harness.h"
-#include "level/scene/GameScene.h"
 #include "restaurants/coffee/GameSceneCoffee.h"
-#include "tests/src/support/NullFileSystem.h"
-#include "toolkit/GameControl.h"
 
 namespace {
 
 using namespace coffee;
-
-GameSceneCoffee* StartCoffeeLevel(engine::testing::Harness& h) {
-    engine::KeyValueStore::configureShared(
-        {".", "bench_preferences.xml", &sbtest::NullFileSystem::instance(), false});
-    engine::FileUtils::instance().setAssetRoot(SB_ASSET_DIR);
-    for (const char* atlas :
-         {"GameScene/GameScenePlist", "GameScene/ProBar/ProBarPlist",
-          "GameScene/Scene_4_level/FoodsMenuPlist", "GameScene/Scene_4_level/SceneOtherPlist",
-          "GameScene/Scene_4_level/Scene_Table_Plist"})
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(atlas) + ".plist");
-    RestaurantRows::Register();
-    GameInfoStateData = {};
-    GameScaneData = {};
-    for (int i = 0; i < 10; ++i) GameInfoStateData.FoodBoolClear[kHouse][i] = true;
-    for (int i = 0; i < 6; ++i) {
-        GameInfoStateData.KitchenBoolClear[kHouse][i] = true;
-        // Every kitchen at its top level: three places each.
-        GameControl::SetIntDataInfoValue(saved_keys::kKitchenLevel, 2, kHouse, i, -1);
-    }
-    LoadingStaticData = {1, false, 0, kHouse, 5, 0};  // level index 5: no lesson
-    for (int look = 0; look < PeopleData::kLookCount; ++look)
-        PeopleSaveLook.GameWaitTime[look] = 1e6f;
-    h.director().replaceScene(GameScene::scene());
-    h.frames(2);
-    auto* scene = dynamic_cast<GameScene*>(h.scene()->getChildren().front());
-    return scene ? scene->GameCoffee : nullptr;
-}
 
 engine::Vec2 World(engine::Node* n) {
     return n->getParent()->convertToWorldSpace(n->getPosition());
@@ -89,35 +47,21 @@ int KeepKitchenBusy(GameSceneCoffee* k) {
     return started;
 }
 
+// Level index 5 (no lesson), every kitchen at its top level: three places
+// each.
 void BM_CoffeeLevelFrame(benchmark::State& state) {
-    const bool busy = state.range(0) != 0;
-    engine::testing::Harness h;
-    GameSceneCoffee* k = StartCoffeeLevel(h);
-    if (!k) {
-        state.SkipWithError("no coffee level");
-        return;
-    }
-    GameScaneData.FailureKind = 0;  // nothing stops the level
-    int frame = 0;
-    int started = 0;
-    for (auto _ : state) {
-        if (busy && ++frame % 30 == 0) started += KeepKitchenBusy(k);
-        h.step(1.0 / 60.0);
-    }
-    state.counters["started"] = started;
-    state.counters["customers"] = k->OwnerScene ? k->OwnerScene->PeopleSumNum : 0;
-    h.director().reset();
+    bench::RunLevel(state,
+                    {.house = kHouse,
+                     .items = 10,
+                     .atlases = {"FoodsMenuPlist", "SceneOtherPlist", "Scene_Table_Plist"},
+                     .levelIndex = 5,
+                     .kitchens = 6,
+                     .kitchenLevel = 2},
+                    &GameScene::GameCoffee, KeepKitchenBusy);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CoffeeLevelFrame)
-    ->ArgName("busy")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(6000)  // 100 s of the level
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoffeeLevelFrame)->Apply(bench::LevelFrameRuns);
 
 BENCHMARK_MAIN();

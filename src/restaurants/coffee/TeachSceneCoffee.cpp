@@ -29,11 +29,6 @@ constexpr float kOpenSeconds = 3.f;
 constexpr float kNoticeSeconds = 3.5f;
 constexpr float kTextSeconds = 3.f;
 
-struct StepRow {
-    int step;
-    void (Teach::*entry)();
-};
-
 // Which gate a waiting step lets through; a pile gate names the one pile
 // under highlight 1 (-1: any point).
 struct GateRow {
@@ -76,17 +71,12 @@ StationTeach::Opening TeachSceneCoffee::OpenScript(int id) {
 }
 
 bool TeachSceneCoffee::RunStep(int step) {
-    static const StepRow kSteps[] = {
+    static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0},   {2, &Teach::Step2},   {4, &Teach::Step4},   {6, &Teach::Step6},
         {8, &Teach::Step8},   {10, &Teach::Step10}, {12, &Teach::Step12}, {14, &Teach::Step14},
         {16, &Teach::Step16}, {17, &Teach::Step17}, {19, &Teach::Step19}, {100, &Teach::Step100},
     };
-    for (const StepRow& row : kSteps)
-        if (row.step == step) {
-            (this->*row.entry)();
-            return true;
-        }
-    return false;
+    return RunTeachStepRow(this, kSteps, step);
 }
 
 bool TeachSceneCoffee::StepGate(int gate, Vec2 point) const {

@@ -728,31 +728,19 @@ TEST_F(CoffeeSceneTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
     const int coins = GameScaneData.TargetNowNum;
     // The first ice is left to thaw; midway both rescue hooks run and the
     // ice and instant-cook props are switched on.
-    const int thaw =
-        static_cast<int>((kitchen->IceKitchen->MakeTime + kitchen->IceKitchen->BadTime + 0.3) * 60);
-    const int props = thaw + 30 * 60;
     tap(kitchen->IceKitchen->MakerHit);
-    bool sawThawed = false;
-    for (int f = 0; f < 600 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f == thaw) sawThawed = kitchen->IceKitchen->IceVesselState[0] == 2;
-        if (f == props) {
-            level->UseOverPropIdFunc(2);
-            level->UseOverPropIdFunc(3);
-            GameInfoStateData.PropBoolUse[GoodsParentLayer::kIceProp] = true;
-            GameInfoStateData.PropBoolUse[StationScene::kPropInstantCook] = true;
-            level->PauseSetPropUpdataInfo();
-        }
-        if (f > thaw && f % 6 == 0) player.play();
-    }
-    EXPECT_TRUE(sawThawed);
-    EXPECT_GE(player.thrown, 1);
-    EXPECT_EQ(player.served, dishes);
-    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
-    EXPECT_GT(GameScaneData.TargetNowNum, coins);
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
+    sbtest::WholeLevelPlan plan;
+    plan.burntFrame =
+        sbtest::BurntFrame(kitchen->IceKitchen->MakeTime, kitchen->IceKitchen->BadTime, 0.12);
+    plan.burnt = [&] { return kitchen->IceKitchen->IceVesselState[0] == 2; };
+    plan.propsAfter = 30;
+    plan.props = [&] {
+        sbtest::SwitchOnRescuesAndProps(
+            level, {2, 3}, {GoodsParentLayer::kIceProp, StationScene::kPropInstantCook});
+    };
+    plan.maxSeconds = 600;
+    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
+    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace
