@@ -62,8 +62,6 @@ protected:
 TEST_F(BeachRoadTest, TheBeachIsPlayedByDayWithoutTheFireAndByNightWithIt) {
     for (const char* time : {"2027-01-04T10:00", "2027-01-04T20:00"}) {
         const std::string output = run(time);
-        if (output.find("the party's level popup is not built yet") != std::string::npos)
-            GTEST_SKIP() << "the map does not open the party's level popup yet";
         const bool night = std::string(time).find("T20") != std::string::npos;
         EXPECT_NE(output.find("scene GameScene"), std::string::npos) << time;
         EXPECT_NE(output.find("Scene_BackGround_" + std::string(night ? "Night" : "Day")),
