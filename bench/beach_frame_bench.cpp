@@ -1,0 +1,106 @@
+// One frame of a beach level (the party venue frame) with every station
+// busy (the three makers freezing, ready with toppings and melting in turn,
+// piles emptied and refilling, customers waiting) against the same level
+// frame with the venue idle: the difference is what the makers' and piles'
+// timers, bars and markers cost a frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/RestaurantRows.h"
+#include "data/GameScaneData.h"
+#include "data/GlobalRecords.h"
+#include "data/PeopleData.h"
+#include "data/SavedKeys.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/testing/Harness.h"
+#include "level/scene/GameScene.h"
+#include "party/PartySandbeach.h"
+#include "tests/src/support/NullFileSystem.h"
+#include "toolkit/GameControl.h"
+
+namespace {
+
+PartySandbeach* StartBeachLevel(engine::testing::Harness& h) {
+    engine::KeyValueStore::configureShared(
+        {".", "bench_preferences.xml", &sbtest::NullFileSystem::instance(), false});
+    engine::FileUtils::instance().setAssetRoot(SB_ASSET_DIR);
+    for (const char* atlas : {"GameScene/GameScenePlist", "GameScene/ProBar/ProBarPlist",
+                              "GameScene/Party/Party_0_level/SceneTablePlist_1",
+                              "GameScene/Party/Party_0_level/SceneTablePlist_2",
+                              "GameScene/Party/Party_0_level/SceneGoodsPlist"})
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(atlas) + ".plist");
+    RestaurantRows::Register();
+    GameInfoStateData = {};
+    GameScaneData = {};
+    for (int i = 0; i < 7; ++i) {
+        GameInfoStateData.PartyFoodBoolClear[0][i] = true;
+        GameInfoStateData.PartyKitchenBoolClear[0][i] = true;
+        // Every kitchen at its top level: three makers, five pieces a pile.
+        GameControl::SetIntDataInfoValue(saved_keys::kPartyKitchenLevel, 2, 0, i, -1);
+    }
+    LoadingStaticData = {1, true, 0, 0, 3, 0};  // the beach, level index 3: no lesson
+    DataStaticMap.MapId = 0;
+    for (int look = 0; look < PeopleData::kLookCount; ++look)
+        PeopleSaveLook.GameWaitTime[look] = 1e6f;
+    h.director().replaceScene(GameScene::scene());
+    h.frames(2);
+    auto* scene = dynamic_cast<GameScene*>(h.scene()->getChildren().front());
+    return scene ? scene->GameSandbeach : nullptr;
+}
+
+// Keeps every maker working as a player who tops each ready ice cream and
+// throws it away once melted, and uses the piles so that they empty and
+// refill: gives how many cones were placed.
+int KeepVenueBusy(PartySandbeach* b) {
+    int cones = 0;
+    for (int m = 0; m < b->MakerNum; ++m) {
+        if (b->Maker[m].state == 2) b->IceDeleteFunc(m);
+        if (b->Maker[m].state == -1 && b->IceAddFoodsFunc(0)) {
+            b->TakePiece(beach::kPileCone);
+            ++cones;
+        }
+    }
+    b->BellMakerId = cones % (b->MakerNum > 0 ? b->MakerNum : 1);
+    for (int t = 1; t <= beach::kToppings; ++t)
+        if (b->IceAddFoodsFunc(t)) b->TakePiece(t);
+    for (int p = 0; p <= beach::kPileCoconut; ++p)
+        if (b->Pile[p].stock == 0) b->AutoReplenishmentFoods(p, p);
+    b->DeleteCocoFoods();
+    return cones;
+}
+
+void BM_BeachLevelFrame(benchmark::State& state) {
+    const bool busy = state.range(0) != 0;
+    engine::testing::Harness h;
+    PartySandbeach* b = StartBeachLevel(h);
+    if (!b) {
+        state.SkipWithError("no beach level");
+        return;
+    }
+    GameScaneData.FailureKind = 0;  // nothing stops the level
+    int frame = 0;
+    int cones = 0;
+    for (auto _ : state) {
+        if (busy && ++frame % 30 == 0) cones += KeepVenueBusy(b);
+        h.step(1.0 / 60.0);
+    }
+    state.counters["cones"] = cones;
+    state.counters["makers"] = b->MakerNum;
+    h.director().reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BeachLevelFrame)
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(6000)  // 100 s of the level
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,607 @@
+// The beach venue: its dish prices, day and night, the lesson's start and
+// guards, the walk, the makers' freezing and melting, toppings and the bell
+// marker, serving, trash taps and rescues, the ice elf, the piles and their
+// refills, the stage rules, and a whole level played by taps.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "data/DataHouseGoodsInfo.h"
+#include "data/GameScaneData.h"
+#include "engine/base/Log.h"
+#include "engine/editor/EditorTimeline.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "level/customers/PeopleSpawnKey.h"
+#include "level/statusbar/GameStatusBar.h"
+#include "levelflow/GameOverLayer.h"
+#include "tests/src/party/beach/BeachFixture.h"
+#include "tests/src/support/WholeLevel.h"
+
+namespace {
+
+using namespace beach;
+using sbtest::ReportingBeach;
+
+class SandbeachTest : public sbtest::BeachTest {
+protected:
+    // One event of several fingers, began then ended.
+    void multiTap(const std::vector<engine::Vec2>& points) {
+        std::vector<engine::EventDispatcher::TouchPoint> fingers;
+        for (size_t i = 0; i < points.size(); ++i)
+            fingers.push_back({static_cast<int>(i), points[i]});
+        h.touches(engine::TouchPhase::Began, fingers);
+        h.touches(engine::TouchPhase::Ended, fingers);
+    }
+    // The background the level shows (z -1 on its game layer).
+    engine::Sprite* background() const {
+        engine::Node* found = nullptr;
+        for (engine::Node* child : scene->GameLayer->getChildren())
+            if (child->getLocalZOrder() == -1) found = child;
+        return dynamic_cast<engine::Sprite*>(found);
+    }
+    // The frames an editor node's timeline loops over, as "start-end".
+    static std::string loopOf(engine::Node* node) {
+        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
+                                    node->getActionByTag(engine::Action::kInvalidTag))
+                              : nullptr;
+        if (!timeline) return "";
+        return std::to_string(timeline->getStartFrame()) + "-" +
+               std::to_string(timeline->getEndFrame());
+    }
+    // The named animation an editor node's timeline plays, or "".
+    static std::string animationOf(engine::Node* node) {
+        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
+                                    node->getActionByTag(engine::Action::kInvalidTag))
+                              : nullptr;
+        if (!timeline) return "";
+        for (const engine::EditorAnimation& a : timeline->getDescription().animations)
+            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
+                return a.name;
+        return "";
+    }
+    // A ready ice cream with the toppings given on maker `m` of a kitchen.
+    static void readyWith(PartySandbeachLevel* k, int m, std::initializer_list<int> toppings) {
+        k->IceSetAddFoodsFunc(m, 0);
+        k->Maker[m].hit->stopAllActions();
+        k->Maker[m].state = 1;
+        k->Maker[m].menuId = 0;
+        for (int t : toppings) k->IceSetAddFoodsFunc(m, t);
+    }
+};
+
+// ---- building -------------------------------------------------------------------
+
+TEST_F(SandbeachTest, EveryDishCostsItsFoodsAtOnePriceEach) {
+    ASSERT_NE(start(), nullptr);
+    constexpr int g = 7;
+    for (int f = 0; f < 12; ++f) b->FoodInfo[f][DataReadGame::SlotGamePrice] = g;
+    for (int d = 0; d < kDishCount; ++d) GameScaneData.FoodPrice[d] = 0;
+    b->ReadMenuFoodsPriceInit();
+    const std::vector<std::pair<std::set<int>, int>> multiples = {
+        {{0, 16, 17, 21, 22, 23}, 1},
+        {{1, 2, 3, 4, 18, 19, 24, 25, 26}, 2},
+        {{5, 6, 7, 8, 9, 10, 20, 27}, 3},
+        {{11, 12, 13, 14}, 4},
+        {{15}, 5}};
+    for (const auto& [dishes, times] : multiples)
+        for (int d : dishes) EXPECT_EQ(GameScaneData.FoodPrice[d], times * g) << "dish " << d;
+}
+
+TEST_F(SandbeachTest, TheBeachIsBuiltByDayOrByNightWithTheFire) {
+    struct Case {
+        int hour;
+        int minute;
+        bool day;
+    };
+    const Case cases[] = {{5, 59, false}, {6, 0, true}, {17, 59, true}, {18, 0, false}};
+    for (const Case& c : cases) {
+        clock.setSeconds(sbtest::kNoon + (c.hour - 12) * 3600 + c.minute * 60);
+        ASSERT_NE(start(), nullptr);
+        EXPECT_EQ(b->BoolDayTime, c.day) << c.hour << ":" << c.minute;
+        engine::Sprite* back = background();
+        ASSERT_NE(back, nullptr);
+        EXPECT_NE(back->getSourceName().find(c.day ? "Day" : "Night"), std::string::npos);
+        EXPECT_EQ(back->getChildrenCount(), c.day ? 0u : 1u) << "the fire by night";
+        EXPECT_EQ(b->HouseId, -1);
+        EXPECT_EQ(b->PartyId, 0);
+    }
+}
+
+TEST_F(SandbeachTest, TheLessonStartsAtLevelZeroWithItsSignAndPrefillsMakerOne) {
+    struct Case {
+        int level;
+        bool sign;
+        bool lesson;
+    };
+    const Case cases[] = {{0, true, true}, {0, false, false}, {3, true, false}};
+    for (const Case& c : cases) {
+        LoadingStaticData.LevelId = c.level;
+        GameControl::SetBoolDataInfoValue(saved_keys::kPartyTeach, c.sign, 0, 0, -1);
+        ASSERT_NE(start(), nullptr);
+        EXPECT_EQ(scene->BoolTeach, c.lesson) << "level " << c.level;
+        EXPECT_EQ(b->TeachNode->Running(), c.lesson);
+        EXPECT_EQ(b->TeachNode->getTag(), 530);
+        EXPECT_EQ(b->Maker[1].state, c.lesson ? 1 : -1);
+        EXPECT_EQ(b->Maker[1].menuId, -1) << "the lesson's ice cream has no dish yet";
+        EXPECT_EQ(b->Maker[1].parts[0], c.lesson);
+    }
+}
+
+TEST_F(SandbeachTest, WithFewerThanTwoMakersThereIsNoLessonAndNoMarkerWithoutItsMaker) {
+    for (int makers : {0, 1}) {
+        engine::LogCapture logs;
+        ReportingBeach* k = standalone(makers, 5, 8, 3, true);
+        ASSERT_NE(k, nullptr);
+        EXPECT_FALSE(k->Playable()) << makers;
+        EXPECT_TRUE(logs.contains("the lesson needs two")) << makers;
+        EXPECT_TRUE(logs.contains("the lesson's ice cream has no maker")) << makers;
+        EXPECT_EQ(k->Maker[1].state, -1) << "nothing is prefilled";
+        EXPECT_EQ(logs.contains("no maker 0 for the bell marker"), makers == 0);
+        k->SetBellPostSign();  // no maker holds anything: the marker stays
+        EXPECT_EQ(k->BellMakerId, 0);
+    }
+    EXPECT_TRUE(standalone(2, 5, 8)->Playable());
+}
+
+TEST_F(SandbeachTest, LockedGoodsLeaveTheirPilesOffTheTableAndTheWalkPassesThem) {
+    GameInfoStateData.PartyFoodBoolClear[0][3] = false;     // mango
+    GameInfoStateData.PartyKitchenBoolClear[0][6] = false;  // the coconut pile
+    ASSERT_NE(start(), nullptr);
+    EXPECT_FALSE(b->Pile[3].built);
+    EXPECT_EQ(b->Pile[3].hit, nullptr);
+    EXPECT_FALSE(b->Pile[kPileCoconut].built);
+    EXPECT_TRUE(b->Pile[4].built);
+    readyWith(b, 0, {});
+    const int clicks = effectPlays("ClickFood");
+    for (int p : {3, kPileCoconut}) {
+        const engine::Vec2 at = b->TableSprite->convertToWorldSpace(kPileLooks[p].at);
+        h.tap(at);
+    }
+    EXPECT_EQ(effectPlays("ClickFood"), clicks);
+    EXPECT_EQ(b->Maker[0].menuId, 0);
+    EXPECT_EQ(b->ClickNeedPeoplKind(kItemCoconut, {0, 0}), -1);
+}
+
+TEST_F(SandbeachTest, TableValuesAreKeptWithinTheLayout) {
+    engine::LogCapture logs;
+    ReportingBeach* k = standalone(7, -3, 1, 9);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->MakerNum, kMakers);
+    EXPECT_EQ(k->Pile[kPileCone].num, kPieces);
+    EXPECT_EQ(k->Pile[kPileCone].stock, kPieces);
+    EXPECT_EQ(k->MakeTime, 0);
+    EXPECT_EQ(k->Pile[kPileCone].makeTime, 0);
+    GameInfoStateData.PartyAwardLevel[0] = 4;  // stage 2: melting 2 s sooner
+    LoadingStaticData.LevelId = 2;
+    EXPECT_EQ(standalone(3, 5, 1)->BadTime, 0) << "never below 0";
+    EXPECT_TRUE(logs.contains("beach makers count 7 outside 0..3"));
+    EXPECT_TRUE(logs.contains("beach pile count 9 outside 0..5"));
+}
+
+TEST_F(SandbeachTest, TheMeltingTimeIsCutByTwoSecondsUnlessTheStageIsZeroOneOrFour) {
+    struct Case {
+        int award;
+        int level;
+        int stage;
+        bool cut;
+    };
+    const Case cases[] = {{0, 3, 0, false}, {0, 25, 1, false}, {4, 2, 2, true},
+                          {4, 25, 3, true}, {-1, 0, 4, false}, {-1, 2, 5, true},
+                          {-1, 1, 6, true}, {-1, 3, 7, true},  {-2, 3, -1, true}};
+    for (const Case& c : cases) {
+        GameInfoStateData.PartyAwardLevel[0] = c.award;
+        LoadingStaticData.LevelId = c.level;
+        ASSERT_EQ(DataHouseGoodsInfo::PartyLevelStage(), c.stage);
+        EXPECT_EQ(standalone(2, 5, 8)->BadTime, c.cut ? 6 : 8) << "stage " << c.stage;
+    }
+}
+
+TEST_F(SandbeachTest, ABeachLevelTakesThePartysStageCutOfPatience) {
+    for (int look = 0; look < PeopleData::kLookCount; ++look)
+        PeopleSaveLook.PublicWaitTime[0][look] = 40;
+    GameInfoStateData.PartyAwardLevel[0] = 0;  // stage 0: no cut
+    ASSERT_NE(startLevel(), nullptr);
+    const float plain = PeopleSaveLook.GameWaitTime[0];
+    GameInfoStateData.PartyAwardLevel[0] = 4;  // stage 2 at level 3: 6 s less
+    LoadingStaticData.LevelId = 3;
+    ASSERT_NE(startLevel(), nullptr);
+    EXPECT_FLOAT_EQ(PeopleSaveLook.GameWaitTime[0], plain - 6);
+    EXPECT_GT(plain, 40) << "the venue's own extra patience";
+}
+
+// ---- the makers -------------------------------------------------------------------
+
+TEST_F(SandbeachTest, AConeFreezesThenMeltsInTwoHalvesAndReportsItsMaker) {
+    for (auto [award, melt] : {std::pair{0, 13.18}, std::pair{4, 11.18}}) {
+        GameInfoStateData.PartyAwardLevel[0] = award;  // stage 0, then stage 2
+        LoadingStaticData.LevelId = 3;
+        ReportingBeach* k = standalone(2, 5, 8);
+        k->IceAddFoodsFunc(0);
+        k->IceAddFoodsFunc(0);
+        EXPECT_EQ(k->Maker[1].state, 0);
+        h.advance(5.1);
+        EXPECT_EQ(k->Maker[0].state, 0) << "still freezing at 5.1 s";
+        h.advance(0.15);
+        EXPECT_EQ(k->Maker[0].state, 1) << "ready at 5.18 s";
+        EXPECT_EQ(k->Maker[0].menuId, 0);
+        h.advance(melt - 5.25 - 0.1);
+        EXPECT_EQ(k->Maker[0].state, 1);
+        EXPECT_TRUE(k->reports.empty());
+        h.advance(0.2);
+        EXPECT_EQ(k->Maker[0].state, 2) << "melted at " << melt;
+        EXPECT_EQ(k->reports, (std::vector<int>{300, 301}));
+        k->removeFromParent();
+    }
+    EXPECT_EQ(effectPlays("FoodIce_Bad"), 4);
+}
+
+TEST_F(SandbeachTest, AConeTapWithEveryMakerHoldingAConeTakesNoStock) {
+    kitchenLevel(0, 2);  // three makers
+    kitchenLevel(1, 2);  // five cones
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(b->MakerNum, 3);
+    for (int i = 0; i < 3; ++i) conePile();
+    EXPECT_EQ(b->Pile[kPileCone].stock, 2);
+    conePile();
+    EXPECT_EQ(b->Pile[kPileCone].stock, 2);
+    for (int m = 0; m < 3; ++m) EXPECT_EQ(b->Maker[m].state, 0);
+}
+
+TEST_F(SandbeachTest, ToppingsGoOnlyOntoTheMarkedReadyIceCreamEachOnce) {
+    ASSERT_NE(start(), nullptr);
+    conePile();
+    pile(1);
+    EXPECT_FALSE(b->Maker[0].parts[1]) << "not on a freezing cone";
+    EXPECT_EQ(b->Pile[1].stock, 3);
+    h.advance(b->MakeTime + 0.25);
+    pile(3);
+    pile(1);
+    pile(1);
+    EXPECT_EQ(b->Pile[1].stock, 2) << "the second strawberry took no piece";
+    EXPECT_EQ(b->Maker[0].menuId, 6) << "mango then strawberry";
+    // Every topping set gives its dish, in any order.
+    const std::vector<std::pair<std::vector<int>, int>> sets = {
+        {{1}, 1},        {{2}, 2},        {{3}, 3},        {{4}, 4},        {{2, 1}, 5},
+        {{1, 3}, 6},     {{4, 1}, 7},     {{3, 2}, 8},     {{2, 4}, 9},     {{4, 3}, 10},
+        {{3, 1, 2}, 11}, {{1, 4, 2}, 12}, {{4, 3, 1}, 13}, {{2, 3, 4}, 14}, {{4, 2, 3, 1}, 15}};
+    for (const auto& [toppings, dish] : sets) {
+        b->IceDeleteFunc(1);
+        b->IceSetAddFoodsFunc(1, 0);
+        b->Maker[1].hit->stopAllActions();
+        b->Maker[1].state = 1;
+        b->Maker[1].menuId = 0;
+        for (int t : toppings) b->IceSetAddFoodsFunc(1, t);
+        EXPECT_EQ(b->Maker[1].menuId, dish) << "dish " << dish;
+    }
+}
+
+TEST_F(SandbeachTest, TheBellMovesTheMarkerToTheNextMakerHoldingACone) {
+    kitchenLevel(0, 2);
+    ASSERT_NE(start(), nullptr);
+    readyWith(b, 0, {});
+    b->IceSetAddFoodsFunc(2, 0);  // freezing
+    EXPECT_EQ(loopOf(b->Maker[0].glowworm), "15-95") << "the marker starts lit on maker 0";
+    bell();
+    EXPECT_EQ(b->BellMakerId, 2);
+    EXPECT_EQ(loopOf(b->Maker[2].glowworm), "15-95");
+    EXPECT_EQ(loopOf(b->Maker[0].glowworm), "115-280") << "going out";
+    EXPECT_EQ(loopOf(b->BellNode), "50-225") << "the ring";
+    EXPECT_FALSE(b->BoolBellReady) << "the ring plays";
+    h.advance(0.9);
+    EXPECT_TRUE(b->BoolBellReady);
+    bell();
+    EXPECT_EQ(b->BellMakerId, 0);
+    EXPECT_EQ(effectPlays("Lingdang"), 2);
+    // Only the marked maker holds an ice cream: sound 4, the marker stays.
+    b->IceDeleteFunc(2);
+    const int clicks = effectPlays("ClickFood");
+    bell();
+    EXPECT_EQ(b->BellMakerId, 0);
+    EXPECT_EQ(effectPlays("ClickFood"), clicks + 1);
+    EXPECT_EQ(effectPlays("Lingdang"), 2);
+}
+
+// ---- serving, trash and rescues -------------------------------------------------
+
+TEST_F(SandbeachTest, AServedIceCreamEndsTheEventAndEmptiesItsMaker) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_NE(wanting(1), nullptr);
+    readyWith(b, 0, {1});
+    const int before = AchievementData.PartyAchiPlan[0][kAchievementIceCream];
+    multiTap({centre(b->Maker[0].hit), centre(b->Pile[kPileCone].hit)});
+    EXPECT_EQ(b->Maker[0].state, -1);
+    EXPECT_EQ(b->Maker[0].cone, nullptr);
+    EXPECT_EQ(b->Pile[kPileCone].stock, 3) << "the second finger was not looked at";
+    EXPECT_EQ(AchievementData.PartyAchiPlan[0][kAchievementIceCream], before + 1);
+    EXPECT_EQ(effectPlays("MoveFood"), 1);
+}
+
+TEST_F(SandbeachTest, AnUnwantedIceCreamCountsATrashTapAndLetsTheNextFingerAct) {
+    ASSERT_NE(start(), nullptr);
+    readyWith(b, 0, {2});
+    multiTap({centre(b->Maker[0].hit), centre(b->Pile[kPileCone].hit)});
+    EXPECT_EQ(b->Maker[0].trashCount, 1);
+    EXPECT_EQ(b->Maker[1].state, 0) << "the cone pile took the second finger";
+    // A held pile ignores a second finger.
+    h.touchBegin(centre(b->Pile[kPileCone].hit), 0);
+    h.touchBegin(centre(b->Pile[kPileCone].hit), 1);
+    EXPECT_EQ(b->Pile[kPileCone].stock, 2) << "no maker free, and one take only";
+    h.touchEnd({0, 0}, 0);
+    h.touchEnd({0, 0}, 1);
+    EXPECT_FALSE(b->Pressed(kFlagConePile));
+}
+
+TEST_F(SandbeachTest, TrashTapsThrowAReadyOrMeltedIceCreamOnlyQuickly) {
+    ASSERT_NE(start(), nullptr);
+    readyWith(b, 0, {});
+    maker(0);
+    h.advance(0.3);
+    maker(0);
+    EXPECT_EQ(b->Maker[0].state, 1) << "0.3 s apart";
+    h.advance(0.1);
+    maker(0);
+    EXPECT_EQ(b->Maker[0].state, -1) << "within 0.25 s";
+    // A freezing maker is passed over: the tap rings the bell instead when
+    // the bell shares the point.
+    b->IceSetAddFoodsFunc(0, 0);
+    maker(0);
+    maker(0);
+    EXPECT_EQ(b->Maker[0].state, 0);
+    EXPECT_EQ(b->Maker[0].trashCount, 0);
+}
+
+TEST_F(SandbeachTest, ABellTapWhoseTouchCountsATrashTapRingsNothing) {
+    ASSERT_NE(start(), nullptr);
+    readyWith(b, 0, {});
+    b->IceSetAddFoodsFunc(1, 0);
+    b->BellHit->setPosition(b->Maker[0].hit->getPosition());
+    maker(0);
+    EXPECT_EQ(b->BellMakerId, 0);
+    EXPECT_EQ(effectPlays("Lingdang"), 0);
+    EXPECT_EQ(b->Maker[0].trashCount, 1);
+    b->BellHit->setPosition(b->Maker[1].hit->getPosition());  // freezing: passed over
+    maker(1);
+    EXPECT_EQ(b->BellMakerId, 1);
+}
+
+TEST_F(SandbeachTest, NothingIsThrownDuringTheLesson) {
+    LoadingStaticData.LevelId = 0;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(b->BoolTeach);
+    for (int i = 0; i < 4; ++i) maker(1);
+    EXPECT_EQ(b->Maker[1].state, 1);
+    EXPECT_EQ(b->Maker[1].trashCount, 0);
+}
+
+TEST_F(SandbeachTest, TheRescuesEmptyMeltedMakersAndTheThawOneReconesReadyOnes) {
+    kitchenLevel(0, 2);
+    ASSERT_NE(start(), nullptr);
+    for (bool thaw : {false, true}) {
+        for (int m = 0; m < 3; ++m) b->IceDeleteFunc(m);
+        readyWith(b, 0, {});
+        b->IceBadDeleteFoods(0);
+        readyWith(b, 1, {1, 2});
+        b->IceSetAddFoodsFunc(2, 0);
+        ASSERT_EQ(b->Maker[0].state, 2);
+        scene->UseOverPropIdFunc(thaw ? 3 : 2);
+        EXPECT_EQ(b->Maker[0].state, -1);
+        EXPECT_EQ(b->Maker[1].state, thaw ? 0 : 1);
+        EXPECT_EQ(b->Maker[1].parts[1], !thaw) << "a re-coned maker loses its toppings";
+        EXPECT_EQ(b->Maker[1].menuId, thaw ? -1 : 5);
+        EXPECT_EQ(b->Maker[2].state, 0);
+    }
+}
+
+TEST_F(SandbeachTest, TheIceElfKeepsIceCreamsReadyEvenWhenSwitchedOnDuringTheMelt) {
+    GameInfoStateData.PropBoolUse[PartyVenue::kPropIceElf] = true;
+    ASSERT_NE(start(), nullptr);
+    readyCone();
+    h.advance(b->BadTime + 5);
+    EXPECT_EQ(b->Maker[0].state, 1);
+    ASSERT_NE(b->Maker[0].elf, nullptr);
+    EXPECT_EQ(animationOf(b->Maker[0].elf), "work");
+    ASSERT_NE(wanting(0), nullptr);
+    maker(0);
+    EXPECT_EQ(b->Maker[0].state, -1) << "served";
+    EXPECT_EQ(animationOf(b->Maker[0].elf), "normal");
+    // Off, then on again from the pause popup while a melt counts down.
+    GameInfoStateData.PropBoolUse[PartyVenue::kPropIceElf] = false;
+    readyCone();
+    h.advance(b->BadTime * 0.25);
+    GameInfoStateData.PropBoolUse[PartyVenue::kPropIceElf] = true;
+    b->PauseUsePropAct(PartyVenue::kPropIceElf);
+    h.advance(b->BadTime + 1);
+    EXPECT_EQ(b->Maker[0].state, 1);
+}
+
+// ---- the piles -----------------------------------------------------------------------
+
+TEST_F(SandbeachTest, AnEmptyPileBobsItsMarkerAndOneTapRefillsIt) {
+    ASSERT_NE(start(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        b->IceAddFoodsFunc(0) ? b->TakePiece(0) : void();
+        b->IceDeleteFunc(0);
+    }
+    EXPECT_EQ(b->Pile[0].stock, 0);
+    EXPECT_TRUE(b->RefillMarker[0]->isVisible());
+    EXPECT_GT(b->RefillMarker[0]->getNumberOfRunningActions(), 0u) << "it bobs";
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(b->Pile[0].pieces[i]->isVisible());
+    conePile();
+    conePile();
+    EXPECT_EQ(b->Pile[0].refillState, 0);
+    EXPECT_FALSE(b->RefillMarker[0]->isVisible());
+    EXPECT_EQ(b->Maker[0].state, -1) << "an empty pile gives nothing";
+    h.advance(b->Pile[0].makeTime + 0.1);
+    EXPECT_EQ(b->Pile[0].stock, 0);
+    h.advance(0.15);
+    EXPECT_EQ(b->Pile[0].stock, 3);
+    EXPECT_EQ(effectPlays("GetKey"), 1) << "one refill";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(b->Pile[0].pieces[i]->isVisible());
+}
+
+TEST_F(SandbeachTest, TheRefillPropRefillsAnEmptiedPileAtOnce) {
+    GameInfoStateData.PropBoolUse[PartyVenue::kPropRefill] = true;
+    ASSERT_NE(start(), nullptr);
+    for (int i = 0; i < 3; ++i) b->TakePiece(0);
+    EXPECT_EQ(b->Pile[0].refillState, 0);
+    EXPECT_FALSE(b->RefillMarker[0]->isVisible());
+    h.advance(b->Pile[0].makeTime + 0.25);
+    EXPECT_EQ(b->Pile[0].stock, 3);
+}
+
+TEST_F(SandbeachTest, TheStrawberryFillTopShowsHowFullThePileIs) {
+    kitchenLevel(2, 2);  // five strawberries
+    ASSERT_NE(start(), nullptr);
+    BeachPile& strawberry = b->Pile[kPileStrawberry];
+    ASSERT_EQ(strawberry.stock, 5);
+    auto top = [&] {
+        return strawberry.fillTop->isVisible() ? frameOf(strawberry.fillTop) : std::string("-");
+    };
+    const std::string dir = kIceDir;
+    EXPECT_EQ(top(), dir + "Pile_Vessel_St_1.png");
+    const char* after[] = {"Pile_Vessel_St_1.png", "Pile_Vessel_St_1.png", "Pile_Vessel_St_2.png",
+                           "Pile_Vessel_St_3.png", nullptr};
+    for (const char* frame : after) {
+        b->TakePiece(kPileStrawberry);
+        EXPECT_EQ(top(), frame ? dir + frame : "-") << strawberry.stock << " left";
+    }
+    pile(kPileStrawberry);
+    h.advance(strawberry.makeTime + 0.25);
+    EXPECT_EQ(top(), dir + "Pile_Vessel_St_1.png");
+}
+
+TEST_F(SandbeachTest, AnEmptyCoconutPileRefillsSilentlyAndServesNothing) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_NE(wanting(kDishCoconut), nullptr);
+    for (int i = 0; i < 3; ++i) b->DeleteCocoFoods();
+    const int clicks = effectPlays("ClickFood");
+    pile(kPileCoconut);
+    EXPECT_EQ(effectPlays("ClickFood"), clicks);
+    EXPECT_EQ(effectPlays("MoveFood"), 0);
+    EXPECT_EQ(b->Pile[kPileCoconut].refillState, 0);
+    h.advance(b->Pile[kPileCoconut].makeTime + 0.25);
+    pile(kPileCoconut);
+    EXPECT_EQ(effectPlays("MoveFood"), 1) << "served once refilled";
+    EXPECT_EQ(b->Pile[kPileCoconut].stock, 2);
+}
+
+// ---- a whole level ---------------------------------------------------------------------
+
+// Plays by taps: serves what is wanted, tops the marked ice cream for an
+// order, rings the bell, throws away what melted or nobody can want, cones
+// the free makers and refills empty piles.
+class BeachPlayer {
+public:
+    BeachPlayer(engine::testing::Harness& h, GameScene* scene, PartySandbeach* b)
+        : h_(h), scene_(scene), b_(b) {}
+    void play() {
+        if (serve() || melted() || topping() || refill() || cone()) return;
+    }
+    int served = 0;
+    int thrown = 0;
+
+private:
+    void tap(engine::Node* n) {
+        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+    }
+    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
+    bool serve() {
+        if (b_->Pile[kPileCoconut].built && b_->Pile[kPileCoconut].stock > 0 && wants(kDishCoconut))
+            return served++, tap(b_->Pile[kPileCoconut].hit), true;
+        for (int m = 0; m < b_->MakerNum; ++m)
+            if (wants(b_->GetFoodsMenuNeedId(kItemIceCream, m)))
+                return served++, tap(b_->Maker[m].hit), true;
+        return false;
+    }
+    bool melted() {
+        for (int m = 0; m < b_->MakerNum; ++m) {
+            const bool stale = b_->Maker[m].state == 1 && b_->Maker[m].menuId > 0 &&
+                               !wants(b_->Maker[m].menuId) && !grows(m);
+            if (b_->Maker[m].state != 2 && !stale) continue;
+            tap(b_->Maker[m].hit);
+            h_.step();
+            tap(b_->Maker[m].hit);
+            ++thrown;
+            return true;
+        }
+        return false;
+    }
+    // Whether a topping could still make maker m's ice cream wanted.
+    bool grows(int m) const {
+        for (int d = 0; d <= 15; ++d) {
+            if (!wants(d)) continue;
+            bool fits = true;
+            for (int t = 1; t <= kToppings; ++t) {
+                bool listed = false;
+                for (int f = 0; f < 5 && kDishFoods[d][f] >= 0; ++f)
+                    listed |= kDishFoods[d][f] == t;
+                if (b_->Maker[m].parts[t] && !listed) fits = false;
+            }
+            if (fits) return true;
+        }
+        return false;
+    }
+    bool topping() {
+        const int m = b_->BellMakerId;
+        if (b_->Maker[m].state != 1 || wants(b_->Maker[m].menuId)) return ring();
+        for (int d = 1; d <= 15; ++d) {
+            if (!wants(d)) continue;
+            for (int t = 1; t <= kToppings; ++t) {
+                bool listed = false;
+                for (int f = 0; f < 5 && kDishFoods[d][f] >= 0; ++f)
+                    listed |= kDishFoods[d][f] == t;
+                if (listed && !b_->Maker[m].parts[t] && b_->Pile[t].built && b_->Pile[t].stock > 0)
+                    return tap(b_->Pile[t].hit), true;
+            }
+        }
+        return ring();
+    }
+    bool ring() {
+        for (int m = 0; m < b_->MakerNum; ++m)
+            if (m != b_->BellMakerId && b_->Maker[m].state == 1 && !wants(b_->Maker[m].menuId) &&
+                b_->BoolBellReady)
+                return tap(b_->BellHit), true;
+        return false;
+    }
+    bool refill() {
+        for (int p = 0; p <= kPileCoconut; ++p)
+            if (b_->Pile[p].built && b_->Pile[p].stock == 0 && b_->Pile[p].refillState == -1)
+                return tap(b_->Pile[p].hit), true;
+        return false;
+    }
+    bool cone() {
+        for (int m = 0; m < b_->MakerNum; ++m)
+            if (b_->Maker[m].state == -1 && b_->Pile[0].stock > 0)
+                return tap(b_->Pile[0].hit), true;
+        return false;
+    }
+
+    engine::testing::Harness& h_;
+    GameScene* scene_;
+    PartySandbeach* b_;
+};
+
+TEST_F(SandbeachTest, AWholeLevelIsPlayedByTapsOnTheBeach) {
+    kitchenLevel(0, 2);
+    GameScene* level = startLevel();
+    ASSERT_NE(level, nullptr);
+    PartySandbeach* kitchen = level->GameSandbeach;
+    ASSERT_NE(kitchen, nullptr);
+    // A beach level runs on its clock; its target counts the dishes served.
+    sbtest::PrepareWholeLevel(level);
+    ASSERT_TRUE(level->StatusBar->BoolTimeLevel);
+    BeachPlayer player(h, level, kitchen);
+    for (int f = 0; f < 400 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
+        h.step();
+        if (f % 6 == 0) player.play();
+    }
+    EXPECT_GE(player.served, 5);
+    EXPECT_EQ(GameScaneData.TargetNowNum, player.served) << "every serving tap served";
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
+}
+
+}  // namespace
