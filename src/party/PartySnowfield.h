@@ -44,9 +44,9 @@ class TeachScene_1_Party : public PartyTeach, public PartySnowfieldData {
 public:
     static TeachScene_1_Party* create();
     const char* typeName() const override { return "TeachScene_1_Party"; }
-    void CreateInitTeach(GameScene* scene, int party, int script);
     int Step() const { return TeachStep; }
 
+    // The variant, read from the clock when the script starts.
     bool BoolTeachDay = false;
     // The kitchen the steps point at.
     PartySnowfieldLevel* Kitchen = nullptr;

@@ -41,11 +41,6 @@ TeachScene_1_Party* TeachScene_1_Party::create() {
     return engine::createObject<TeachScene_1_Party>();
 }
 
-void TeachScene_1_Party::CreateInitTeach(GameScene* scene, int party, int script) {
-    BoolTeachDay = GameControl::TimeBoolDayNight();
-    PartyTeach::CreateInitTeach(scene, party, script);
-}
-
 bool TeachScene_1_Party::StepWaitsFor(int step, int kind) const {
     for (const Gate& g : kGates)
         if (g.step == step) return kind == (BoolTeachDay ? g.day : g.night);

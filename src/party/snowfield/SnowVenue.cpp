@@ -41,8 +41,11 @@ bool PartySnowfield::init(GameScene* scene) {
 
 void PartySnowfield::CreateGameTeach() {
     TeachNode = TeachScene_1_Party::create();
-    if (TeachNode) TeachNode->Kitchen = this;
+    if (!TeachNode) return;
+    TeachNode->Kitchen = this;
     AttachTeach(TeachNode);
+    // The script's variant is the time of day at its start.
+    if (TeachNode->Running()) TeachNode->BoolTeachDay = GameControl::TimeBoolDayNight();
 }
 
 void PartySnowfield::ReadMenuFoodsPriceInit() {
