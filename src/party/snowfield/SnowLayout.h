@@ -1,7 +1,7 @@
 // The snowfield venue as data: its press flags and tutorial kinds, foods and
 // kitchens, the dish, recipe and match tables, the failure slots, the file
 // names and where every station sits. Positions are table coordinates (the
-// 1560 by 604 table, its origin at the game layer's).
+// 1560 by 604 table; a 1280-wide frame shows x 190 to 1470 of it).
 #pragma once
 
 #include "engine/base/Types.h"
@@ -163,16 +163,16 @@ struct HitScale {
     float y;
 };
 
-inline constexpr engine::Vec2 kMainPiles[kGroup] = {{120, 120}, {240, 120}, {360, 120}};
+inline constexpr engine::Vec2 kMainPiles[kGroup] = {{270, 100}, {395, 100}, {520, 100}};
 inline constexpr HitScale kMainPileHit = {1.2f, 1.2f};
-inline constexpr engine::Vec2 kFlavourPiles[kGroup] = {{500, 90}, {590, 90}, {680, 90}};
+inline constexpr engine::Vec2 kFlavourPiles[kGroup] = {{640, 100}, {750, 100}, {860, 100}};
 inline constexpr HitScale kFlavourHit = {1.05f, 1.f};
-inline constexpr engine::Vec2 kMagicPiles[kGroup] = {{820, 90}, {910, 90}, {1000, 90}};
-inline constexpr engine::Vec2 kMagicActs[kGroup] = {{700, 330}, {700, 330}, {700, 330}};
+inline constexpr engine::Vec2 kMagicPiles[kGroup] = {{990, 220}, {1105, 220}, {1220, 220}};
+inline constexpr engine::Vec2 kMagicActs[kGroup] = {{780, 380}, {780, 380}, {780, 380}};
 inline constexpr HitScale kMagicHit = {1.15f, 1.15f};
-inline constexpr engine::Vec2 kMatchPiles[kGroup] = {{1180, 90}, {1280, 90}, {1380, 90}};
+inline constexpr engine::Vec2 kMatchPiles[kGroup] = {{1120, 100}, {1240, 100}, {1360, 100}};
 inline constexpr HitScale kMatchPileHit = {1.1f, 1.f};
-inline constexpr engine::Vec2 kMatchVessel = {1280, 250};
+inline constexpr engine::Vec2 kMatchVessel = {1380, 250};
 inline constexpr HitScale kMatchVesselHit = {1.28f, 1.2f};
 inline constexpr int kMatchLogoZ[kGroup] = {3, 4, 2};
 // The vessel's logos, in its own space, for one, two and three logos.
@@ -188,32 +188,32 @@ struct OvenPlace {
     engine::Vec2 elf;
 };
 inline constexpr OvenPlace kOvenPlaces[kOvens] = {
-    {{160, 300}, {160, 230}, {215, 260}},
-    {{300, 300}, {300, 230}, {355, 260}},
-    {{440, 300}, {440, 230}, {495, 260}},
+    {{280, 300}, {280, 225}, {335, 260}},
+    {{420, 300}, {420, 225}, {475, 260}},
+    {{560, 300}, {560, 225}, {615, 260}},
 };
 inline constexpr HitScale kOvenHit = {1.3f, 1.2f};
 
 // The stone table: main, flavour and side places, the dish on its slab.
-inline constexpr engine::Vec2 kTablePlaces[kSides] = {{620, 250}, {720, 250}, {820, 250}};
+inline constexpr engine::Vec2 kTablePlaces[kSides] = {{680, 250}, {780, 250}, {880, 250}};
 inline constexpr float kTablePlaceHit = 0.9f;
 inline constexpr float kMaterialScale = 0.9f;
-inline constexpr engine::Vec2 kTableDish = {720, 360};
+inline constexpr engine::Vec2 kTableDish = {780, 380};
 inline constexpr HitScale kTableDishHit = {1.5f, 1.4f};
 
-inline constexpr engine::Vec2 kPlatePlaces[kPlates] = {{960, 300}, {1060, 300}, {1160, 300}};
+inline constexpr engine::Vec2 kPlatePlaces[kPlates] = {{960, 380}, {1070, 380}, {1180, 380}};
 inline constexpr HitScale kPlateHit = {1.f, 0.9f};
 inline constexpr int kPlateDishZ[kPlates] = {22, 21, 22};
 inline constexpr float kPlateScale = 0.83f;
 
 // The side order: its pile, timing bar, knife node and bar, and the vessels.
-inline constexpr engine::Vec2 kSidePile = {1440, 300};
+inline constexpr engine::Vec2 kSidePile = {1380, 420};
 inline constexpr HitScale kSidePileHit = {2.f, 1.4f};
-inline constexpr engine::Vec2 kSideTimingBar = {1440, 430};
-inline constexpr engine::Vec2 kSideKnife = {1440, 330};
-inline constexpr engine::Vec2 kSideBar = {1440, 220};
-inline constexpr engine::Vec2 kSideElf = {1495, 260};
-inline constexpr engine::Vec2 kVessels[kSides] = {{1000, 450}, {1110, 450}, {1220, 450}};
+inline constexpr engine::Vec2 kSideTimingBar = {1380, 540};
+inline constexpr engine::Vec2 kSideKnife = {1380, 450};
+inline constexpr engine::Vec2 kSideBar = {1380, 340};
+inline constexpr engine::Vec2 kSideElf = {1300, 470};
+inline constexpr engine::Vec2 kVessels[kSides] = {{680, 520}, {860, 520}, {1030, 520}};
 inline constexpr HitScale kVesselHits[kSides] = {{1.65f, 1.3f}, {1.55f, 1.2f}, {1.45f, 1.2f}};
 inline constexpr float kVesselScales[kSides] = {1.f, 0.95f, 0.8f};
 // The timing game, in the bar's own space.
@@ -232,10 +232,10 @@ inline constexpr float kTeachNightMarkerSeconds = 0.15f;
 inline constexpr int kTeachNightMarkerStep = 39;
 
 // The pet.
-inline constexpr engine::Vec2 kPet = {80, 470};
-inline constexpr engine::Vec2 kPetNest = {80, 430};
-inline constexpr engine::Vec2 kPetBar = {80, 560};
-inline constexpr engine::Vec2 kPetHint = {170, 540};
-inline constexpr engine::Vec2 kPetSmoke = {80, 480};
+inline constexpr engine::Vec2 kPet = {300, 470};
+inline constexpr engine::Vec2 kPetNest = {300, 430};
+inline constexpr engine::Vec2 kPetBar = {300, 570};
+inline constexpr engine::Vec2 kPetHint = {400, 540};
+inline constexpr engine::Vec2 kPetSmoke = {300, 480};
 
 }  // namespace snow
