@@ -374,9 +374,12 @@ void PartySnowfieldLevel::PauseUsePropAct(int prop) {
 
 void PartySnowfieldLevel::UsePropIceAct(EnumPropUseId phase, int index) {
     if (phase == PropUseBuy) {
-        for (int i = 0; i < OvenNum; ++i)
-            Oven[i].elf = CreatePropIceAct(true, kOvenPlaces[i].elf, kElfScale, phase);
-        if (SidePile) SideElf = CreatePropIceAct(true, kSideElf, kElfScale, phase);
+        auto replace = [this, phase](engine::Node*& elf, engine::Vec2 at) {
+            if (elf) elf->removeFromParent();
+            elf = CreatePropIceAct(true, at, kElfScale, phase);
+        };
+        for (int i = 0; i < OvenNum; ++i) replace(Oven[i].elf, kOvenPlaces[i].elf);
+        if (SidePile) replace(SideElf, kSideElf);
         return;
     }
     engine::Node** elf = index == kElfSideOrder ? &SideElf

@@ -543,6 +543,23 @@ TEST_F(SnowfieldTest, TapsOnARipeFoodASidePortionOrTheSidePileLetTheEventGoOn) {
     EXPECT_EQ(s->TableMaterialId[1], 1);
 }
 
+TEST_F(SnowfieldTest, ATapOnADishThatCannotGoAnywhereCountsATrashTap) {
+    ASSERT_NE(start(), nullptr);  // two quick taps throw a thing away
+    mix(s, 0, 0, 2, 2);
+    ASSERT_EQ(s->TableDishId, kFailDish);
+    tap(s->TableDishHit);
+    EXPECT_EQ(s->TableDishId, kFailDish) << "no plate takes the failed dish";
+    tap(s->TableDishHit);
+    EXPECT_EQ(s->TableDishId, -1) << "thrown away by the second tap";
+    // With every plate taken a dish nobody wants stays and counts the same way.
+    for (int j = 0; j < s->PlateNum; ++j) s->PlateDishId[j] = 5;
+    mix(s, 0, 0, 0, 1);
+    tap(s->TableDishHit);
+    EXPECT_EQ(s->TableDishId, 4);
+    tap(s->TableDishHit);
+    EXPECT_EQ(s->TableDishId, -1);
+}
+
 TEST_F(SnowfieldTest, DishesAreServedFromTheSlabPlatesAndVesselToTheirCustomers) {
     ASSERT_NE(start(), nullptr);
     GamePeopleNeedFood* wants0 = wanting(0, 0, 0);
