@@ -87,13 +87,6 @@ public:
     static bool PropOn(int prop);
     // Seconds from a table; below 0 counts as 0 (logged).
     static int ClampSeconds(const char* what, int seconds);
-    // Every dish's price: the sum of the GamePrice of the foods its row lists
-    // (up to the first -1).
-    template <int Rows, int Cols>
-    void PriceDishTable(const int (&rows)[Rows][Cols]) {
-        for (int d = 0; d < Rows; ++d)
-            for (int f = 0; f < Cols && rows[d][f] >= 0; ++f) SetGoodsPrice(d, rows[d][f]);
-    }
 
     bool BoolGoodsTouch[kMaxPressFlags] = {};
     int PressFlagCount = 0;

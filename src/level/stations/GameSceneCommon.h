@@ -54,6 +54,13 @@ public:
     void CreateSmokeNode(int station, int slot, bool white, engine::Vec2 position);
     void DeleteSmokeNode(int station, int slot);
     void SetGoodsPrice(int dish, int food);
+    // Every dish's price: the sum of the prices of the foods its row lists
+    // (up to the first -1).
+    template <int Rows, int Cols>
+    void PriceDishTable(const int (&rows)[Rows][Cols]) {
+        for (int d = 0; d < Rows; ++d)
+            for (int f = 0; f < Cols && rows[d][f] >= 0; ++f) SetGoodsPrice(d, rows[d][f]);
+    }
     void ClearGoodsParticle(engine::Sprite* sprite, int food, engine::Size offset);
     void CreatePropFryerAct(int station, int slot, bool unmirrored, engine::Vec2 position,
                             float scale, EnumPropUseId phase);

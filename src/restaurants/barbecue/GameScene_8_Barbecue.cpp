@@ -121,9 +121,7 @@ void GameScene_8_Barbecue::CreateGameTeach() {
 }
 
 void GameScene_8_Barbecue::ReadMenuFoodsPriceInit() {
-    for (int dish = 0; dish < kDishCount; ++dish)
-        for (int c = 0; c < kMenuColumns && BarbecueMenuFoods[dish][c] >= 0; ++c)
-            SetGoodsPrice(dish, BarbecueMenuFoods[dish][c]);
+    PriceDishTable(BarbecueMenuFoods);
 }
 
 // ---- touches ----------------------------------------------------------------------

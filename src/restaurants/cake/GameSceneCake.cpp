@@ -72,8 +72,7 @@ StationTeach* GameSceneCake::Teach() const {
 
 void GameSceneCake::ReadMenuFoodsPriceInit() {
     ReadGameInfoData(kHouse);
-    for (int d = 0; d < kDishCount; ++d)
-        for (int f = 0; f < 4 && kDishFoods[d][f] >= 0; ++f) SetGoodsPrice(d, kDishFoods[d][f]);
+    PriceDishTable(kDishFoods);
 }
 
 void GameSceneCake::CreateGameTeach() {

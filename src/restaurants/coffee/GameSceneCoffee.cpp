@@ -72,8 +72,7 @@ bool GameSceneCoffee::init(GameScene* scene) {
 
 void GameSceneCoffee::ReadMenuFoodsPriceInit() {
     ReadGameInfoData(kHouse);
-    for (int d = 0; d < kDishCount; ++d)
-        for (int f = 0; f < 6 && kDishFoods[d][f] >= 0; ++f) SetGoodsPrice(d, kDishFoods[d][f]);
+    PriceDishTable(kDishFoods);
 }
 
 void GameSceneCoffee::CreateGameTeach() {

@@ -60,8 +60,7 @@ bool GameSceneFruitpie::init(GameScene* scene) {
 
 void GameSceneFruitpie::ReadMenuFoodsPriceInit() {
     ReadGameInfoData(kHouse);
-    for (int d = 0; d < kDishCount; ++d)
-        for (int f = 0; f < 4 && kDishFoods[d][f] >= 0; ++f) SetGoodsPrice(d, kDishFoods[d][f]);
+    PriceDishTable(kDishFoods);
 }
 
 void GameSceneFruitpie::CreateGameTeach() {

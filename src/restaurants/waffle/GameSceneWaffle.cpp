@@ -66,8 +66,7 @@ bool GameSceneWaffle::init(GameScene* scene) {
 
 void GameSceneWaffle::ReadMenuFoodsPriceInit() {
     ReadGameInfoData(kHouse);
-    for (int d = 0; d < kDishCount; ++d)
-        for (int f = 0; f < 4 && kDishFoods[d][f] >= 0; ++f) SetGoodsPrice(d, kDishFoods[d][f]);
+    PriceDishTable(kDishFoods);
 }
 
 void GameSceneWaffle::CreateGameTeach() {
