@@ -41,8 +41,11 @@ void PartySandbeachLevel::CreateTableGoodsInit(bool teach) {
         BadTime = ClampSeconds("beach melting", BadTime - kMeltCut);
     buildBell();
     for (int pile = kPileCone; pile <= kPileCoconut; ++pile) buildPile(pile);
-    GameControl::CreateSpriteWith(kTableLeft, TableSprite, kZPile - 1, kTableLeftPlace, 1,
-                                  {0.5f, 0.5f});
+    TableLeft = GameControl::CreateSpriteWith(kTableLeft, TableSprite, kZPile - 1, kTableLeftPlace,
+                                              1, {0.5f, 0.5f});
+    buildSausageStation();
+    buildSauces();
+    buildDrinkStation();
     buildMarkers();
 }
 
