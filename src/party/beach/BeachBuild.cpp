@@ -1,6 +1,7 @@
 // Building the beach's stations: the makers with their elves, the bell and
-// its marker, the piles with their stock, the left table and the refill
-// markers, in that order.
+// its marker, the piles with their stock, the left table, the sausage
+// station, sauces and drink station (beach/BeachSausage.cpp,
+// beach/BeachDrinks.cpp) and the refill markers, in that order.
 #include <string>
 
 #include "data/DataHouseGoodsInfo.h"
