@@ -256,6 +256,33 @@ TEST_F(BeachStoveTest, TheCupComesWithWhicheverFruitPileOpensFirst) {
     EXPECT_EQ(framesOn(k->CupNode).back(), std::string(kDrinksDir) + "Adorn_1.png");
 }
 
+TEST_F(BeachStoveTest, AHeldPileStaysGreyUntilItsFingerIsLifted) {
+    ASSERT_NE(start(), nullptr);
+    struct Case {
+        const char* what;
+        engine::Sprite* art;
+        engine::Sprite* hit;
+    };
+    const Case cases[] = {{"sausage pile", b->Pile[kPileSausage].art, b->Pile[kPileSausage].hit},
+                          {"sauce 7", b->Sauce[0].art, b->Sauce[0].hit},
+                          {"sauce 8", b->Sauce[1].art, b->Sauce[1].hit},
+                          {"fruit 9", b->Fruit[0].art, b->Fruit[0].hit},
+                          {"fruit 10", b->Fruit[1].art, b->Fruit[1].hit},
+                          {"fruit 11", b->Fruit[2].art, b->Fruit[2].hit}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.hit, nullptr) << c.what;
+        h.touchBegin(centre(c.hit), 0);
+        EXPECT_EQ(c.art->getColor(), engine::Color3B::gray()) << c.what;
+        for (const Case& other : cases) {
+            if (other.art != c.art) {
+                EXPECT_EQ(other.art->getColor(), engine::Color3B::white()) << c.what;
+            }
+        }
+        h.touchEnd(centre(c.hit), 0);
+        EXPECT_EQ(c.art->getColor(), engine::Color3B::white()) << c.what;
+    }
+}
+
 // ---- serving and trash -----------------------------------------------------------------------
 
 TEST_F(BeachStoveTest, ServedPlatesAndDrinksFlyAndEmptyTheirStation) {
