@@ -1,8 +1,9 @@
 // One frame of a beach level (the party venue frame) with every station
 // busy (the three makers freezing, ready with toppings and melting in turn,
-// piles emptied and refilling, customers waiting) against the same level
-// frame with the venue idle: the difference is what the makers' and piles'
-// timers, bars and markers cost a frame.
+// piles emptied and refilling, the three stove places cooking onto the
+// plates, the cup filled and emptied, customers waiting) against the same
+// level frame with the venue idle: the difference is what the stations'
+// timers, bars, smoke and markers cost a frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,10 +36,11 @@ PartySandbeach* StartBeachLevel(engine::testing::Harness& h) {
     RestaurantRows::Register();
     GameInfoStateData = {};
     GameScaneData = {};
-    for (int i = 0; i < 7; ++i) {
-        GameInfoStateData.PartyFoodBoolClear[0][i] = true;
+    for (int i = 0; i < 12; ++i) GameInfoStateData.PartyFoodBoolClear[0][i] = true;
+    for (int i = 0; i < 10; ++i) {
         GameInfoStateData.PartyKitchenBoolClear[0][i] = true;
-        // Every kitchen at its top level: three makers, five pieces a pile.
+        // Every kitchen at its top level: three makers, five pieces a pile,
+        // three stove places and three plates.
         GameControl::SetIntDataInfoValue(saved_keys::kPartyKitchenLevel, 2, 0, i, -1);
     }
     LoadingStaticData = {1, true, 0, 0, 3, 0};  // the beach, level index 3: no lesson
@@ -66,10 +68,28 @@ int KeepVenueBusy(PartySandbeach* b) {
     b->BellMakerId = cones % (b->MakerNum > 0 ? b->MakerNum : 1);
     for (int t = 1; t <= beach::kToppings; ++t)
         if (b->IceAddFoodsFunc(t)) b->TakePiece(t);
-    for (int p = 0; p <= beach::kPileCoconut; ++p)
+    for (int p = 0; p <= beach::kPileSausage; ++p)
         if (b->Pile[p].stock == 0) b->AutoReplenishmentFoods(p, p);
     b->DeleteCocoFoods();
     return cones;
+}
+
+// Keeps the stove cooking as a player who serves every cooked sausage with
+// a sauce, and fills and empties the cup: gives how many sausages went on.
+int KeepStoveBusy(PartySandbeach* b, int round) {
+    int sausages = 0;
+    for (int j = 0; j < b->PlateNum; ++j)
+        if (b->Plate[j].parts[0]) b->DeleteSausageFoods(j);
+    while (b->FreePlatesLeft() > 0 && b->Pile[beach::kPileSausage].stock > 0) {
+        const int before = b->Pile[beach::kPileSausage].stock;
+        b->ClickTrueSausageAddFoods(0);
+        if (b->Pile[beach::kPileSausage].stock == before) break;
+        ++sausages;
+    }
+    b->ClickTrueSausageAddFoods(1 + round % beach::kSauces);
+    if (b->DrinkIndex >= 0) b->DeleteDrinksFoods();
+    b->ClickTrueDrinksAddFoods(round % beach::kFruits);
+    return sausages;
 }
 
 void BM_BeachLevelFrame(benchmark::State& state) {
@@ -83,11 +103,16 @@ void BM_BeachLevelFrame(benchmark::State& state) {
     GameScaneData.FailureKind = 0;  // nothing stops the level
     int frame = 0;
     int cones = 0;
+    int sausages = 0;
     for (auto _ : state) {
-        if (busy && ++frame % 30 == 0) cones += KeepVenueBusy(b);
+        if (busy && ++frame % 30 == 0) {
+            cones += KeepVenueBusy(b);
+            sausages += KeepStoveBusy(b, frame / 30);
+        }
         h.step(1.0 / 60.0);
     }
     state.counters["cones"] = cones;
+    state.counters["sausages"] = sausages;
     state.counters["makers"] = b->MakerNum;
     h.director().reset();
 }

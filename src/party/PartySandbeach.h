@@ -7,13 +7,20 @@
 // moves the marker to the next maker holding a cone. The piles hold a stock
 // that every use takes from; an empty pile shows a bobbing refill marker
 // and a tap refills it over its kitchen's MakeTime (at once with the
-// refill prop). The sausage stove, sauces and drinks are not built yet.
+// refill prop). A sausage tap puts a sausage on a free stove place only
+// while more plates are free than sausages cook; a cooked sausage moves to
+// the first free plate and each sauce goes onto the first plate whose
+// sausage lacks it. Fruits go into the one drink cup: one per drink while
+// the beach's award level is 0 to 3, up to three at 4 to 7 and at -1.
+// Sausages never burn and drinks never melt.
 //
 // PartySandbeachLevel is the kitchen, PartySandbeach the venue layer with
 // the walk and the tutorial object. Layout and tables: beach/BeachLayout.h.
 // Implementation files: beach/BeachVenue.cpp (creation, walk, serving,
 // trash, props), beach/BeachMakers.cpp (makers, bell, rescues, elves),
-// beach/BeachPiles.cpp (piles, refills), beach/BeachBuild.cpp (stations).
+// beach/BeachPiles.cpp (piles, refills), beach/BeachBuild.cpp (stations),
+// beach/BeachSausage.cpp (stove, plates, sauces), beach/BeachDrinks.cpp
+// (fruits, the drink plate); their layout: beach/BeachStoveLayout.h.
 #pragma once
 
 #include <vector>
@@ -22,6 +29,7 @@
 #include "party/PartyTeach.h"
 #include "party/PartyVenue.h"
 #include "party/beach/BeachLayout.h"
+#include "party/beach/BeachStoveLayout.h"
 
 class GameScene;
 
@@ -65,6 +73,31 @@ struct BeachPile {
     engine::Sprite* pieces[beach::kPieces] = {};
     engine::Sprite* fillTop = nullptr;
     engine::Node* bar = nullptr;
+};
+
+// ---- the sausage stove and the drinks ------------------------------------------
+
+// One place on the stove.
+struct BeachStovePlace {
+    int state = -1;  // -1 free, 0 cooking
+    engine::Sprite* sausage = nullptr;
+    engine::Node* bar = nullptr;
+};
+
+// One sausage plate.
+struct BeachSausagePlate {
+    bool parts[beach::kPlateParts] = {};  // the sausage, sauce 7, sauce 8
+    int menuId = -1;
+    int trashCount = 0;
+    engine::Sprite* node = nullptr;
+    engine::Sprite* hit = nullptr;
+    engine::Sprite* pieces[beach::kPlateParts] = {};
+};
+
+// A sauce or fruit pile: it never runs out.
+struct BeachSource {
+    engine::Sprite* art = nullptr;
+    engine::Sprite* hit = nullptr;
 };
 
 // The kitchen.
@@ -113,6 +146,23 @@ public:
     void CocoReplenishmentFoods();
     void DeleteCocoFoods();
 
+    // ---- the sausage stove, plates and sauces --------------------------------------
+    bool ClickSausageTouchFoods(int pile, engine::Vec2 pos);
+    void ClickTrueSausageAddFoods(int pile);
+    void SausageAddOvenFunc();
+    void SausageTimeFoodsComplete(int place, engine::Sprite* sausage);
+    void FirstSausageShake();
+    void DeleteSausageFoods(int plate);
+    void SausageReplenishmentFoods();
+    // Plates below PlateNum without a sausage less places cooking.
+    int FreePlatesLeft() const;
+
+    // ---- the drinks --------------------------------------------------------------------
+    bool ClickDrinksTouchFoods(int fruit, engine::Vec2 pos);
+    void ClickTrueDrinksAddFoods(int fruit);
+    int GetDrinksSign() const;
+    void DeleteDrinksFoods();
+
     BeachMaker Maker[beach::kMakers];
     int MakerNum = 0;
     int MakeTime = 0;
@@ -123,6 +173,24 @@ public:
     engine::Sprite* BellHit = nullptr;
     BeachPile Pile[beach::kPiles];
     engine::Sprite* RefillMarker[beach::kPiles] = {};
+    engine::Sprite* TableLeft = nullptr;
+
+    // The sausage station (built with food 6).
+    BeachStovePlace Stove[beach::kStovePlaces];
+    int StoveNum = 0;
+    int SausageTime = 0;  // seconds a sausage cooks
+    BeachSausagePlate Plate[beach::kSausagePlates];
+    int PlateNum = 0;
+    bool BoolPlateShake = false;
+    BeachSource Sauce[beach::kSauces];
+    // The drink station (built with the first fruit pile).
+    BeachSource Fruit[beach::kFruits];
+    engine::Sprite* DrinkPlate = nullptr;
+    engine::Sprite* DrinkHit = nullptr;
+    engine::Node* CupNode = nullptr;
+    bool DrinkFruit[beach::kFruits] = {};
+    int DrinkIndex = -1;
+    int DrinkTrashCount = 0;
 
 protected:
     bool makerOk(int maker) const { return maker >= 0 && maker < MakerNum; }
@@ -140,6 +208,28 @@ private:
     void updateFillTop(int pile, bool refilled);
     void glowworm(int maker, bool lit);
     engine::Vec2 makerWorld(int maker) const;
+
+protected:
+    // The stove and drinks' parts of serving, release and trash.
+    int sausagePlateAt(engine::Vec2 pos);
+    int drinkPlateAt(engine::Vec2 pos);
+    void serveSausagePlate(engine::Vec2 target, int plate);
+    void serveDrink(engine::Vec2 target);
+    void releaseSausagePlate(engine::Vec2 pos, int plate);
+    void releaseDrinkPlate(engine::Vec2 pos);
+    // The trash question of the plates and of the drink plate: true when
+    // the point hit one (a tap counted, or the empty drink plate).
+    bool trashSausagePlate(engine::Vec2 pos);
+    bool trashDrink(engine::Vec2 pos);
+    bool plateOk(int plate) const { return plate >= 0 && plate < PlateNum; }
+
+private:
+    void buildSausageStation();
+    void buildStove();
+    void buildSausagePlate(int plate);
+    void buildSauces();
+    void buildDrinkStation();
+    void drawCup();
 };
 
 class PartySandbeach : public PartySandbeachLevel {
@@ -161,6 +251,11 @@ public:
     bool AskCoconut(engine::Vec2 p);
     bool AskIceCream(engine::Vec2 p);
     bool AskTrashOrBell(engine::Vec2 p);
+    // The stove's and drinks' questions.
+    bool AskSausagePiles(engine::Vec2 p);
+    bool AskFruitPiles(engine::Vec2 p);
+    bool AskDrink(engine::Vec2 p);
+    bool AskSausagePlate(engine::Vec2 p);
 
     TeachScene_0_Party* TeachNode = nullptr;
 
@@ -172,4 +267,6 @@ protected:
 
 private:
     bool askToppingPile(int topping, engine::Vec2 p);
+    // The release of the stove's and drinks' press flags.
+    void ReleaseStoveOrDrinks(int flag, engine::Vec2 point);
 };

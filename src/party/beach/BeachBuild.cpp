@@ -1,6 +1,7 @@
 // Building the beach's stations: the makers with their elves, the bell and
-// its marker, the piles with their stock, the left table and the refill
-// markers, in that order.
+// its marker, the piles with their stock, the left table, the sausage
+// station, sauces and drink station (beach/BeachSausage.cpp,
+// beach/BeachDrinks.cpp) and the refill markers, in that order.
 #include <string>
 
 #include "data/DataHouseGoodsInfo.h"
@@ -41,8 +42,11 @@ void PartySandbeachLevel::CreateTableGoodsInit(bool teach) {
         BadTime = ClampSeconds("beach melting", BadTime - kMeltCut);
     buildBell();
     for (int pile = kPileCone; pile <= kPileCoconut; ++pile) buildPile(pile);
-    GameControl::CreateSpriteWith(kTableLeft, TableSprite, kZPile - 1, kTableLeftPlace, 1,
-                                  {0.5f, 0.5f});
+    TableLeft = GameControl::CreateSpriteWith(kTableLeft, TableSprite, kZPile - 1, kTableLeftPlace,
+                                              1, {0.5f, 0.5f});
+    buildSausageStation();
+    buildSauces();
+    buildDrinkStation();
     buildMarkers();
 }
 

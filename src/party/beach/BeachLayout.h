@@ -213,7 +213,7 @@ inline constexpr PileLook kPileLooks[kPiles] = {
      {{-30, 0}, {30, 0}, {0, 10}, {-15, 30}, {15, 30}},
      {0, -75},
      nullptr},
-    {{1400, 260},
+    {{330, 290},
      "SceneGoods/Sausage/Pile_S_Base.png",
      "GoodsTouch/Pile_Ice.png",
      "Pile_Sausage.png",

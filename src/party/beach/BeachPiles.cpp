@@ -64,6 +64,8 @@ void PartySandbeachLevel::AutoReplenishmentFoods(int marker, int p) {
         engine::DelayTime::create(kReadyDelay), engine::CallFunc::create([this, p] {
             if (p == kPileCoconut)
                 CocoReplenishmentFoods();
+            else if (p == kPileSausage)
+                SausageReplenishmentFoods();
             else
                 IceReplenishmentFoods(PileKitchen(p), p);
         })));

@@ -71,7 +71,11 @@ void PartySandbeach::WalkTouches(const std::vector<engine::Vec2>& points) {
         {kUngated, &PartySandbeach::AskBiscuitPile},
         {kUngated, &PartySandbeach::AskMangoPile},
         {kUngated, &PartySandbeach::AskWatermelonPile},
+        {kUngated, &PartySandbeach::AskSausagePiles},
+        {kUngated, &PartySandbeach::AskFruitPiles},
         {kUngated, &PartySandbeach::AskCoconut},
+        {kUngated, &PartySandbeach::AskDrink},
+        {kUngated, &PartySandbeach::AskSausagePlate},
         {kGateIceCream, &PartySandbeach::AskIceCream},
         {kGateTrashBell, &PartySandbeach::AskTrashOrBell},
     };
@@ -149,6 +153,8 @@ void PartySandbeach::ReleasePressed(int flag, engine::Vec2 point) {
         if (Pile[pile].art) GameControl::SetGoodsColourGray(Pile[pile].art, false);
     } else if (flag >= kFlagIceCream && flag < kFlagIceCream + kMakers) {
         GoodsTouchEndRunAct(point, kItemIceCream, flag - kFlagIceCream);
+    } else {
+        ReleaseStoveOrDrinks(flag, point);
     }
 }
 
@@ -172,13 +178,17 @@ int PartySandbeachLevel::ClickNeedPeoplKind(int kind, engine::Vec2 pos) {
         AutoReplenishmentFoods(kPileCoconut, kPileCoconut);
         return -1;
     }
-    return -1;  // the sausage plates and the drink plate are not built yet
+    if (kind == kItemSausagePlate) return sausagePlateAt(pos);
+    if (kind == kItemDrink) return drinkPlateAt(pos);
+    return -1;
 }
 
 int PartySandbeachLevel::GetFoodsMenuNeedId(int kind, int index) const {
     if (kind == kItemIceCream)
         return makerOk(index) && Maker[index].state == kFoodGood ? Maker[index].menuId : -1;
     if (kind == kItemCoconut) return kDishCoconut;
+    if (kind == kItemSausagePlate) return plateOk(index) ? Plate[index].menuId : -1;
+    if (kind == kItemDrink) return DrinkIndex >= 0 ? kDrinkDish + DrinkIndex : -1;
     return -1;
 }
 
@@ -191,10 +201,16 @@ void PartySandbeachLevel::PeopleMoveFood(engine::Vec2 target, int kind, int inde
         FlyServed(GameFoodMenuMoveCom::PartySandbeachCoco(), TableSprite,
                   kPileLooks[kPileCoconut].at, kFlyStart, kFlyEnd, target);
         DeleteCocoFoods();
+    } else if (kind == kItemSausagePlate) {
+        serveSausagePlate(target, index);
+    } else if (kind == kItemDrink) {
+        serveDrink(target);
     }
 }
 
 void PartySandbeachLevel::GoodsTouchEndRunAct(engine::Vec2 pos, int kind, int index) {
+    if (kind == kItemSausagePlate) return releaseSausagePlate(pos, index);
+    if (kind == kItemDrink) return releaseDrinkPlate(pos);
     if (kind != kItemIceCream || !makerOk(index) || !Maker[index].cone) return;
     ParentGoodsTouchEndRunAct(pos, Maker[index].hit, Maker[index].cone,
                               kMakerPlaces[index].iceCream, 1);
@@ -212,7 +228,7 @@ bool PartySandbeachLevel::ClickDeleteFoodPlate(engine::Vec2 pos) {
         if (VenueTrashTap(maker.trashCount, m)) IceDeleteFunc(m);
         return true;
     }
-    return false;
+    return trashSausagePlate(pos) || trashDrink(pos);
 }
 
 void PartySandbeachLevel::PauseUsePropAct(int prop) {
