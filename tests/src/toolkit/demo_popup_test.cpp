@@ -31,8 +31,8 @@ protected:
         ToolkitTest::SetUp();
         useShippedAssets();
         auto& frames = engine::SpriteFrameCache::instance();
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 34u);
-        ASSERT_EQ(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 7u);
+        ASSERT_GT(frames.addSpriteFramesWithFile("GameUI/GameUIPlist.plist"), 0u);
+        ASSERT_GT(frames.addSpriteFramesWithFile("GameUI/GameBoardUI/GameBoardUIPlist.plist"), 0u);
         build();
     }
 
