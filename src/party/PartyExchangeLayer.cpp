@@ -109,7 +109,13 @@ void PartyExchangeLayer::CreateExchangeUi(PartyPopupHost* levelInfo) {
     const engine::Size size = Board->getContentSize();
     GC::CreateLableAddText("Map_Party_Exchange_Name_Text_%d", LabelKind4, Board,
                            {size.width / 2, size.height - 40}, 30, 3, 0, 0);
+    buildShellCounter();
+    buildOutfitOffer();
+    buildGemsOffer();
+}
 
+void PartyExchangeLayer::buildShellCounter() {
+    const engine::Size size = Board->getContentSize();
     engine::Sprite* counter =
         GC::CreateSpriteWith("SceneMap/Clothing/Party/Exchange_Node.png", Board, 2,
                              {size.width / 2, size.height - 105}, 0.75f, kCentre);
@@ -118,7 +124,9 @@ void PartyExchangeLayer::CreateExchangeUi(PartyPopupHost* levelInfo) {
     ShellLabel = GC::GetNumLabel(std::to_string(savedShells()), counter,
                                  {counterSize.width / 2 + 20, counterSize.height / 2}, kSeaFont, 36,
                                  {255, 238, 229}, {114, 74, 33, 255}, 3);
+}
 
+void PartyExchangeLayer::buildOutfitOffer() {
     ClothPanel = GC::CreateSpriteWith(kPanel, Board, 2, {kOfferX[0], kPanelY}, 1, kCentre);
     const engine::Size panel = ClothPanel->getContentSize();
     GC::CreateSpriteWith(outfitPicture(), ClothPanel, 2, {panel.width / 2, panel.height / 2 + 15},
@@ -127,19 +135,22 @@ void PartyExchangeLayer::CreateExchangeUi(PartyPopupHost* levelInfo) {
     UpExchangeNumData();
     if (BoolClearHeroCloth()) {
         CreateGrayBtnEnd();
-    } else {
-        ClothButton = GC::CreateButtonColour(Green, {kOfferX[0], kButtonY}, kButtonScale);
-        Board->addChild(ClothButton, 2);
-        engine::Node* caption =
-            GC::CreateButtonTextNode(ClothButton, Green, OutfitShellPrice, kCaptionX, 48);
-        GC::CreateSprite(kShellIcon, caption ? caption : ClothButton, 2, {70, 54}, 1, kCentre);
-        ClothButton->addTouchEventListener(
-            [this, caption](engine::Widget* b, engine::TouchEventType t) {
-                BuyClothButtonFunc(b, t, caption);
-            });
+        return;
     }
+    ClothButton = GC::CreateButtonColour(Green, {kOfferX[0], kButtonY}, kButtonScale);
+    Board->addChild(ClothButton, 2);
+    engine::Node* caption =
+        GC::CreateButtonTextNode(ClothButton, Green, OutfitShellPrice, kCaptionX, 48);
+    GC::CreateSprite(kShellIcon, caption ? caption : ClothButton, 2, {70, 54}, 1, kCentre);
+    ClothButton->addTouchEventListener(
+        [this, caption](engine::Widget* b, engine::TouchEventType t) {
+            BuyClothButtonFunc(b, t, caption);
+        });
+}
 
+void PartyExchangeLayer::buildGemsOffer() {
     GemsPanel = GC::CreateSpriteWith(kPanel, Board, 2, {kOfferX[1], kPanelY}, 1, kCentre);
+    const engine::Size panel = GemsPanel->getContentSize();
     GC::CreateSpriteWith("SceneMap/Clothing/Party/Ex_Logo_1.png", GemsPanel, 2,
                          {panel.width / 2, panel.height / 2 + 15}, 1, kCentre);
     offerLabel(std::to_string(GemExchangeNum), GemsPanel);

@@ -85,4 +85,9 @@ public:
     engine::Button* GemsButton = nullptr;
     // The last shortage text shown (kept weakly: it removes itself).
     engine::WeakPtr<engine::Node> ShortageText;
+
+private:
+    void buildShellCounter();
+    void buildOutfitOffer();
+    void buildGemsOffer();
 };
