@@ -1,15 +1,17 @@
 #include "party/BoxLevelAwardLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/Ease.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
-#include "party/PartyAwardLevel.h"
+#include "engine/text/Label.h"
 #include "party/PartyPopupHost.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
@@ -18,16 +20,58 @@
 namespace {
 
 using GC = GameControl;
+using engine::CallFunc;
+using engine::DelayTime;
+using engine::Sequence;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+constexpr int kEffectOpen = 30;
 constexpr int kEffectGot = 28;
-constexpr float kRewardGap = 0.15f;
+constexpr float kLightY = 467;
+constexpr float kLightGap = 160;
+constexpr float kGrowDelay = 0.2f;
+constexpr float kGrowTime = 0.6f;
+constexpr float kElasticPeriod = 0.9f;
+constexpr float kTextY = 185;
+constexpr float kTextDelay = 0.3f;
+constexpr float kTextFade = 0.8f;
+
+// The saved award level of the map's party, as it stands (-1 for a map
+// without a party).
+int storedAwardLevel(int map) {
+    if (map < 0 || map >= kPartyCount) return -1;
+    return GameInfoStateData.PartyAwardLevel[map];
+}
+
+bool hasBox(int level) {
+    return level >= BoxLevelAwardLayer::kFirstBoxLevel &&
+           level <= BoxLevelAwardLayer::kLastBoxLevel;
+}
+
+// The reward's icon on its light.
+engine::Sprite* rewardIcon(int reward, engine::Sprite* light) {
+    const engine::Vec2 at{light->getContentSize().width / 2, light->getContentSize().height / 2};
+    switch (reward) {
+        case BoxLevelAwardLayer::Gems:
+            return GC::CreateSprite("GameShop/Gems_logo_0.png", light, 2, at, 1, kCentre);
+        case BoxLevelAwardLayer::Shells:
+            return GC::CreateSprite("GameUI/Party/Exchange_Logo.png", light, 2, at, 1, kCentre);
+        case BoxLevelAwardLayer::Pieces:
+            return GC::CreateSpriteWith(GC::GetMapClothStrPath(), light, 2, at, 1, kCentre);
+        default:
+            return GC::CreateSpriteWith("SceneMap/DaySign/Award_Logo_1.png", light, 2, at, 1,
+                                        kCentre);
+    }
+}
 
 }  // namespace
 
 BoxLevelAwardLayer* BoxLevelAwardLayer::create(const RewardTable& table) {
     BoxLevelAwardLayer* layer = engine::createObject<BoxLevelAwardLayer>();
-    if (layer)
-        std::copy(&table[0][0], &table[0][0] + kAwardLevels * kRewards, &layer->AwardTable[0][0]);
+    if (layer) {
+        std::copy(&table[0][0], &table[0][0] + kAwardLevels * kRewards,
+                  &layer->BoxAwardTable[0][0]);
+        layer->BoolTouchCollect = false;
+    }
     return layer;
 }
 
@@ -39,63 +83,72 @@ bool BoxLevelAwardLayer::init() {
 }
 
 void BoxLevelAwardLayer::CreateBoxLevelUI(PartyPopupHost* levelInfo) {
+    McAudio::playEffect(kEffectOpen);
     LevelInfo = levelInfo;
     CreateShadowLayer(this, true);
-    Board = GC::CreateSprite("GameUI/Party/Award_Bg.png", this, 2,
-                             {LayerSize.width / 2, LayerSize.height / 2}, 1, kCentre);
-    BoardNode = Board;
-    const int level = PartyAwardLevelOf(DataStaticMap.MapId);
-    const char* icons[kRewards] = {"GameUI/Party/Gems_Logo.png", "GameUI/Party/Shell_Logo.png",
-                                   "GameUI/Party/Piece_Logo.png", "GameUI/Party/Vit_Logo.png"};
-    for (int k = 0; k < kRewards; ++k) {
-        engine::Sprite* icon = GC::CreateSprite(
-            icons[k], Board, 2,
-            {Board->getContentSize().width / 2 - 240 + 160 * k, Board->getContentSize().height / 2},
-            1, kCentre);
-        const int amount = level < 0 ? 0 : AwardTable[level][k];
-        GC::GetNumLabel(std::to_string(amount), icon, {50, -10}, "Fonts_num", 28, {255, 240, 177},
-                        {133, 66, 16, 255}, 2);
-        icon->setScale(0);
-        icon->runAction(engine::Sequence::create(engine::DelayTime::create(kRewardGap * k),
-                                                 engine::ScaleTo::create(0.2f, 1)));
+    const int level = storedAwardLevel(DataStaticMap.MapId);
+    if (!hasBox(level)) {
+        engine::log("BoxLevelAwardLayer: party %d has no box at award level %d; it shows nothing",
+                    DataStaticMap.MapId, level);
     }
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCollectDelay),
-                                       engine::CallFunc::create([this] { BoolTouch = true; })));
+    for (int i = 0; i < kRewards; ++i) {
+        engine::Sprite* light =
+            GC::CreateSprite("GameUI/Party/LightNode.png", this, 2,
+                             {LayerSize.width / 2 - 240 + kLightGap * i, kLightY}, 1, kCentre);
+        Lights[i] = light;
+        rewardIcon(i, light);
+        const int amount = hasBox(level) ? BoxAwardTable[level][i] : 0;
+        const engine::Size size = light->getContentSize();
+        AmountLabels[i] = GC::GetNumLabel(std::to_string(amount), light,
+                                          {size.width / 2 + 30, size.height / 2 - 40}, "Fonts_Sea",
+                                          30, {255, 237, 210}, {118, 61, 0, 255}, 2);
+        light->setScale(0);
+        light->runAction(Sequence::create(
+            DelayTime::create(kGrowDelay),
+            engine::EaseElasticOut::create(engine::ScaleTo::create(kGrowTime, 1), kElasticPeriod)));
+    }
+    CollectText =
+        GC::GetLabelUtilsName("SelectLevelInfo", 30, "Com_Touch_Click_Award_La_%d", -1, -1, -1);
+    if (CollectText) {
+        CollectText->setColor({255, 238, 216});
+        CollectText->enableOutline({106, 67, 5, 255}, 2);
+        CollectText->setPosition({LayerSize.width / 2, kTextY});
+        CollectText->setOpacity(0);
+        addChild(CollectText, 3);
+        CollectText->runAction(
+            Sequence::create(DelayTime::create(kTextDelay), engine::FadeIn::create(kTextFade)));
+    }
+    runAction(Sequence::create(DelayTime::create(kCollectDelay),
+                               CallFunc::create([this] { BoolTouchCollect = true; })));
 }
 
-void BoxLevelAwardLayer::CollectAward() {
-    if (BoolCollected) return;
-    BoolCollected = true;
+bool BoxLevelAwardLayer::GetAwardFunc() {
     const int map = DataStaticMap.MapId;
-    const int level = PartyAwardLevelChecked(map);
-    // Levels 3 and 7 (every level of the cycle open) and the final state
-    // have no box: raising them would leave the award level's range.
-    if (level < 0 || level == 3 || level == kPartyAwardLast || map < 0 || map >= kPartyCount) {
-        engine::log("BoxLevelAwardLayer: party %d has no box at award level %d", map, level);
-    } else {
-        const int* row = AwardTable[level];
-        McAudio::playEffect(kEffectGot);
-        GC::SetAddIntDataInfoValue(saved_keys::kShellNum, row[Shells], map, -1);
-        GlobalDataSave::CountExpenseClothPrice(row[Pieces], map);
-        if (LevelInfo) {
-            LevelInfo->PartyAddGems(row[Gems]);
-            LevelInfo->PartyAddInfiniteMinutes(row[InfiniteMinutes]);
-        }
-        GlobalDataSave::SetPartyAwardLevel(map, level + 1);
-        if (LevelInfo) LevelInfo->OpenBoxAwardFunc();
+    const int level = storedAwardLevel(map);
+    if (map < 0 || map >= kPartyCount || !hasBox(level)) {
+        engine::log("BoxLevelAwardLayer: party %d has no box at award level %d; nothing paid", map,
+                    level);
+        return false;
     }
-    DeleteShadowLayer();
-    if (Board) {
-        McAnimation::CreateExitWin(Board, this, false);
+    const int* row = BoxAwardTable[level];
+    if (LevelInfo) {
+        LevelInfo->PartyAddGems(row[Gems]);
     } else {
-        removeFromParent();
+        engine::log("BoxLevelAwardLayer: no level popup to add %d gems", row[Gems]);
     }
-}
-
-bool BoxLevelAwardLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    GC::SetAddIntDataInfoValue(saved_keys::kShellNum, row[Shells], map, -1);
+    GlobalDataSave::CountExpenseClothPrice(row[Pieces], map);
+    if (LevelInfo) LevelInfo->PartyAddInfiniteMinutes(row[InfiniteMinutes]);
+    GlobalDataSave::SetPartyAwardLevel(map, level + 1);
     return true;
 }
 
-void BoxLevelAwardLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    if (BoolTouch) CollectAward();
+bool BoxLevelAwardLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    if (!BoolTouchCollect) return true;
+    BoolTouchCollect = false;
+    DeleteShadowLayer();
+    McAudio::playEffect(kEffectGot);
+    if (GetAwardFunc() && LevelInfo) LevelInfo->OpenBoxAwardFunc();
+    McAnimation::CreateExitNoWin(this, this, false);
+    return true;
 }

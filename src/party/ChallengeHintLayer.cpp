@@ -33,8 +33,8 @@ bool ChallengeHintLayer::init() {
 void ChallengeHintLayer::CreateHintUI() {
     CreateShadowLayer(this, true);
     BoolTouchClose = true;
-    Board = GC::CreateSprite("SceneMap/Clothing/Hint_Layer.png", this, 2,
-                             {LayerSize.width / 2, 347}, 1, kCentre);
+    Board = GC::CreateSpriteWith("SceneMap/Clothing/Hint_Layer.png", this, 2,
+                                 {LayerSize.width / 2, 347}, 1, kCentre);
     BoardNode = Board;
     McAnimation::CreateOpenShowLayerMain(Board, false);
     GC::CreateLableAddText("Game_Play_Explain_Lang_%d", LabelKind4, Board,
@@ -53,15 +53,11 @@ void ChallengeHintLayer::CreateHintUI() {
                            {Board->getContentSize().width / 2, 60}, 20, 2, 0, 0);
 }
 
-bool ChallengeHintLayer::onTouchBegan(engine::Touch*, engine::Event*) {
-    return true;
-}
-
-void ChallengeHintLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!BoolTouchClose || !Board || !touch) return;
-    const engine::Vec2 at = Board->getParent()->convertToNodeSpace(touch->getLocation());
-    if (Board->getBoundingBox().containsPoint(at)) return;
+bool ChallengeHintLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BoolTouchClose || !Board || !touch) return true;
+    if (GC::BoolRectTouch(Board, touch->getLocation())) return true;
     BoolTouchClose = false;
     DeleteShadowLayer();
     McAnimation::CreateExitWin(Board, this, false);
+    return true;
 }

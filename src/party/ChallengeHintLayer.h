@@ -17,8 +17,8 @@ public:
     const char* typeName() const override { return "ChallengeHintLayer"; }
 
     void CreateHintUI();
+    // Every touch is taken; one outside the board closes the popup.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     engine::Sprite* Board = nullptr;
     // Cleared once the closing has begun, so a second tap does nothing.

@@ -42,6 +42,8 @@ TEST(CheckKeysTool, NamesEachPlantedKeyByFileAndLine) {
         {"event(\"Enter_Scene_Level_%02d_%02d\");", false},
         {"GameControl::CreateButtonTextNode(b, 0, \"Over_AgainGame_Text_%d\", 125, 48);", false},
         {"GameControl::CreateLabelUtilsInfo(\"Level_Info_Target_%d\", 0, board);", false},
+        {"GameControl::CreateLableAddText(\"Map_Party_Exchange_Name_Text_%d\", LabelKind4);",
+         false},
         {"caption(\"Over_AgainGame_Text_%d\");", true},
         {"play(\"Cg_Boom\"); sprite(\"bar_bg_blue\");", false},
         {"std::getenv(\"SAUCEBRIDGE_DATA_DIR\");", false},  // an environment variable

@@ -892,7 +892,7 @@ TEST_F(LayerLevelInfoPartyTest, CollectingTheLastBoxOfTheCycleOpensAllFortyAndCh
     BoxLevelAwardLayer* box = boxPopup();
     ASSERT_NE(box, nullptr);
     h.advance(0.85);
-    box->CollectAward();
+    h.tap({640, 360});  // anywhere: the box collects
     EXPECT_EQ(getInt("Game_Party_0_Award_Now_Lvel_Data"), 3);
     // The row of award level 2: 20 gems, 10 shells, 40 pieces, 10 minutes.
     EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 20);
@@ -964,6 +964,22 @@ TEST_F(LayerLevelInfoPartyTest, ThePanelShowsTheShellsAndTheExchangeRedrawsThem)
     EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 30);
 }
 
+TEST_F(LayerLevelInfoPartyTest, TheOutfitAndGemsExchangesRedrawThePanelsShellCount) {
+    setInt("Game_Party_0_Shell_Num", 520);
+    ASSERT_NE(openParty(0, 3), nullptr);
+    popup->PartyExchangeButtonFunc(engine::Button::create(), kEnded);
+    PartyExchangeLayer* exchange = nullptr;
+    for (engine::Node* child : popup->getChildren())
+        if (auto* e = dynamic_cast<PartyExchangeLayer*>(child)) exchange = e;
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(exchange->BuyCloth());
+    EXPECT_EQ(popup->ShellLabel->getString(), "20");
+    EXPECT_TRUE(getBool("Save_Bool_Clothing_Hero_1_Cloth_0_Special_Clear"));
+    EXPECT_TRUE(exchange->BuyGems());
+    EXPECT_EQ(popup->ShellLabel->getString(), "5");
+    EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 15);
+}
+
 TEST_F(LayerLevelInfoPartyTest, ABoxOfTheSecondCycleRevealsTenLevelsThenTheNextBox) {
     ASSERT_NE(openParty(4, 12), nullptr);
     EXPECT_EQ(popup->PartyPlayedNum, 12);
@@ -972,7 +988,7 @@ TEST_F(LayerLevelInfoPartyTest, ABoxOfTheSecondCycleRevealsTenLevelsThenTheNextB
     BoxLevelAwardLayer* box = boxPopup();
     ASSERT_NE(box, nullptr);
     h.advance(0.85);
-    box->CollectAward();
+    h.tap({640, 360});  // anywhere: the box collects
     EXPECT_EQ(popup->PartyAward(), 5);
     EXPECT_EQ(getInt("Game_Scene_Gems_Value"), 25);  // the row of award level 4
     EXPECT_EQ(popup->ListRows, 8);                   // 1 + ceil((20 + 1 - 2) / 3)
