@@ -665,6 +665,19 @@ protected:
     }
 };
 
+TEST_F(SandbeachTeachTest, TheShippedTablesGiveTheFirstLevelWhatTheLessonUses) {
+    // Items whose ClearLevel is 1 are open from the party's first level.
+    DataReadGame tables;
+    tables.ReadKitchenData(0);
+    tables.ReadFoodData(0);
+    for (int kitchen : {kKitchenMakers, PileKitchen(kPileCone), PileKitchen(kPileStrawberry)})
+        EXPECT_EQ(tables.KitchenLevelInfo[kitchen][0][DataReadGame::SlotClearLevel], 1) << kitchen;
+    for (int food : {0, 1})
+        EXPECT_EQ(tables.FoodLevelInfo[food][0][DataReadGame::SlotClearLevel], 1) << food;
+    EXPECT_GE(tables.KitchenLevelInfo[kKitchenMakers][0][DataReadGame::SlotNum], 2)
+        << "the lesson's second ice cream is maker 1's";
+}
+
 TEST_F(SandbeachTeachTest, FourSecondsAfterTheLevelOpensTheFirstCustomerOrdersAPlainIceCream) {
     ASSERT_NE(startTeach(), nullptr);
     ASSERT_TRUE(scene->BoolTeach);
