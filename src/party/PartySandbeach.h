@@ -39,13 +39,29 @@ class Sprite;
 }  // namespace engine
 
 class PartySandbeachData {};
+class PartySandbeachLevel;
 
-// The beach's tutorial. Its script is not written yet: while it runs, no
-// step acts and every gated question stays shut.
+// The beach's tutorial: two customers one after the other. The first
+// orders a plain ice cream, made from the cone pile and served; the second
+// a strawberry ice cream, made by ringing the bell over to the ice cream
+// maker 1 holds from the start and putting a strawberry on it. While it
+// runs only the element its step waits for answers; the biscuit, mango and
+// watermelon piles stay closed throughout. Script: beach/BeachTeach.cpp.
 class TeachScene_0_Party : public PartyTeach, public PartySandbeachData {
 public:
     static TeachScene_0_Party* create();
     const char* typeName() const override { return "TeachScene_0_Party"; }
+    int Step() const { return TeachStep; }
+
+    // The kitchen the steps point at.
+    PartySandbeachLevel* Kitchen = nullptr;
+
+protected:
+    bool RunStep(int step) override;
+    bool StepWaitsFor(int step, int kind) const override;
+
+private:
+    engine::Vec2 spot(int spot) const;
 };
 
 // One ice-cream maker.

@@ -21,6 +21,7 @@ bool PartyTeach::init() {
 void PartyTeach::CreateInitTeach(GameScene* scene, int party, int script) {
     TeachScene = scene;
     TeachPartyId = party;
+    TeachHouseId = party;  // the toolkit keys the party texts by it
     TeachScriptId = script;
     TeachStep = -1;
     GameTeachInitFunc(true);
@@ -44,9 +45,9 @@ void PartyTeach::AddTeachStep() {
 
 void PartyTeach::SetTeachStepFunc() {
     if (TeachScriptId < 0 || TeachStep < 0) return;
+    const int script = TeachScriptId;  // the last step ends it
     if (RunStep(TeachStep))
-        engine::log("PartyTeach: party %d script %d step %d", TeachPartyId, TeachScriptId,
-                    TeachStep);
+        engine::log("PartyTeach: party %d script %d step %d", TeachPartyId, script, TeachStep);
 }
 
 bool PartyTeach::TeachTouchStep(int kind) const {

@@ -33,6 +33,9 @@ inline constexpr int kGateCone = 0;
 inline constexpr int kGateStrawberry = 1;
 inline constexpr int kGateIceCream = 2;
 inline constexpr int kGateTrashBell = 3;
+// The biscuit, mango and watermelon piles: no step waits for them, so they
+// stay shut while the tutorial runs.
+inline constexpr int kGateOtherToppings = 4;
 
 // Item kinds of serving and release.
 inline constexpr int kItemIceCream = 0;

@@ -18,10 +18,6 @@ constexpr float kFlyEnd = 0.3f;
 
 }  // namespace
 
-TeachScene_0_Party* TeachScene_0_Party::create() {
-    return engine::createObject<TeachScene_0_Party>();
-}
-
 // ---- creation -------------------------------------------------------------------------
 
 PartySandbeach* PartySandbeach::create(GameScene* scene) {
@@ -47,6 +43,8 @@ bool PartySandbeach::init(GameScene* scene) {
 
 void PartySandbeach::CreateGameTeach() {
     TeachNode = TeachScene_0_Party::create();
+    if (!TeachNode) return;
+    TeachNode->Kitchen = this;
     AttachTeach(TeachNode);
 }
 
@@ -107,6 +105,9 @@ bool PartySandbeach::AskWatermelonPile(engine::Vec2 p) {
 }
 
 bool PartySandbeach::askToppingPile(int topping, engine::Vec2 p) {
+    // One of these on the lesson's ice cream would turn it into a dish its
+    // customer does not want.
+    if (topping != kPileStrawberry && !TeachTouchStep(kGateOtherToppings)) return false;
     const int flag = kFlagToppingPile + topping;
     if (Pressed(flag) || !ClickIceTouchFoods(topping, topping, p)) return false;
     Press(flag);

@@ -1,7 +1,8 @@
 // The beach venue: its dish prices, day and night, the lesson's start and
 // guards, the walk, the makers' freezing and melting, toppings and the bell
 // marker, serving, trash taps and rescues, the ice elf, the piles and their
-// refills, the stage rules, and a whole level played by taps.
+// refills, the stage rules, a whole level played by taps, and the lesson
+// step by step and played by its pointers.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,15 +11,18 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/GameScaneData.h"
 #include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/editor/EditorTimeline.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Random.h"
+#include "engine/text/Label.h"
 #include "level/customers/PeopleSpawnKey.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "tests/src/party/beach/BeachFixture.h"
 #include "tests/src/support/WholeLevel.h"
+#include "toolkit/GameControlText.h"
 
 namespace {
 
@@ -723,6 +727,295 @@ TEST_F(SandbeachTest, AWholeLevelWithTheStoveAndDrinksIsPlayedByTaps) {
     EXPECT_GE(player.sausages, 1);
     EXPECT_GE(player.drinks, 1);
     EXPECT_EQ(GameScaneData.TargetNowNum, player.served) << "every serving tap served";
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
+}
+
+}  // namespace
+
+// ---- the lesson ------------------------------------------------------------------------
+
+namespace {
+
+class SandbeachTeachTest : public SandbeachTest {
+protected:
+    PartySandbeach* startTeach() {
+        LoadingStaticData.LevelId = 0;
+        GameControl::SetBoolDataInfoValue(saved_keys::kPartyTeach, true, 0, 0, -1);
+        return start();
+    }
+    int step() const { return b->TeachNode->Step(); }
+    // The gated kinds that answer at the current step.
+    std::vector<int> openKinds() const {
+        std::vector<int> open;
+        for (int kind = kGateCone; kind <= kGateOtherToppings; ++kind)
+            if (b->TeachTouchStep(kind)) open.push_back(kind);
+        return open;
+    }
+    // The customers in the level, as the seats they take.
+    std::vector<int> seats() const {
+        std::vector<int> taken;
+        for (GamePeople* p : scene->PeopleNode)
+            if (p && !p->BoolPeopleFree) taken.push_back(p->PeoplePost);
+        return taken;
+    }
+    // Steps (at most `seconds`) until the lesson is at `wanted`.
+    bool stepTo(int wanted, double seconds = 15) {
+        for (int f = 0; f < seconds * 60 && step() != wanted; ++f) h.step();
+        return step() == wanted;
+    }
+    // The lesson up to the first serving: the customer's order, the cone,
+    // the ready ice cream.
+    void toFirstServing() {
+        ASSERT_NE(startTeach(), nullptr);
+        h.advance(4.1);
+        ASSERT_TRUE(stepTo(3));
+        conePile();
+        ASSERT_TRUE(stepTo(7, b->MakeTime + 0.5));
+    }
+    // On to the bell: the first ice cream served, the first customer gone
+    // and the second one's order up.
+    void toBell() {
+        toFirstServing();
+        maker(0);
+        ASSERT_TRUE(stepTo(12));
+    }
+    // Two quick taps on a maker, as a trash tap would need.
+    void doubleTap(int m) {
+        maker(m);
+        h.step();
+        maker(m);
+    }
+};
+
+TEST_F(SandbeachTeachTest, TheShippedTablesGiveTheFirstLevelWhatTheLessonUses) {
+    // Items whose ClearLevel is 1 are open from the party's first level.
+    DataReadGame tables;
+    tables.ReadKitchenData(0);
+    tables.ReadFoodData(0);
+    for (int kitchen : {kKitchenMakers, PileKitchen(kPileCone), PileKitchen(kPileStrawberry)})
+        EXPECT_EQ(tables.KitchenLevelInfo[kitchen][0][DataReadGame::SlotClearLevel], 1) << kitchen;
+    for (int food : {0, 1})
+        EXPECT_EQ(tables.FoodLevelInfo[food][0][DataReadGame::SlotClearLevel], 1) << food;
+    EXPECT_GE(tables.KitchenLevelInfo[kKitchenMakers][0][DataReadGame::SlotNum], 2)
+        << "the lesson's second ice cream is maker 1's";
+}
+
+TEST_F(SandbeachTeachTest, FourSecondsAfterTheLevelOpensTheFirstCustomerOrdersAPlainIceCream) {
+    ASSERT_NE(startTeach(), nullptr);
+    ASSERT_TRUE(scene->BoolTeach);
+    EXPECT_NE(b->TeachNode->GetShadowLayer(), nullptr);
+    EXPECT_TRUE(b->TeachNode->TeachTextBg->isVisible()) << "text 0";
+    EXPECT_EQ(b->TeachNode->TeachTextLabel->getString(),
+              toolkit::DictionaryText("GameTeach", "Party_Teach_0_Step_0_Language_2"));
+    h.advance(3.9);
+    EXPECT_TRUE(seats().empty());
+    h.advance(0.2);
+    EXPECT_EQ(seats(), (std::vector<int>{2})) << "walking to seat 2";
+    EXPECT_FALSE(b->TeachNode->TeachTextBg->isVisible());
+    EXPECT_EQ(step(), 1) << "waiting for the order";
+    ASSERT_TRUE(stepTo(3));
+    GamePeopleNeedFood* order = nullptr;
+    for (GamePeopleNeedFood* bubble : scene->PeopleNeedFoodNode)
+        if (bubble) order = bubble;
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->PeoplePost, 2);
+    EXPECT_EQ(order->NeedFoodNode->NeedFoodNum, 1);
+    EXPECT_EQ(order->NeedFoodNode->NeedFoodId[0], 0);
+    EXPECT_NE(b->TeachNode->ShowyNode[0], nullptr) << "the order is lit";
+    EXPECT_NE(b->TeachNode->CircleNode, nullptr);
+}
+
+TEST_F(SandbeachTeachTest, AtTheConeStepOnlyTheConePileAnswers) {
+    ASSERT_NE(startTeach(), nullptr);
+    h.advance(4.1);
+    ASSERT_TRUE(stepTo(3));
+    EXPECT_EQ(openKinds(), (std::vector<int>{kGateCone}));
+    const int strawberries = b->Pile[kPileStrawberry].stock;
+    const int biscuits = b->Pile[2].stock;
+    pile(kPileStrawberry);
+    pile(2);
+    bell();
+    doubleTap(1);
+    EXPECT_EQ(b->Pile[kPileStrawberry].stock, strawberries);
+    EXPECT_EQ(b->Pile[2].stock, biscuits);
+    EXPECT_EQ(b->BellMakerId, 0) << "the bell rang nothing";
+    EXPECT_EQ(effectPlays("Lingdang"), 0);
+    EXPECT_EQ(b->Maker[1].state, kFoodGood) << "maker 1 neither served nor thrown";
+    EXPECT_EQ(b->Maker[1].trashCount, 0);
+    EXPECT_EQ(step(), 3);
+    conePile();
+    EXPECT_EQ(b->Maker[0].state, kFoodUnripe);
+    EXPECT_EQ(step(), 5) << "step 4 lit maker 0 and waits for its ice cream";
+}
+
+TEST_F(SandbeachTeachTest, AtTheFirstServingMakerOnesIceCreamServesNothing) {
+    toFirstServing();
+    EXPECT_EQ(openKinds(), (std::vector<int>{kGateIceCream}));
+    EXPECT_NE(b->TeachNode->FingerNode, nullptr);
+    maker(1);
+    EXPECT_EQ(b->Maker[1].state, kFoodGood);
+    EXPECT_EQ(effectPlays("MoveFood"), 0);
+    EXPECT_EQ(step(), 7);
+    maker(0);
+    EXPECT_EQ(b->Maker[0].state, kFoodNull) << "served";
+    EXPECT_EQ(effectPlays("MoveFood"), 1);
+    EXPECT_EQ(step(), 9) << "step 8 sent for the second customer";
+    EXPECT_EQ(scene->TeachPeoplePost, 1);
+    EXPECT_EQ(scene->TeachFoodIdFirst, 1);
+    h.advance(0.5);
+    EXPECT_EQ(b->TeachNode->GetShadowLayer()->getOpacity(), 0) << "the mask faded out";
+}
+
+TEST_F(SandbeachTeachTest, TheDepartureAndTheSecondOrderAreAwaitedInEitherOrder) {
+    for (bool leaveFirst : {true, false}) {
+        toFirstServing();
+        maker(0);
+        ASSERT_EQ(step(), 9);
+        // The level's two events, without the frames that would bring the
+        // real ones.
+        scene->GameTeachSceneNextStep(!leaveFirst);
+        EXPECT_EQ(step(), 10) << leaveFirst;
+        EXPECT_EQ(b->TeachNode->ShowyNode[1], nullptr) << "nothing lit in between";
+        scene->GameTeachSceneNextStep(leaveFirst);
+        EXPECT_EQ(step(), 12) << leaveFirst;
+        EXPECT_EQ(openKinds(), (std::vector<int>{kGateTrashBell}));
+        EXPECT_EQ(b->TeachNode->TeachTextLabel->getString(),
+                  toolkit::DictionaryText("GameTeach", "Party_Teach_0_Step_1_Language_2"));
+        EXPECT_NE(b->TeachNode->ShowyNode[4], nullptr) << "the row of makers";
+    }
+}
+
+TEST_F(SandbeachTeachTest, ToppingsTwoToFourNeverChangeTheLessonsIceCreams) {
+    // With the marker on a ready ice cream a topping would give it a dish
+    // nobody in the lesson orders.
+    toFirstServing();
+    ASSERT_EQ(b->BellMakerId, 0);
+    for (int topping = 2; topping <= kToppings; ++topping) {
+        const int stock = b->Pile[topping].stock;
+        pile(topping);
+        EXPECT_EQ(b->Pile[topping].stock, stock) << topping;
+        EXPECT_FALSE(b->Maker[0].parts[topping]) << topping;
+    }
+    EXPECT_EQ(b->Maker[0].menuId, 0);
+    maker(0);
+    ASSERT_TRUE(stepTo(12));
+    bell();
+    ASSERT_EQ(step(), 14);
+    ASSERT_EQ(b->BellMakerId, 1);
+    EXPECT_EQ(openKinds(), (std::vector<int>{kGateStrawberry}));
+    for (int topping = 2; topping <= kToppings; ++topping) {
+        pile(topping);
+        EXPECT_FALSE(b->Maker[1].parts[topping]) << topping;
+    }
+    EXPECT_EQ(b->Maker[1].menuId, -1);
+    pile(kPileStrawberry);
+    EXPECT_EQ(b->Maker[1].menuId, 1);
+    EXPECT_EQ(step(), 16);
+}
+
+TEST_F(SandbeachTeachTest, NothingMeltsAndNothingIsThrownWhileTheLessonRuns) {
+    toBell();
+    // The bell step asks the trash question: maker 1's ice cream, wanted by
+    // nobody yet, is neither thrown away nor melted.
+    h.advance(b->BadTime * 3);
+    for (int i = 0; i < 2; ++i) doubleTap(1);
+    EXPECT_EQ(b->Maker[1].state, kFoodGood);
+    EXPECT_EQ(b->Maker[1].trashCount, 0);
+    EXPECT_EQ(step(), 12);
+    bell();
+    pile(kPileStrawberry);
+    ASSERT_EQ(step(), 16);
+    h.advance(b->BadTime * 3);
+    EXPECT_EQ(b->Maker[1].state, kFoodGood);
+    EXPECT_EQ(b->Maker[1].menuId, 1);
+}
+
+TEST_F(SandbeachTeachTest, AfterTheLastStepTheSignIsClearedAndCustomersComeThreeSecondsLater) {
+    toBell();
+    bell();
+    pile(kPileStrawberry);
+    maker(1);
+    EXPECT_FALSE(b->TeachNode->Running());
+    EXPECT_FALSE(scene->BoolTeach);
+    EXPECT_FALSE(b->BoolTeach);
+    EXPECT_EQ(b->TeachNode->TeachLayer, nullptr) << "the lesson's layer is gone";
+    EXPECT_FALSE(GameControl::GetBoolDataInfoValue(saved_keys::kPartyTeach, true, 0, 0, -1));
+    EXPECT_EQ(openKinds().size(), 5u) << "every element open again";
+    EXPECT_TRUE(scene->isScheduled(kPeopleSpawnKey));
+    // Who is in the level now, by slot and figure; a new customer is a new figure.
+    auto figures = [&] {
+        std::set<const void*> in;
+        for (GamePeople* p : scene->PeopleNode)
+            if (p && !p->BoolPeopleFree) in.insert(p->PeopleBody);
+        return in;
+    };
+    const std::set<const void*> before = figures();
+    h.advance(2.9);
+    for (const void* f : figures()) EXPECT_EQ(before.count(f), 1u) << "nobody new before 3 s";
+    h.advance(0.3);
+    int fresh = 0;
+    for (const void* f : figures()) fresh += before.count(f) == 0 ? 1 : 0;
+    EXPECT_EQ(fresh, 1) << "the level's customers from 3 s on";
+    // Level index 0 again: no lesson.
+    ASSERT_NE(start(), nullptr);
+    EXPECT_FALSE(scene->BoolTeach);
+    EXPECT_EQ(b->Maker[1].state, kFoodNull);
+}
+
+TEST_F(SandbeachTeachTest, ALevelLeftBeforeTheEndKeepsTheSignAndTeachesAgain) {
+    toBell();
+    h.director().replaceScene(engine::Scene::create());
+    h.step();
+    EXPECT_TRUE(GameControl::GetBoolDataInfoValue(saved_keys::kPartyTeach, false, 0, 0, -1));
+    ASSERT_NE(start(), nullptr);
+    EXPECT_TRUE(scene->BoolTeach);
+    EXPECT_TRUE(b->TeachNode->Running());
+    EXPECT_EQ(b->Maker[1].state, kFoodGood);
+}
+
+// Plays the lesson by tapping only where it points (the circle, else the
+// finger), then the rest of the level as BeachPlayer does.
+TEST_F(SandbeachTeachTest, TheLessonIsPlayedByItsPointersAndTheLevelToItsEnd) {
+    ASSERT_NE(startTeach(), nullptr);
+    sbtest::PrepareWholeLevel(scene);
+    TeachScene_0_Party* teach = b->TeachNode;
+    // Where the lesson points, in the level's space; false when nowhere.
+    auto pointed = [&](engine::Vec2& at) {
+        if (!teach->TeachLayer) return false;
+        if (teach->CircleNode && teach->CircleNode->isVisible()) {
+            at = teach->TeachLayer->convertToWorldSpace(teach->CircleNode->getPosition());
+            return true;
+        }
+        if (!teach->FingerNode) return false;
+        at = teach->TeachLayer->convertToWorldSpace(teach->FingerNode->getPosition()) -
+             engine::Vec2{120, -40};
+        return true;
+    };
+    std::vector<int> tapped;  // the steps a tap was made at
+    BeachPlayer player(h, scene, b);
+    bool melted = false;
+    int lessonFrames = 0;
+    for (int f = 0; f < 400 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
+        h.step();
+        if (teach->Running()) {
+            ++lessonFrames;
+            for (int m = 0; m < b->MakerNum; ++m) melted |= b->Maker[m].state == kFoodBad;
+            engine::Vec2 at;
+            if (f % 30 == 0 && pointed(at)) {
+                if (tapped.empty() || tapped.back() != step()) tapped.push_back(step());
+                h.tap(at);
+            }
+        } else if (f % 6 == 0) {
+            player.play();
+        }
+    }
+    EXPECT_EQ(tapped, (std::vector<int>{3, 7, 12, 14, 16}));
+    EXPECT_FALSE(melted);
+    EXPECT_LT(lessonFrames, 60 * 60) << "the lesson ends within a minute";
+    EXPECT_FALSE(GameControl::GetBoolDataInfoValue(saved_keys::kPartyTeach, true, 0, 0, -1));
+    EXPECT_GE(player.served, 3) << "the level goes on after the lesson";
     auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->IsWin());

@@ -1,8 +1,10 @@
 // The venues' tutorial contract, on the small venue's three-step script:
-// the opening, the gated step, the end.
+// the opening, the gated step, the end; and each party's own texts.
 #include <gtest/gtest.h>
 
+#include "engine/text/Label.h"
 #include "tests/src/party/VenueFixture.h"
+#include "toolkit/GameControlText.h"
 
 namespace {
 
@@ -36,6 +38,21 @@ TEST_F(PartyTeachTest, TheTutorialStepsFromItsOpeningToItsEnd) {
     EXPECT_TRUE(scene->isScheduled(kPeopleSpawnKey));
     venue->TeachNode->AddTeachStep();
     EXPECT_EQ(teach->performed.size(), 2u) << "no step without a script";
+}
+
+TEST_F(PartyTeachTest, EachPartysTutorialShowsItsOwnTexts) {
+    std::string shown[2];
+    for (int party : {0, 1}) {
+        auto* teach = engine::createObject<SmallTeach>();
+        ASSERT_NE(teach, nullptr);
+        scene->addChild(teach);
+        teach->CreateInitTeach(scene, party, 0);
+        shown[party] = teach->TeachTextLabel->getString();
+        const std::string key = "Party_Teach_" + std::to_string(party) + "_Step_0_Language_2";
+        EXPECT_EQ(shown[party], toolkit::DictionaryText("GameTeach", key)) << party;
+        EXPECT_FALSE(shown[party].empty()) << party;
+    }
+    EXPECT_NE(shown[0], shown[1]);
 }
 
 }  // namespace
