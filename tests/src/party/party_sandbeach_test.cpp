@@ -169,6 +169,36 @@ TEST_F(SandbeachTest, LockedGoodsLeaveTheirPilesOffTheTableAndTheWalkPassesThem)
     EXPECT_EQ(b->ClickNeedPeoplKind(kItemCoconut, {0, 0}), -1);
 }
 
+TEST_F(SandbeachTest, TheShippedTablesOpenEveryStationNoLaterThanItsFood) {
+    // The menus follow the foods alone: a food open before its pile (or, for
+    // the sausage, its plates and stove) would be ordered and never made.
+    DataReadGame tables;
+    tables.ReadKitchenData(0);
+    tables.ReadFoodData(0);
+    const auto opens = [](const int(&row)[DataReadGame::kGoodsSlots]) {
+        return row[DataReadGame::SlotClearLevel];
+    };
+    const struct {
+        int food;
+        std::vector<int> kitchens;
+    } stations[] = {
+        {0, {kKitchenMakers, PileKitchen(0)}},
+        {1, {PileKitchen(1)}},
+        {2, {PileKitchen(2)}},
+        {3, {PileKitchen(3)}},
+        {4, {PileKitchen(4)}},
+        {5, {PileKitchen(kPileCoconut)}},
+        {6, {PileKitchen(kPileSausage), 8, 9}},
+    };
+    for (const auto& s : stations) {
+        for (int kitchen : s.kitchens) {
+            EXPECT_LE(opens(tables.KitchenLevelInfo[kitchen][0]),
+                      opens(tables.FoodLevelInfo[s.food][0]))
+                << "food " << s.food << ", kitchen " << kitchen;
+        }
+    }
+}
+
 TEST_F(SandbeachTest, TableValuesAreKeptWithinTheLayout) {
     engine::LogCapture logs;
     ReportingBeach* k = standalone(7, -3, 1, 9);
