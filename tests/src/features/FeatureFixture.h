@@ -11,6 +11,7 @@
 #include "features/MapFeatureHooks.h"
 #include "features/MapFeatureLayers.h"
 #include "tests/src/map/MapFixture.h"
+#include "tests/src/support/EffectPlays.h"
 
 namespace sbtest {
 
@@ -66,14 +67,7 @@ protected:
         return n;
     }
 
-    static int effectPlays(const std::string& name) {
-        int n = 0;
-        for (const std::string& line : engine::AudioEngine::instance().calls()) {
-            n += line.rfind("playEffect", 0) == 0 &&
-                 line.find("/" + name + ".ogg") != std::string::npos;
-        }
-        return n;
-    }
+    static int effectPlays(const std::string& name) { return EffectPlays(name); }
     static void clearAudio() { engine::AudioEngine::instance().clearCalls(); }
 
     std::vector<int> videos;

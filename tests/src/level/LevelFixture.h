@@ -13,6 +13,7 @@
 #include "level/scene/GameScene.h"
 #include "level/scene/GameSceneRestaurants.h"
 #include "level/stations/GameSceneCommon.h"
+#include "tests/src/support/EffectPlays.h"
 #include "tests/src/support/TimedGameFixture.h"
 
 namespace sbtest {
@@ -107,14 +108,7 @@ protected:
         return engine::AudioEngine::instance().calls();
     }
     // How many recorded calls played the effect file.
-    static int effectPlays(const std::string& name) {
-        int n = 0;
-        for (const std::string& line : audioRecord())
-            if (line.rfind("playEffect", 0) == 0 &&
-                line.find("/" + name + ".ogg") != std::string::npos)
-                ++n;
-        return n;
-    }
+    static int effectPlays(const std::string& name) { return EffectPlays(name); }
 
 private:
     const RestaurantHooks* replaced_ = nullptr;

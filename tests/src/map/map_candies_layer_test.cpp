@@ -12,6 +12,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "map/MapStatusBarLayer.h"
 #include "tests/src/map/MapFixture.h"
+#include "tests/src/support/EffectPlays.h"
 
 namespace {
 
@@ -53,14 +54,7 @@ protected:
         ASSERT_NE(n, nullptr);
         h.tap(centre(n));
     }
-    static int effectPlays(const std::string& name) {
-        int n = 0;
-        for (const std::string& line : engine::AudioEngine::instance().calls())
-            if (line.rfind("playEffect", 0) == 0 &&
-                line.find("/" + name + ".ogg") != std::string::npos)
-                ++n;
-        return n;
-    }
+    static int effectPlays(const std::string& name) { return sbtest::EffectPlays(name); }
     CandiesMaxLayer* notice(MapCandiesLayer* machine) {
         for (engine::Node* child : machine->getChildren())
             if (auto* n = dynamic_cast<CandiesMaxLayer*>(child)) return n;

@@ -16,7 +16,9 @@
 #include "engine/input/EventListener.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "party/PartyPopupHost.h"
+#include "tests/src/support/EffectPlays.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "tests/src/support/TouchProbe.h"
 
 namespace sbtest {
 
@@ -28,24 +30,6 @@ struct PartyHostDouble : PartyPopupHost {
     void PartyAddGems(int n) override { gems += n; }
     void PartyAddInfiniteMinutes(int n) override { minutes += n; }
     int shellRedraws = 0, opens = 0, gems = 0, minutes = 0;
-};
-
-// A layer that counts the touches reaching it, as the level popup below a
-// party popup would.
-class TouchProbe : public engine::Layer {
-public:
-    bool init() override {
-        if (!engine::Layer::init()) return false;
-        auto* l = engine::EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-            ++began;
-            return true;
-        };
-        engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-            l, this);
-        return true;
-    }
-    int began = 0;
 };
 
 class PartyPopupFixture : public TimedGameFixture {
@@ -92,14 +76,7 @@ protected:
         engine::AudioEngine::instance().clearCalls();
     }
 
-    static int effectPlays(const std::string& name) {
-        int n = 0;
-        for (const std::string& line : engine::AudioEngine::instance().calls()) {
-            n += line.rfind("playEffect", 0) == 0 &&
-                 line.find("/" + name + ".ogg") != std::string::npos;
-        }
-        return n;
-    }
+    static int effectPlays(const std::string& name) { return EffectPlays(name); }
 
     static std::string shellKey(int map) {
         return "Game_Party_" + std::to_string(map) + "_Shell_Num";

@@ -5,6 +5,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/text/Label.h"
 #include "tests/src/support/GameStateFixture.h"
+#include "tests/src/support/TouchProbe.h"
 #include "toolkit/PayShieldLayer.h"
 #include "toolkit/ShadowLayer.h"
 #include "toolkit/ShieldLayer.h"
@@ -14,22 +15,7 @@ namespace {
 
 using engine::Vec2;
 
-// A layer that hears every touch that reaches it, like a button below a shield.
-class Probe : public engine::Layer {
-public:
-    bool init() override {
-        if (!engine::Layer::init()) return false;
-        auto* l = engine::EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-            ++began;
-            return true;
-        };
-        engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-            l, this);
-        return true;
-    }
-    int began = 0;
-};
+using Probe = sbtest::TouchProbe;
 
 // A popup that records its handlers.
 class RecordingPopup : public TouchParentLayer {
