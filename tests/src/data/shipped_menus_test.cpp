@@ -1,6 +1,7 @@
 // The game's own sample tables against the menus: on every level, played in
 // order, each dish the customers may order can be made from the foods (and,
-// at the party venues, the stations) the tables have opened by then.
+// where the layout names a food's station, the kitchens) the tables have
+// opened by then.
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -100,6 +101,44 @@ Recipe snowDish(int dish) {
     return r;
 }
 
+// The kebab's grill foods cook on the grill, the beer is drawn from the
+// bucket into a glass and the pumpkin bakes in an oven from its place.
+Recipe kebabDish(int dish) {
+    Recipe r = fromMenu(kebab::kMenu, dish);
+    for (const int food : r.foods) {
+        if (food < kebab::kGrillFoods) r.kitchens.push_back(kebab::kKitchenGrill);
+        if (food == kebab::kFoodBeer) {
+            r.kitchens.insert(r.kitchens.end(), {kebab::kKitchenGlasses, kebab::kKitchenBucket});
+        }
+        if (food == kebab::kFoodPumpkin) {
+            r.kitchens.insert(r.kitchens.end(), {kebab::kKitchenPlaces, kebab::kKitchenOvens});
+        }
+    }
+    return r;
+}
+
+// A pizza's slices are baked, cut and kept in their kind's vessel; chili,
+// shrimp, cups and dusts come from their refill stocks.
+Recipe pizzaDish(int dish) {
+    Recipe r = fromMenu(pizza::kMenu, dish);
+    const auto stock = [&r](int item) { r.kitchens.push_back(pizza::kKitchenItem0 + item); };
+    for (const int food : r.foods) {
+        if (food < pizza::kKinds) {
+            r.kitchens.insert(r.kitchens.end(), {pizza::kKitchenOvens, pizza::kKitchenBoard,
+                                                 pizza::kKitchenVessel0 + food});
+        }
+        if (food == pizza::kFoodChili) stock(pizza::kItemChili);
+        if (food == pizza::kFoodShrimp) stock(pizza::kItemShrimp);
+        if (food >= pizza::kFoodCup0 && food < pizza::kFoodCup0 + pizza::kKinds) {
+            stock(pizza::kItemCups);
+        }
+        if (food >= pizza::kFoodDust0 && food < pizza::kFoodDust0 + pizza::kKinds) {
+            stock(pizza::kItemDust0 + food - pizza::kFoodDust0);
+        }
+    }
+    return r;
+}
+
 Recipe houseDish(int house, int dish) {
     switch (house) {
         case 0: return biscuitsDish(dish);
@@ -108,9 +147,9 @@ Recipe houseDish(int house, int dish) {
         case 3: return fromRows(cake::kDishFoods, dish);
         case 4: return fromRows(coffee::kDishFoods, dish);
         case 5: return fromMenu(sandwich::kMenu, dish);
-        case 6: return fromMenu(kebab::kMenu, dish);
+        case 6: return kebabDish(dish);
         case 7: return fromRows(barbecue::BarbecueMenuFoods, dish);
-        case 8: return fromMenu(pizza::kMenu, dish);
+        case 8: return pizzaDish(dish);
         default: return {};
     }
 }
