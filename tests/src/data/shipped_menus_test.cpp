@@ -139,16 +139,58 @@ Recipe pizzaDish(int dish) {
     return r;
 }
 
+// The stations the other houses' layouts name for a food: food -> kitchens.
+using Stations = std::map<int, std::vector<int>>;
+
+Recipe withStations(Recipe r, const Stations& stations) {
+    for (const int food : std::vector<int>(r.foods)) {
+        const auto found = stations.find(food);
+        if (found == stations.end()) continue;
+        r.kitchens.insert(r.kitchens.end(), found->second.begin(), found->second.end());
+    }
+    return r;
+}
+
+const Stations kBiscuitsStations = {
+    {biscuits::kFoodBiscuit, {biscuits::kKitchenOven, biscuits::kKitchenPlates}},
+    {biscuits::kFoodDrink, {biscuits::kKitchenDrinks}}};
+const Stations kWaffleStations = {
+    {waffle::kFoodRoundWaffle, {waffle::kKitchenRoundIron, waffle::kRoundPlates.kitchen}},
+    {waffle::kFoodSquareWaffle, {waffle::kKitchenSquareIron, waffle::kSquarePlates.kitchen}},
+    {waffle::kDishFoods[waffle::kDishDrink][0], {waffle::kKitchenDrinks}}};
+const Stations kFruitpieStations = {
+    {fruitpie::kFoodIceCream, {fruitpie::kKitchenBowls}},
+    {fruitpie::kFoodPineapple, {fruitpie::kKitchenCutter}},
+    {fruitpie::kDishFoods[fruitpie::kDishDrink][0], {fruitpie::kKitchenDrinks}}};
+const Stations kCakeStations = {
+    {cake::kFoodDonut, {cake::kKitchenDonutOven, cake::kDonutPlates.kitchen}},
+    {cake::kFoodCake, {cake::kKitchenCakeOven, cake::kCakePlates.kitchen}},
+    {cake::kFoodDrink, {cake::kKitchenDrinks}},
+    {cake::kFoodDessert, {cake::kKitchenDessert}}};
+const Stations kCoffeeStations = {
+    {coffee::kFoodCocoa, {coffee::kKitchenCocoa}},
+    {coffee::kFoodIce, {coffee::kKitchenIceMaker, coffee::kKitchenIceVessels}},
+    {coffee::kFoodDessert, {coffee::kKitchenDessert}},
+    {coffee::kFoodBread, {coffee::kKitchenBread}}};
+const Stations kSandWichStations = {
+    {sandwich::kFoodBurritoBase, {sandwich::kKitchenStove, sandwich::kKitchenBurrito}},
+    {sandwich::kFoodSandwichBase, {sandwich::kKitchenStove, sandwich::kKitchenSandwich}}};
+const Stations kBarbecueStations = {
+    {barbecue::kFoodMeat,
+     {barbecue::kKitchenGrill, barbecue::kKitchenHold, barbecue::kKitchenMeatPile}},
+    {barbecue::kFoodWine, {barbecue::kKitchenWine, barbecue::kKitchenGlasses}},
+    {barbecue::kFoodSteak, {barbecue::kKitchenSteakOven}}};
+
 Recipe houseDish(int house, int dish) {
     switch (house) {
-        case 0: return biscuitsDish(dish);
-        case 1: return fromRows(waffle::kDishFoods, dish);
-        case 2: return fromRows(fruitpie::kDishFoods, dish);
-        case 3: return fromRows(cake::kDishFoods, dish);
-        case 4: return fromRows(coffee::kDishFoods, dish);
-        case 5: return fromMenu(sandwich::kMenu, dish);
+        case 0: return withStations(biscuitsDish(dish), kBiscuitsStations);
+        case 1: return withStations(fromRows(waffle::kDishFoods, dish), kWaffleStations);
+        case 2: return withStations(fromRows(fruitpie::kDishFoods, dish), kFruitpieStations);
+        case 3: return withStations(fromRows(cake::kDishFoods, dish), kCakeStations);
+        case 4: return withStations(fromRows(coffee::kDishFoods, dish), kCoffeeStations);
+        case 5: return withStations(fromMenu(sandwich::kMenu, dish), kSandWichStations);
         case 6: return kebabDish(dish);
-        case 7: return fromRows(barbecue::BarbecueMenuFoods, dish);
+        case 7: return withStations(fromRows(barbecue::BarbecueMenuFoods, dish), kBarbecueStations);
         case 8: return pizzaDish(dish);
         default: return {};
     }
