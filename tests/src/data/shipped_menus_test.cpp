@@ -179,7 +179,14 @@ const Stations kBarbecueStations = {
     {barbecue::kFoodMeat,
      {barbecue::kKitchenGrill, barbecue::kKitchenHold, barbecue::kKitchenMeatPile}},
     {barbecue::kFoodWine, {barbecue::kKitchenWine, barbecue::kKitchenGlasses}},
-    {barbecue::kFoodSteak, {barbecue::kKitchenSteakOven}}};
+    {barbecue::kFoodSteak, {barbecue::kKitchenSteakOven}},
+    // The side and garnish piles are piles of their food's number, fed by
+    // the kitchen the pile table names.
+    {1, {barbecue::kPile[1].kitchen}},
+    {2, {barbecue::kPile[2].kitchen}},
+    {3, {barbecue::kPile[3].kitchen}},
+    {barbecue::kFoodGarnishA, {barbecue::kPile[barbecue::kFoodGarnishA].kitchen}},
+    {barbecue::kFoodGarnishB, {barbecue::kPile[barbecue::kFoodGarnishB].kitchen}}};
 
 Recipe houseDish(int house, int dish) {
     switch (house) {
