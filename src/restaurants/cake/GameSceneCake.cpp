@@ -77,11 +77,7 @@ void GameSceneCake::ReadMenuFoodsPriceInit() {
 
 void GameSceneCake::CreateGameTeach() {
     TeachNode = TeachSceneCake::create(OwnerScene, this);
-    if (!TeachNode) return;
-    AttachTeach(TeachNode);
-    if (PickTeach(kTeachLevels) != kTeachId) return;
-    BoolTeachRun = true;
-    TeachNode->CreateTeachUI(kTeachId);
+    StartTeach(TeachNode, kTeachLevels);
 }
 
 void GameSceneCake::CreateGameSceneTable() {

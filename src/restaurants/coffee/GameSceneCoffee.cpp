@@ -77,12 +77,7 @@ void GameSceneCoffee::ReadMenuFoodsPriceInit() {
 
 void GameSceneCoffee::CreateGameTeach() {
     TeachNode = TeachSceneCoffee::create(OwnerScene, this);
-    if (!TeachNode) return;
-    AttachTeach(TeachNode);
-    const int id = PickTeach(kTeachLevels);
-    if (id < 0) return;
-    BoolTeachRun = true;
-    TeachNode->CreateTeachUI(id);
+    StartTeach(TeachNode, kTeachLevels);
 }
 
 void GameSceneCoffee::CreateTableGoodsFunc() {

@@ -67,12 +67,9 @@ void GameSceneFruitpie::CreateGameTeach() {
     BoolTeachIceFill = false;
     TeachNode = TeachSceneFruitpie::create(OwnerScene, this);
     if (!TeachNode) return;
-    AttachTeach(TeachNode);
-    const int id = PickTeach(kTeachLevels);
-    if (id < 0) return;
-    BoolTeachRun = true;
-    BoolTeachIceFill = id == kTeachPineapple;
-    TeachNode->CreateTeachUI(id);
+    // The pineapple lesson fills the ice before its script starts.
+    BoolTeachIceFill = PickTeach(kTeachLevels) == kTeachPineapple;
+    StartTeach(TeachNode, kTeachLevels);
 }
 
 void GameSceneFruitpie::CreateTableGoodsFunc() {

@@ -62,6 +62,13 @@ void StationScene::AttachTeach(StationTeach* teach) {
         addChild(teach, kZTeach, kTagRunsWhilePaused);
 }
 
+int StationScene::BeginTeach(StationTeach* teach, int id) {
+    if (!teach || id < 0) return -1;
+    BoolTeachRun = true;
+    teach->CreateTeachUI(id);
+    return id;
+}
+
 void StationScene::CreateStationTable(const char* table, engine::Vec2 tablePos,
                                       const char* background, engine::Vec2 backgroundPos) {
     ReadGameInfoData(HouseId);

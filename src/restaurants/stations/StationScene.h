@@ -150,6 +150,16 @@ protected:
     static bool TeachPending(int teachId, int levelIndex);
     // Puts the tutorial object on the level (z 11, the pause-skipping tag).
     void AttachTeach(StationTeach* teach);
+    // Attaches the tutorial object and starts the first tutorial of the rows
+    // that is pending at this level; its id, or -1 when none runs.
+    template <class Row, int N>
+    int StartTeach(StationTeach* teach, const Row (&rows)[N]) {
+        if (!teach) return -1;
+        AttachTeach(teach);
+        return BeginTeach(teach, PickTeach(rows));
+    }
+    // Starts tutorial `id` on the attached object (nothing for -1); `id`.
+    int BeginTeach(StationTeach* teach, int id);
     // The table on this layer and the background on the level's game layer.
     void CreateStationTable(const char* table, engine::Vec2 tablePos, const char* background,
                             engine::Vec2 backgroundPos);

@@ -71,12 +71,7 @@ void GameSceneWaffle::ReadMenuFoodsPriceInit() {
 
 void GameSceneWaffle::CreateGameTeach() {
     TeachNode = GameSceneWaffleTeach::create(OwnerScene, this);
-    if (!TeachNode) return;
-    AttachTeach(TeachNode);
-    const int id = PickTeach(kTeachLevels);
-    if (id < 0) return;
-    BoolTeachRun = true;
-    TeachNode->CreateTeachUI(id);
+    StartTeach(TeachNode, kTeachLevels);
 }
 
 void GameSceneWaffle::CreateTableGoodsFunc() {
