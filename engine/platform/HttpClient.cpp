@@ -12,7 +12,7 @@ namespace engine {
 struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::string label;  // method, endpoint and path, for the log
+    std::string label;  // method and URL (or endpoint and path), for the log
     std::string requestBody;
     std::string body;
     size_t maxBody = 0;
@@ -107,8 +107,10 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest request, std::weak_ptr<const void> target,
                       HttpCallback callback) {
     const bool post = request.method == HttpRequest::Method::Post;
-    std::string label = std::string(post ? "POST " : "GET ") + request.endpoint + request.path;
+    // The log names the address asked, or the endpoint when it has none.
     const std::string url = net_.urlFor(request.endpoint, request.path);
+    std::string label = std::string(post ? "POST " : "GET ") +
+                        (url.empty() ? request.endpoint + request.path : url);
     if (url.empty()) {
         return failAtOnce(label, "endpoint not set or bad path", std::move(target),
                           std::move(callback));
