@@ -120,16 +120,19 @@ bool parseHost(const std::vector<Word>& w, ScriptEvent& e, std::string& why) {
 }
 
 // The words after the time; false with a reason.
-bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Size bounds,
+bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Rect visible,
                  std::string& why) {
     const std::string& verb = w[1].text;
     auto point = [&](size_t at) {
         double x = 0, y = 0;
         if (w.size() != at + 2 || !toDouble(w[at].text, x) || !toDouble(w[at + 1].text, y))
             return false;
-        if (x < 0 || y < 0 || x > bounds.width || y > bounds.height) {
-            why = "the point " + number(x) + " " + number(y) + " lies outside the frame (0 to " +
-                  number(bounds.width) + ", 0 to " + number(bounds.height) + ")";
+        const double left = visible.origin.x, bottom = visible.origin.y;
+        const double right = left + visible.size.width, top = bottom + visible.size.height;
+        if (x < left || y < bottom || x > right || y > top) {
+            why = "the point " + number(x) + " " + number(y) +
+                  " lies outside the visible area (x " + number(left) + " to " + number(right) +
+                  ", y " + number(bottom) + " to " + number(top) + ", in design units)";
             return false;
         }
         e.point = {static_cast<float>(x), static_cast<float>(y)};
@@ -156,7 +159,7 @@ bool parseAction(const std::vector<Word>& w, ScriptEvent& e, engine::Size bounds
         return why.empty();
     }
     if (verb == "host") return parseHost(w, e, why);
-    why = "unknown action '" + verb + "'";
+    why = "unknown action '" + escapedText(verb) + "'";
     return false;
 }
 
@@ -176,7 +179,7 @@ const char* argumentOf(const std::string& signature) {
 }  // namespace
 
 bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error,
-                    engine::Size bounds) {
+                    engine::Rect visible) {
     out.clear();
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
@@ -195,9 +198,9 @@ bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::s
         } else if (w.size() < 2 || w[0].quoted || !toDouble(w[0].text, e.at) || e.at < 0) {
             why = "a line starts with a time in seconds and an action";
         } else if (w[1].quoted) {
-            why = "unknown action '" + w[1].text + "'";
+            why = "unknown action '" + escapedText(w[1].text) + "'";
         } else {
-            parseAction(w, e, bounds, why);
+            parseAction(w, e, visible, why);
         }
         if (!why.empty()) {
             error = "line " + std::to_string(number) + ": " + why;
@@ -211,7 +214,7 @@ bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::s
 }
 
 bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::DesktopHost& host,
-                     std::string& error, std::vector<std::string>& warnings) {
+                     std::string& error) {
     const auto& natives = host.natives();
     for (const ScriptEvent& e : events) {
         if (e.kind != ScriptEvent::Kind::Host) continue;
@@ -222,31 +225,54 @@ bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::Deskt
                 if (method.signature != engine::jni::kTextQuery)
                     known += (known.empty() ? "" : ", ") + name;
             }
-            error = "line " + std::to_string(e.line) + ": no host method '" + e.native +
-                    "' (there are " + known + ")";
+            error = "line " + std::to_string(e.line) + ": no host method '" +
+                    escapedText(e.native) + "' (there are " + known + ")";
             return false;
         }
         if (it->second.signature != signatureOf(e)) {
-            warnings.push_back("line " + std::to_string(e.line) + ": host method '" + e.native +
-                               "' takes " + argumentOf(it->second.signature));
+            error = "line " + std::to_string(e.line) + ": host method '" + e.native + "' takes " +
+                    argumentOf(it->second.signature) + ", not " + argumentOf(signatureOf(e));
+            return false;
         }
     }
     return true;
 }
 
-std::vector<std::string> eventsPastTheEnd(const std::vector<ScriptEvent>& events, double seconds) {
+std::string eventsPastTheEnd(const std::vector<ScriptEvent>& events, double seconds) {
     // The run's frames start at n / 60 s while that is before `seconds`; an
     // event is played at the start of the first frame at or after its time.
     const double frames = std::ceil(seconds * 60 - 1e-6);
     const double lastStart = frames >= 1 ? (frames - 1) / 60 : -1;
-    std::vector<std::string> lines;
+    const ScriptEvent* first = nullptr;
+    size_t count = 0;
     for (const ScriptEvent& e : events) {
         if (e.at <= lastStart + 1e-9) continue;
-        lines.push_back("line " + std::to_string(e.line) + " at " + number(e.at) +
-                        " s lies past the end of the run (--seconds " + number(seconds) +
-                        ") and does not happen");
+        if (!first || e.at < first->at || (e.at == first->at && e.line < first->line)) first = &e;
+        ++count;
     }
-    return lines;
+    if (!first) return "";
+    const std::string end = " the end of the run (--seconds " + number(seconds) + ")";
+    if (count == 1) {
+        return "line " + std::to_string(first->line) + " at " + number(first->at) + " s lies past" +
+               end + " and does not happen";
+    }
+    return std::to_string(count) + " lines from " + number(first->at) + " s on (the first line " +
+           std::to_string(first->line) + ") lie past" + end + " and do not happen";
+}
+
+std::string escapedText(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "\\x%02x", byte);
+        out += code;
+    }
+    return out;
 }
 
 }  // namespace runner

@@ -34,19 +34,24 @@ struct ScriptEvent {
 };
 
 // Parses the whole text; events come out sorted by time (stable for equal
-// times). Touch points must lie within 0..bounds.width and 0..bounds.height.
-// False with `error` naming the line on the first bad line.
+// times). Touch points are in design units and must lie within `visible`,
+// the part of the design the frame shows. False with `error` naming the line
+// on the first bad line; control bytes of a quoted word are escaped there.
 bool parseRunScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error,
-                    engine::Size bounds = {16384, 16384});
+                    engine::Rect visible = {0, 0, 16384, 16384});
 
-// Every host event names a native method registered on `host`; false with
-// `error` naming the first line that does not. An event whose argument the
-// method does not take gets a line in `warnings` (the run reports and skips
-// it when its time comes).
+// Every host event names a native method registered on `host` and gives it
+// the argument it takes; false with `error` naming the first line that does
+// not.
 bool checkHostEvents(const std::vector<ScriptEvent>& events, const engine::DesktopHost& host,
-                     std::string& error, std::vector<std::string>& warnings);
+                     std::string& error);
 
-// One line for each event at or after `seconds`, which the run will not reach.
-std::vector<std::string> eventsPastTheEnd(const std::vector<ScriptEvent>& events, double seconds);
+// One line on the events at or after `seconds`, which the run will not
+// reach (how many, from which line and time on); empty when there are none.
+std::string eventsPastTheEnd(const std::vector<ScriptEvent>& events, double seconds);
+
+// `text` with every control byte (below 0x20, and 0x7f) as "\xNN", for an
+// error message that quotes it.
+std::string escapedText(std::string_view text);
 
 }  // namespace runner

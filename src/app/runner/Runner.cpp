@@ -95,7 +95,12 @@ void Runner::run(engine::Application& app) {
     const engine::WallTime start = *clock_.now();
     frames_ = 0;
     auto lastFrame = wallStart;
+    stoppedEarly_ = false;
     while (elapsed_ < options_.seconds - 1e-9 && !director.isEnded()) {
+        if (stop_ && *stop_) {
+            stoppedEarly_ = true;
+            break;
+        }
         applyDue(app);
         director.step(kFrame);
         ++frames_;
@@ -106,8 +111,10 @@ void Runner::run(engine::Application& app) {
         if (options_.realTime) {
             std::this_thread::sleep_until(wallStart +
                                           std::chrono::microseconds(std::llround(elapsed_ * 1e6)));
-        } else if (engine::HttpClient::instance().pending() > 0) {
+        } else if (director.isAnimating() && engine::HttpClient::instance().pending() > 0) {
             // A reply on the wire takes wall time: game time may not race it.
+            // A stopped director takes no reply in, so there is none to wait
+            // for until it steps again.
             std::this_thread::sleep_until(lastFrame + kFrameWall);
         }
         lastFrame = std::chrono::steady_clock::now();
@@ -118,8 +125,8 @@ void Runner::run(engine::Application& app) {
 std::string Runner::summary(const std::string& saveDir) const {
     char time[96];
     std::snprintf(time, sizeof time, "%.1f s of game time in %ld frames", elapsed_, frames_);
-    return std::string("saucebridge: ran ") + time + "; last scene " + sceneName(lastScene_.get()) +
-           "\nsaucebridge: saved in " + saveDir +
+    return std::string("saucebridge: ") + (stoppedEarly_ ? "interrupted; " : "") + "ran " + time +
+           "; last scene " + sceneName(lastScene_.get()) + "\nsaucebridge: saved in " + saveDir +
            "\nsaucebridge: --help shows how to run longer, play a script of touches, "
            "list scenes and show every log line\n";
 }
@@ -152,8 +159,8 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
                                : e.textArg ? host_.fire(e.native, *e.textArg)
                                            : host_.fire(e.native);
             if (!known)
-                out_ << "script: no native method '" << e.native << "' takes these arguments"
-                     << std::endl;
+                out_ << "script: no native method '" << escapedText(e.native)
+                     << "' takes these arguments" << std::endl;
             break;
         }
         case K::Background: app.enterBackground(); break;

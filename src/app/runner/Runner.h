@@ -6,12 +6,15 @@
 // also drives the device clock the game reads, so long absences in a script
 // ("background" at 10 s, "foreground" at 400 s) take no wall time. While the
 // application is in the background the director does not step, but the
-// run's clock goes on. While an HTTP request is in flight, frames go no
-// faster than the wall clock even without --realtime, so a reply arrives at
-// the game time it would on a device. The device clock starts at the options' local time
-// when one is given, else at the system's time.
+// run's clock goes on. While an HTTP request is in flight and the director
+// steps, frames go no faster than the wall clock even without --realtime, so
+// a reply arrives at the game time it would on a device; in the background
+// nothing takes a reply in, so the run does not wait for one there. The
+// device clock starts at the options' local time when one is given, else at
+// the system's time.
 #pragma once
 
+#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,8 +39,13 @@ public:
     Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
            std::ostream& out);
 
-    // Launches `app` and runs until the game time is over or the director ends.
+    // Launches `app` and runs until the game time is over, the director
+    // ends or the stop flag is set.
     void run(engine::Application& app);
+    // A flag a signal handler sets: the run ends after the frame in which
+    // it turns non-zero.
+    void stopOn(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
+    bool stoppedEarly() const { return stoppedEarly_; }
     double elapsed() const { return elapsed_; }
     long frames() const { return frames_; }
     // The closing lines: game time, frames, the last scene, the save folder
@@ -62,6 +70,8 @@ private:
     engine::ManualClock clock_;
     double elapsed_ = 0;
     long frames_ = 0;
+    const volatile std::sig_atomic_t* stop_ = nullptr;
+    bool stoppedEarly_ = false;
     engine::Ptr<engine::Scene> lastScene_;  // held, so a new scene never reuses its address
 };
 

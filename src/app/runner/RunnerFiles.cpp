@@ -37,6 +37,20 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
+// Why `dir` is no folder: it, or the nearest part of its path there is, is
+// a file; else what the system said.
+std::string whyNotMade(const std::string& dir) {
+    std::error_code ec;
+    for (fs::path at = dir; !at.empty(); at = at.parent_path()) {
+        if (!fs::exists(at, ec)) continue;
+        if (fs::is_directory(at, ec)) break;
+        if (at == fs::path(dir)) return "is a file, not a folder";
+        return "cannot be made: '" + at.string() + "' is a file, not a folder";
+    }
+    fs::create_directories(dir, ec);
+    return "cannot be made" + (ec ? ": " + ec.message() : std::string());
+}
+
 }  // namespace
 
 std::vector<std::string> assetCandidates(const std::string& exe, const std::string& buildDir,
@@ -108,7 +122,7 @@ bool prepareSaveDir(const std::string& dir, std::string& error) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!fs::is_directory(dir, ec)) {
-        error = "the save folder '" + dir + "' cannot be made";
+        error = "the save folder '" + dir + "' " + whyNotMade(dir);
         return false;
     }
     const fs::path probe = fs::path(dir) / (".saucebridge-probe-" + std::to_string(getpid()));

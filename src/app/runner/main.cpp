@@ -1,6 +1,8 @@
 // The headless game: options, the asset pack, the save folder, the game's
 // servers and the desktop host, then a run of GameApplication and its
 // summary.
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "app/runner/RunnerFiles.h"
 #include "app/runner/RunnerOptions.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/KeyValueStore.h"
@@ -30,6 +33,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBadUsage = 2;
+// The shell's status for a program ended by an interrupt.
+constexpr int kInterrupted = 128 + SIGINT;
+// Longer runs are named when they start, with how to end them sooner.
+constexpr double kLongRunSeconds = 24 * 60 * 60;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+    interrupted = 1;
+}
 
 std::string programPath(const char* argv0) {
     std::error_code ec;
@@ -71,23 +84,51 @@ bool setUpSave(const runner::RunnerOptions& options, std::string& save, std::str
     return true;
 }
 
+// Larger scripts are refused before they are read: a script is a list of
+// touches, and a bigger one is a mistake (a wrong file) rather than a run.
+constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;
+
+std::string tooLarge(const std::string& file, const std::string& size) {
+    return "the script '" + file + "' holds " + size + " bytes; a script may hold at most " +
+           std::to_string(kMaxScriptBytes) + " (8 MiB)";
+}
+
+bool readScriptText(const std::string& file, std::string& text, std::string& error) {
+    if (file == "-") {
+        std::istreambuf_iterator<char> in(std::cin), end;
+        while (in != end && text.size() <= kMaxScriptBytes) text += *in++;
+        if (text.size() <= kMaxScriptBytes) return true;
+        error = tooLarge("-", "more than " + std::to_string(kMaxScriptBytes));
+        return false;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > kMaxScriptBytes) {
+        error = tooLarge(file, std::to_string(size));
+        return false;
+    }
+    if (engine::FileUtils::instance().readAbsolute(file, text)) return true;
+    error = "the script '" + file + "' cannot be read";
+    return false;
+}
+
+// The part of the game's design that `frame` shows, in design units: where a
+// touch can land.
+engine::Rect visibleArea(engine::Size frame) {
+    engine::Director& director = engine::Director::instance();
+    director.setFrameSize(frame);
+    const DesignResolution design = GameApplication::DesignResolutionFor(frame);
+    director.setDesignResolutionSize(design.size.width, design.size.height, design.policy);
+    return {director.getVisibleOrigin(), director.getVisibleSize()};
+}
+
 bool readScript(const runner::RunnerOptions& options, std::vector<runner::ScriptEvent>& events,
                 std::string& error) {
     const std::string& file = options.scriptFile;
     if (file.empty()) return true;
     std::string text;
-    if (file == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else if (!engine::FileUtils::instance().readAbsolute(file, text)) {
-        error = "the script '" + file + "' cannot be read";
-        return false;
-    }
-    // Points in design units may reach past a small frame, never past the
-    // larger of the frame and the game's design size.
-    const engine::Size design = GameApplication::DesignResolutionFor(options.frame).size;
-    const engine::Size bounds{std::max(options.frame.width, design.width),
-                              std::max(options.frame.height, design.height)};
-    if (runner::parseRunScript(text, events, error, bounds)) return true;
+    if (!readScriptText(file, text, error)) return false;
+    if (runner::parseRunScript(text, events, error, visibleArea(options.frame))) return true;
     error = "the script '" + file + "': " + error;
     return false;
 }
@@ -176,24 +217,32 @@ int main(int argc, char** argv) {
     engine::DesktopHost host;
     engine::setHostBridge(&host);
     RegisterHostCallbacks();
-    std::vector<std::string> warnings;
-    if (!runner::checkHostEvents(script, host, error, warnings)) {
+    if (!runner::checkHostEvents(script, host, error)) {
         engine::setHostBridge(nullptr);
         return badUsage("the script '" + options.scriptFile + "': " + error);
     }
-    for (const std::string& line : runner::eventsPastTheEnd(script, options.seconds)) {
-        warnings.push_back(line);
+    if (const std::string late = runner::eventsPastTheEnd(script, options.seconds); !late.empty())
+        std::cerr << "saucebridge: warning: the script's " << late << "\n";
+    if (options.seconds > kLongRunSeconds) {
+        std::fprintf(stderr,
+                     "saucebridge: --seconds %g is %.0f days of game time; Ctrl-C ends the run "
+                     "sooner, with its save and summary\n",
+                     options.seconds, options.seconds / kLongRunSeconds);
     }
-    for (const std::string& line : warnings) {
-        std::cerr << "saucebridge: warning: the script's " << line << "\n";
-    }
+    bool stoppedEarly = false;
     {
         GameApplication app;
         runner::Runner run(options, std::move(script), host, std::cout);
+        // Ctrl-C ends the frame in play; the game then saves and the summary
+        // is printed as at the end of a whole run.
+        run.stopOn(&interrupted);
+        std::signal(SIGINT, onInterrupt);
         run.run(app);
+        std::signal(SIGINT, SIG_DFL);
         app.terminate();
         std::cout << run.summary(save) << std::flush;
+        stoppedEarly = run.stoppedEarly();
     }
     engine::setHostBridge(nullptr);
-    return 0;
+    return stoppedEarly ? kInterrupted : 0;
 }

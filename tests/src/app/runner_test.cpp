@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <memory>
 #include <sstream>
 
@@ -83,6 +85,14 @@ struct NetApp : engine::Application {
                     })));
             });
         return true;
+    }
+};
+
+// NetApp that stops its director in the background, as the game does.
+struct AwayNetApp : NetApp {
+    void applicationDidEnterBackground() override { engine::Director::instance().stopAnimation(); }
+    void applicationWillEnterForeground() override {
+        engine::Director::instance().startAnimation();
     }
 };
 
@@ -224,7 +234,7 @@ TEST(RunScriptTest, ByteOrderMarkQuotedTextsAndLineNumbers) {
     EXPECT_EQ(events[3].textArg, "");
 }
 
-TEST(RunScriptTest, PointsOutsideTheFrameAreRefused) {
+TEST(RunScriptTest, PointsOutsideTheVisibleAreaAreRefused) {
     const struct {
         const char* line;
         bool good;
@@ -236,15 +246,21 @@ TEST(RunScriptTest, PointsOutsideTheFrameAreRefused) {
     for (const auto& c : cases) {
         std::vector<ScriptEvent> events;
         std::string error;
-        EXPECT_EQ(parseRunScript(c.line, events, error, {1280, 720}), c.good) << c.line;
+        EXPECT_EQ(parseRunScript(c.line, events, error, {0, 0, 1280, 720}), c.good) << c.line;
         if (!c.good) {
             EXPECT_NE(error.find("line 1: the point"), std::string::npos) << error;
-        }
-        if (!c.good) {
-            EXPECT_NE(error.find("outside the frame (0 to 1280, 0 to 720)"), std::string::npos)
+            EXPECT_NE(error.find("outside the visible area (x 0 to 1280, y 0 to 720, in design "
+                                 "units)"),
+                      std::string::npos)
                 << error;
         }
     }
+    // An area that does not start at the design's corner.
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(parseRunScript("1 tap 50 50", events, error, {100, 0, 1080, 720}));
+    EXPECT_NE(error.find("(x 100 to 1180, y 0 to 720"), std::string::npos) << error;
+    EXPECT_TRUE(parseRunScript("1 tap 1180 50", events, error, {100, 0, 1080, 720})) << error;
 }
 
 TEST(RunScriptTest, BadLinesNameTheirLine) {
@@ -272,8 +288,35 @@ TEST(RunScriptTest, BadLinesNameTheirLine) {
     }
 }
 
-// An unknown method stops the script when it is read; a known one called
-// with an argument it does not take is a warning (the run skips the call).
+// A bad line's words are quoted with their control bytes escaped, so an
+// error message never carries a NUL, an escape sequence or a line break.
+TEST(RunScriptTest, ControlBytesOfABadLineAreEscaped) {
+    using namespace std::string_literals;
+    const struct {
+        std::string line;
+        const char* error;
+    } cases[] = {
+        {"1 ju\0mp"s, "line 1: unknown action 'ju\\x00mp'"},
+        {"1 \x1b[2J"s, "line 1: unknown action '\\x1b[2J'"},
+        {"1 \"a\rb\x7f\"", "line 1: unknown action 'a\\x0db\\x7f'"},
+        {"1 caf\xC3\xA9", "line 1: unknown action 'caf\xC3\xA9'"},  // UTF-8 stays as it is
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(parseRunScript(c.line, events, error));
+        EXPECT_EQ(error, c.error);
+    }
+    engine::DesktopHost host;
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parseRunScript("1 host On\x01Saved\n"s, events, error)) << error;
+    EXPECT_FALSE(checkHostEvents(events, host, error));
+    EXPECT_EQ(error.rfind("line 1: no host method 'On\\x01Saved'", 0), 0u) << error;
+}
+
+// A script stops when it is read on an unknown method and on a known one
+// given an argument it does not take.
 TEST(RunScriptTest, HostEventsAreCheckedAgainstTheHostsMethods) {
     engine::DesktopHost host;
     host.registerNatives(
@@ -283,43 +326,44 @@ TEST(RunScriptTest, HostEventsAreCheckedAgainstTheHostsMethods) {
          engine::NativeMethod{"onSaved", engine::jni::kNoArg, engine::NativeMethod::NoArg([] {})}});
     const struct {
         const char* script;
-        const char* error;    // empty: good
-        const char* warning;  // empty: none
+        const char* error;  // empty: good
     } cases[] = {
-        {"1 host onVideoEnd int 3\n2 host onSaved\n", "", ""},
+        {"1 host onVideoEnd int 3\n2 host onSaved\n", ""},
         {"1 back\n\n5 host NoSuchMethod\n",
-         "line 3: no host method 'NoSuchMethod' (there are onSaved, onVideoEnd)", ""},
-        {"1 host onVideoEnd\n", "", "line 1: host method 'onVideoEnd' takes 'int N'"},
-        {"1 back\n2 host onSaved text hello\n", "", "line 2: host method 'onSaved' takes nothing"},
+         "line 3: no host method 'NoSuchMethod' (there are onSaved, onVideoEnd)"},
+        {"1 host onVideoEnd\n", "line 1: host method 'onVideoEnd' takes 'int N', not nothing"},
+        {"1 host onVideoEnd text 3\n",
+         "line 1: host method 'onVideoEnd' takes 'int N', not 'text ...'"},
+        {"1 back\n2 host onSaved text hello\n",
+         "line 2: host method 'onSaved' takes nothing, not 'text ...'"},
+        {"1 host onSaved int 3\n", "line 1: host method 'onSaved' takes nothing, not 'int N'"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptEvent> events;
-        std::vector<std::string> warnings;
         std::string error;
         ASSERT_TRUE(parseRunScript(c.script, events, error)) << error;
-        EXPECT_EQ(checkHostEvents(events, host, error, warnings), *c.error == 0) << c.script;
+        EXPECT_EQ(checkHostEvents(events, host, error), *c.error == 0) << c.script;
         if (*c.error) {
             EXPECT_EQ(error, c.error);
         }
-        EXPECT_EQ(warnings,
-                  *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{})
-            << c.script;
     }
 }
 
-// The run's last frame starts at 29.983 s for 30 s: an event after that
-// would never be played, and is named.
-TEST(RunScriptTest, EventsPastTheEndAreNamed) {
+// The run's last frame starts at 29.983 s for 30 s: the events after that
+// would never be played, and one line says how many and from when on.
+TEST(RunScriptTest, EventsPastTheEndAreNamedInOneLine) {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(parseRunScript("29.98 back\n29.99 back\n# end\n40 tap 1 1\n", events, error))
+    ASSERT_TRUE(parseRunScript("29.98 back\n40 tap 1 1\n# end\n29.99 back\n", events, error))
         << error;
-    const auto late = eventsPastTheEnd(events, 30);
-    ASSERT_EQ(late.size(), 2u);
-    EXPECT_EQ(late[0],
-              "line 2 at 29.99 s lies past the end of the run (--seconds 30) and does not happen");
-    EXPECT_EQ(late[1].rfind("line 4 at 40 s", 0), 0u);
-    EXPECT_EQ(eventsPastTheEnd(events, 0).size(), 3u);
+    EXPECT_EQ(eventsPastTheEnd(events, 30),
+              "2 lines from 29.99 s on (the first line 4) lie past the end of the run (--seconds "
+              "30) and do not happen");
+    EXPECT_EQ(eventsPastTheEnd(events, 40),
+              "line 2 at 40 s lies past the end of the run (--seconds 40) and does not happen");
+    EXPECT_EQ(eventsPastTheEnd(events, 0).rfind("3 lines from 29.98 s on (the first line 1)", 0),
+              0u);
+    EXPECT_EQ(eventsPastTheEnd(events, 40.01), "");
 }
 
 TEST_F(RunnerFixture, PlaysTheScriptAtItsTimesAndReportsScenes) {
@@ -373,7 +417,7 @@ TEST_F(RunnerFixture, EventsBeforeTheEndArePlayed) {
     RunnerOptions options;
     options.seconds = 1;
     auto events = script("0.98 tap 10 10\n0.99 tap 10 10\n");
-    ASSERT_EQ(eventsPastTheEnd(events, 1).size(), 1u);
+    ASSERT_EQ(eventsPastTheEnd(events, 1).rfind("line 2 at 0.99 s", 0), 0u);
     Runner run(options, std::move(events), host, out);
     run.run(app);
     EXPECT_EQ(app.taps, 1);
@@ -409,6 +453,26 @@ TEST_F(RunnerFixture, StartTimeSetsTheDevicesLocalClock) {
     EXPECT_EQ(app.localAtForeground.hour, 20);
     EXPECT_EQ(app.localAtForeground.minute, 31);
     EXPECT_EQ(app.localAtForeground.second, 10);
+}
+
+// The stop flag (set by Ctrl-C) ends the run after the frame it is set in;
+// the summary says the run was cut short.
+TEST_F(RunnerFixture, TheStopFlagEndsTheRunAfterItsFrame) {
+    TestApp app;
+    volatile std::sig_atomic_t stop = 0;
+    host.registerNatives("test/Host",
+                         {engine::NativeMethod{"stop", engine::jni::kNoArg,
+                                               engine::NativeMethod::NoArg([&] { stop = 1; })}});
+    RunnerOptions options;
+    options.seconds = 1e9;
+    Runner run(options, script("1 host stop\n2 tap 10 10\n"), host, out);
+    run.stopOn(&stop);
+    run.run(app);
+    EXPECT_TRUE(run.stoppedEarly());
+    EXPECT_EQ(run.frames(), 61);
+    EXPECT_EQ(app.taps, 0);
+    EXPECT_EQ(run.summary("/s").rfind("saucebridge: interrupted; ran 1.0 s of game time", 0), 0u)
+        << run.summary("/s");
 }
 
 TEST_F(RunnerFixture, DumpsTheTreeAtTheEnd) {
@@ -451,4 +515,33 @@ TEST(RunnerNetworkTest, FastModeWaitsForARequestInFlightAsRealTimeDoes) {
     engine::NetSettings::instance().clear();
     EXPECT_GE(handOver[0], 2.05);
     EXPECT_NEAR(handOver[0], handOver[1], 0.25);
+}
+
+// A request in flight when the game goes to the background: the stopped
+// director takes no reply in, so the run does not wait on the wire there,
+// and a 30 s absence takes far less than 30 s of wall time. The reply is
+// taken in once the game is back.
+TEST(RunnerNetworkTest, ABackgroundWithARequestInFlightTakesNoWallTime) {
+    engine::testing::LoopbackHttpServer server;
+    server.route("/play_ads.txt",
+                 {200, "InsertFirstNum=3", true, false, std::chrono::milliseconds(50)});
+    engine::NetSettings::instance().setEndpoint("config", {"http", "127.0.0.1", server.port()});
+    engine::testing::Harness harness{{1280, 720}, false};
+    engine::DesktopHost host;
+    std::ostringstream out;
+    AwayNetApp app;
+    RunnerOptions options;
+    options.seconds = 34;
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parseRunScript("0 background\n30 foreground\n", events, error)) << error;
+    Runner run(options, std::move(events), host, out);
+    const auto start = std::chrono::steady_clock::now();
+    run.run(app);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine::NetSettings::instance().clear();
+    EXPECT_LT(wall, 10.0);
+    EXPECT_EQ(app.body, "InsertFirstNum=3");
+    EXPECT_EQ(engine::HttpClient::instance().pending(), 0u);
 }

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +20,12 @@
 namespace {
 
 using engine::testing::readWholeFile;
+
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -62,6 +70,13 @@ TEST_F(ProgramTest, BadOptionsAndUnreadableFilesExitWithStatusTwo) {
     const std::string badScript = write("bad.txt", "1 tap 10\n");
     const std::string unknownHost = write("host.txt", "1 back\n# comment\n5 host NoSuchMethod\n");
     const std::string farPoint = write("far.txt", "1 tap 1e308 10\n");
+    const std::string pastTheMap = write("wide.txt", "1 tap 1400 100\n");
+    const std::string pastTheWideMap = write("wider.txt", "1 tap 2000 100\n");
+    const std::string pastTheNarrowMap = write("narrow.txt", "1 tap 1190 100\n");
+    const std::string extraArgument = write("extra.txt", "1 host SucceedAdsVideoAwardJava int 3\n");
+    const std::string noArgument = write("none.txt", "1 back\n2 host FailAdsVideoAwardJava\n");
+    const std::string huge = write("huge.txt", "1 back\n");
+    std::filesystem::resize_file(huge, 100u << 20);
     const std::string notAFolder = write("file.txt", "x");
     std::filesystem::create_directories(dir.file("not-a-pack/DataCsv"));
     const struct {
@@ -74,11 +89,27 @@ TEST_F(ProgramTest, BadOptionsAndUnreadableFilesExitWithStatusTwo) {
         {{"--script", dir.file("missing.txt")}, "cannot be read"},
         {{"--script", badScript}, "bad.txt': line 1: tap wants X Y"},
         {{"--script", unknownHost}, "host.txt': line 3: no host method 'NoSuchMethod'"},
-        {{"--script", farPoint}, "far.txt': line 1: the point 1e+308 10 lies outside the frame"},
+        {{"--script", farPoint},
+         "far.txt': line 1: the point 1e+308 10 lies outside the visible area"},
+        {{"--frame", "1280x720", "--script", pastTheMap},
+         "wide.txt': line 1: the point 1400 100 lies outside the visible area (x 0 to 1280, y 0 "
+         "to 720, in design units)"},
+        {{"--frame", "2560x1440", "--script", pastTheWideMap},
+         "the point 2000 100 lies outside the visible area (x 0 to 1280, y 0 to 720,"},
+        {{"--frame", "1024x768", "--script", pastTheNarrowMap},
+         "the point 1190 100 lies outside the visible area (x 0 to 1180, y 0 to 720,"},
+        {{"--script", extraArgument},
+         "extra.txt': line 1: host method 'SucceedAdsVideoAwardJava' takes nothing, not 'int N'"},
+        {{"--script", noArgument},
+         "none.txt': line 2: host method 'FailAdsVideoAwardJava' takes 'int N', not nothing"},
+        {{"--script", huge},
+         "huge.txt' holds 104857600 bytes; a script may hold at most 8388608 (8 MiB)"},
         {{"--assets", dir.file("missing")}, "is not a readable folder"},
         {{"--assets", dir.file("not-a-pack")},
          "not-a-pack' is not an asset pack: it lacks DataCsv/GameSetting.csv"},
-        {{"--save", notAFolder + "/below"}, "cannot be made"},
+        {{"--save", notAFolder}, "the save folder '" + notAFolder + "' is a file, not a folder"},
+        {{"--save", notAFolder + "/below"},
+         "/below' cannot be made: '" + notAFolder + "' is a file, not a folder"},
         {{"--save", ""}, "--save wants a folder, not an empty text"},
         {{"--save", "/proc/self"}, "the save folder '/proc/self' cannot take a file"},
         {{"--start-time", "2026-02-30T08:00"}, "--start-time wants a local time YYYY-MM-DDTHH:MM"},
@@ -207,19 +238,31 @@ TEST_F(ProgramTest, ASaveWithAnUnreadableEntryIsKeptAsideOnceAndTheHostsSetsStay
     }
 }
 
-// A script from standard input ("-"); an event after the run's end is named.
-TEST_F(ProgramTest, AScriptFromStandardInputAndALateEventWarned) {
+// A script from standard input ("-"); the events after the run's end are
+// named in one line. A script from standard input longer than a script may
+// be is refused.
+TEST_F(ProgramTest, AScriptFromStandardInputAndLateEventsWarned) {
     const std::string script = write("late.txt",
                                      "\xEF\xBB\xBF"
-                                     "0.5 back\n9 back\n");
+                                     "0.5 back\n9 back\n12 back\n");
     ASSERT_EQ(sbtest::runTool({"/bin/sh", "-c",
                                std::string(SB_PROGRAM) + " --seconds 1 --script - < " + script},
                               dir.file("output.txt")),
               0)
         << output();
-    EXPECT_NE(output().find(
-                  "saucebridge: warning: the script's line 2 at 9 s lies past the end of the run"),
+    EXPECT_NE(output().find("saucebridge: warning: the script's 2 lines from 9 s on (the first "
+                            "line 2) lie past the end of the run (--seconds 1)"),
               std::string::npos)
+        << output();
+    EXPECT_EQ(occurrences(output(), "warning"), 1u) << output();
+    ASSERT_EQ(sbtest::runTool({"/bin/sh", "-c",
+                               "head -c 9000000 /dev/zero | " + std::string(SB_PROGRAM) +
+                                   " --seconds 1 --script -"},
+                              dir.file("output.txt")),
+              2);
+    EXPECT_NE(
+        output().find("the script '-' holds more than 8388608 bytes; a script may hold at most"),
+        std::string::npos)
         << output();
 }
 
@@ -284,10 +327,61 @@ TEST_F(ProgramTest, ASaveInUseByAnotherCopyExitsWithStatusTwo) {
     EXPECT_EQ(run({"--seconds", "1", "--save", save}), 0) << output();
 }
 
-size_t occurrences(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
+// Ctrl-C during a run: the frame ends, the game saves, the summary is
+// printed and the status is the shell's for an interrupt. A run beyond a day
+// of game time says how long it is when it starts.
+TEST_F(ProgramTest, AnInterruptSavesAndPrintsTheSummary) {
+    const std::string save = dir.file("save");
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        execl(SB_PROGRAM, SB_PROGRAM, "--seconds", "1e9", "--scenes", "--save", save.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    bool signalled = false;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(n));
+        // The first scene line is printed once the run has begun.
+        if (!signalled && text.find(" scene SceneLoading\n") != std::string::npos) {
+            ::kill(pid, SIGINT);
+            signalled = true;
+        }
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 130) << text;
+    EXPECT_NE(text.find("saucebridge: --seconds 1e+09 is 11574 days of game time; Ctrl-C ends "
+                        "the run sooner"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("saucebridge: interrupted; ran "), std::string::npos) << text;
+    EXPECT_NE(text.find("saucebridge: saved in " + save + "\n"), std::string::npos) << text;
+    EXPECT_NE(readWholeFile(save + "/saucebridge_preferences.xml").find("<map>"),
+              std::string::npos);
+}
+
+// The log names the server a request went to, as --web-host gave it.
+TEST_F(ProgramTest, TheLogNamesTheWebHostGiven) {
+    engine::testing::LoopbackHttpServer server;
+    server.route("/play_ads.txt", {404, "", true, false, std::chrono::milliseconds(0)});
+    const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    ASSERT_EQ(run({"--seconds", "2", "--log", "--web-host", host, "--save", dir.file("save")}), 0)
+        << output();
+    EXPECT_NE(output().find("GET http://" + host + "/play_ads.txt answered 404"), std::string::npos)
+        << output();
+    EXPECT_EQ(output().find("web_host/"), std::string::npos) << output();
 }
 
 // A save past the welcome story and the first lesson: the start-up road
