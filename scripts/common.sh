@@ -34,3 +34,27 @@ check_preset() {
     exit 2
   fi
 }
+
+# plural N WORD: "1 package", "2 packages".
+plural() {
+  if [ "$1" -eq 1 ]; then echo "$1 $2"; else echo "$1 ${2}s"; fi
+}
+
+# Stops with status 2 unless this user can write build/ and the folders in
+# it that a build of preset $1 writes (a tree built by another user, root
+# say, cannot be built on).
+check_writable() {
+  local folder
+  for folder in "$root/build" "$logs" ${1:+"$root/build/$1"}; do
+    if [ -e "$folder" ] && [ ! -w "$folder" ]; then
+      echo "${0#"$root/"}: $folder is not writable by $(id -un) (it belongs to" \
+        "$(stat -c %U "$folder")); build as that user, or in a clone of your own" >&2
+      exit 2
+    fi
+  done
+  if [ ! -e "$root/build" ] && [ ! -w "$root" ]; then
+    echo "${0#"$root/"}: $root is not writable by $(id -un), so build/ cannot be made in it;" \
+      "build in a clone of your own" >&2
+    exit 2
+  fi
+}

@@ -19,6 +19,7 @@ import textwrap
 import unittest
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, str(REPO / "tools" / "soak"))
 import soakgen  # noqa: E402
 

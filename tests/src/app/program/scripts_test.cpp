@@ -3,6 +3,8 @@
 // another folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +37,10 @@ protected:
 TEST_F(ScriptsTest, SetupWithoutRootOrSudoSaysWhatIsNeeded) {
     const std::string bin = dir.file("bin");
     script(bin + "/id", "echo 1000\n");
-    script(bin + "/dpkg-query", "exit 1\n");
+    // Every package but clang-format is installed.
+    script(bin + "/dpkg-query",
+           "shift 2; for p in \"$@\"; do [ \"$p\" = clang-format ] || "
+           "echo \"$p install ok installed\"; done\n");
     for (const char* tool : {"bash", "dirname", "awk", "grep", "mkdir", "tail"}) {
         for (const char* folder : {"/usr/bin/", "/bin/"}) {
             if (fs::exists(std::string(folder) + tool) && !fs::exists(bin + "/" + tool)) {
@@ -44,6 +49,10 @@ TEST_F(ScriptsTest, SetupWithoutRootOrSudoSaysWhatIsNeeded) {
         }
     }
     EXPECT_EQ(run({"/usr/bin/env", "PATH=" + bin, kRoot + "/scripts/setup"}), 2) << output();
+    EXPECT_EQ(output().rfind("setup: 1 package missing: clang-format\n", 0), 0u) << output();
+    script(bin + "/dpkg-query", "exit 1\n");  // none is installed
+    EXPECT_EQ(run({"/usr/bin/env", "PATH=" + bin, kRoot + "/scripts/setup"}), 2) << output();
+    EXPECT_EQ(output().rfind("setup: 18 packages missing: cmake ninja-build", 0), 0u) << output();
     EXPECT_NE(output().find("installing them needs root or sudo"), std::string::npos) << output();
     EXPECT_NE(output().find("apt-get install --no-install-recommends cmake ninja-build"),
               std::string::npos)
@@ -75,6 +84,35 @@ TEST_F(ScriptsTest, AStepSaysOneLineAndShowsItsLogsEndOnFailure) {
         << text;
     EXPECT_NE(text.find("\n100\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("\n75\n"), std::string::npos) << text;
+}
+
+// A tree another user built: build/ cannot be written, and the build says
+// so with status 2 instead of failing on a log it cannot write. As root the
+// build runs as nobody, for whom the root-owned folder is not writable.
+TEST_F(ScriptsTest, ABuildFolderThatCannotBeWrittenIsNamed) {
+    const std::string repo = dir.file("repo");
+    fs::create_directories(repo + "/scripts");
+    for (const char* file : {"scripts/build", "scripts/common.sh", "CMakePresets.json"})
+        fs::copy_file(kRoot + "/" + file, repo + "/" + file);
+    fs::create_directories(repo + "/build/logs");
+    std::ofstream(repo + "/build/logs/build-debug.log") << "ninja: no work to do.\n";
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    for (const std::string& folder : {dir.path(), repo, repo + "/scripts"})
+        fs::permissions(folder, readOnly | fs::perms::owner_write);
+    fs::permissions(repo + "/build", readOnly);
+    std::vector<std::string> args{repo + "/scripts/build"};
+    if (geteuid() == 0) {
+        if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to drop root with";
+        args.insert(args.begin(),
+                    {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    EXPECT_EQ(run(args), 2) << output();
+    EXPECT_NE(output().find("scripts/build: " + repo + "/build is not writable by "),
+              std::string::npos)
+        << output();
+    EXPECT_EQ(output().find("no work to do"), std::string::npos) << output();
+    fs::permissions(repo + "/build", fs::perms::owner_all);
 }
 
 // scripts/run with the program in place (setup and build stand in): the
