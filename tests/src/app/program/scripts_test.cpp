@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,31 @@ TEST_F(ScriptsTest, SetupWithoutRootOrSudoSaysWhatIsNeeded) {
               std::string::npos)
         << output();
     EXPECT_NE(output().find("libpugixml-dev"), std::string::npos) << output();
+}
+
+// The README's figures that the scripts make: the count of packages the
+// setup installs, and every stage .ci/run runs, by the name it prints.
+TEST_F(ScriptsTest, TheReadmeNamesTheSetupsPackagesAndEveryCiStage) {
+    const std::string readme = readWholeFile(kRoot + "/README.md");
+    const std::string setup = readWholeFile(kRoot + "/scripts/setup");
+    const size_t from = setup.find("PACKAGES=(");
+    const size_t to = setup.find(')', from);
+    ASSERT_NE(to, std::string::npos);
+    std::istringstream names(setup.substr(from + 10, to - from - 10));
+    int packages = 0;
+    for (std::string name; names >> name;) ++packages;
+    EXPECT_NE(readme.find("\"setup: installing " + std::to_string(packages) + " packages\""),
+              std::string::npos)
+        << packages;
+    std::istringstream ci(readWholeFile(kRoot + "/.ci/run"));
+    int stages = 0;
+    for (std::string line; std::getline(ci, line);) {
+        if (line.rfind("stage \"", 0) != 0) continue;
+        const std::string stage = line.substr(7, line.find('"', 7) - 7);
+        EXPECT_NE(readme.find("`" + stage + "`"), std::string::npos) << stage;
+        ++stages;
+    }
+    EXPECT_GE(stages, 10);
 }
 
 TEST_F(ScriptsTest, AWrongPresetNamesTheValidOnes) {
