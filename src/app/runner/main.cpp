@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -95,8 +94,11 @@ std::string tooLarge(const std::string& file, const std::string& size) {
 
 bool readScriptText(const std::string& file, std::string& text, std::string& error) {
     if (file == "-") {
-        std::istreambuf_iterator<char> in(std::cin), end;
-        while (in != end && text.size() <= kMaxScriptBytes) text += *in++;
+        char chunk[1 << 16];
+        while (text.size() <= kMaxScriptBytes && std::cin) {
+            std::cin.read(chunk, sizeof chunk);
+            text.append(chunk, static_cast<size_t>(std::cin.gcount()));
+        }
         if (text.size() <= kMaxScriptBytes) return true;
         error = tooLarge("-", "more than " + std::to_string(kMaxScriptBytes));
         return false;

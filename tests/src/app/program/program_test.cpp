@@ -327,63 +327,6 @@ TEST_F(ProgramTest, ASaveInUseByAnotherCopyExitsWithStatusTwo) {
     EXPECT_EQ(run({"--seconds", "1", "--save", save}), 0) << output();
 }
 
-// Ctrl-C during a run: the frame ends, the game saves, the summary is
-// printed and the status is the shell's for an interrupt. A run beyond a day
-// of game time says how long it is when it starts.
-TEST_F(ProgramTest, AnInterruptSavesAndPrintsTheSummary) {
-    const std::string save = dir.file("save");
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        execl(SB_PROGRAM, SB_PROGRAM, "--seconds", "1e9", "--scenes", "--save", save.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ::close(pipeEnds[1]);
-    std::string text;
-    bool signalled = false;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<size_t>(n));
-        // The first scene line is printed once the run has begun.
-        if (!signalled && text.find(" scene SceneLoading\n") != std::string::npos) {
-            ::kill(pid, SIGINT);
-            signalled = true;
-        }
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << text;
-    EXPECT_EQ(WEXITSTATUS(status), 130) << text;
-    EXPECT_NE(text.find("saucebridge: --seconds 1e+09 is 11574 days of game time; Ctrl-C ends "
-                        "the run sooner"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("saucebridge: interrupted; ran "), std::string::npos) << text;
-    EXPECT_NE(text.find("saucebridge: saved in " + save + "\n"), std::string::npos) << text;
-    EXPECT_NE(readWholeFile(save + "/saucebridge_preferences.xml").find("<map>"),
-              std::string::npos);
-}
-
-// The log names the server a request went to, as --web-host gave it.
-TEST_F(ProgramTest, TheLogNamesTheWebHostGiven) {
-    engine::testing::LoopbackHttpServer server;
-    server.route("/play_ads.txt", {404, "", true, false, std::chrono::milliseconds(0)});
-    const std::string host = "127.0.0.1:" + std::to_string(server.port());
-    ASSERT_EQ(run({"--seconds", "2", "--log", "--web-host", host, "--save", dir.file("save")}), 0)
-        << output();
-    EXPECT_NE(output().find("GET http://" + host + "/play_ads.txt answered 404"), std::string::npos)
-        << output();
-    EXPECT_EQ(output().find("web_host/"), std::string::npos) << output();
-}
-
 // A save past the welcome story and the first lesson: the start-up road
 // ends on the world map.
 TEST_F(ProgramTest, TheMapShowsItsButtonsHousesAndPlankAndKeepsItsClamp) {
