@@ -141,6 +141,62 @@ TEST_F(ScriptsTest, ABuildFolderThatCannotBeWrittenIsNamed) {
     fs::permissions(repo + "/build", fs::perms::owner_all);
 }
 
+// scripts/test with setup, build and ctest standing in: on success the
+// step line, the count and the time; on failure each failing test with its
+// output (a long one cut), ctest's summary and where the whole log is, and
+// no passing test.
+TEST_F(ScriptsTest, TestPrintsTheCountOrTheFailingTestsWithTheirOutput) {
+    const std::string repo = dir.file("repo");
+    fs::create_directories(repo + "/scripts");
+    for (const char* file : {"scripts/test", "scripts/common.sh", "CMakePresets.json"})
+        fs::copy_file(kRoot + "/" + file, repo + "/" + file);
+    script(repo + "/scripts/setup", "exit 0\n");
+    script(repo + "/scripts/build", "mkdir -p " + repo + "/build/logs\n");
+    std::string longOutput;
+    for (int i = 1; i <= 100; ++i) longOutput += "output " + std::to_string(i) + "\n";
+    const std::string failing =
+        "Test project /x\n    Start 1: A.Good\n    Start 2: A.Bad\n    Start 3: A.Long\n"
+        "1/3 Test #1: A.Good ....   Passed    0.03 sec\n"
+        "2/3 Test #2: A.Bad .....***Failed    0.02 sec\nwhy it failed\n\n"
+        "3/3 Test #3: A.Long ....***Exception: SegFault  0.02 sec\n" +
+        longOutput +
+        "\n67% tests passed, 2 tests failed out of 3\n\nTotal Test time (real) =   0.03 sec\n\n"
+        "The following tests FAILED:\n\t  2 - A.Bad (Failed)\n\t  3 - A.Long (SEGFAULT)\n"
+        "Errors while running CTest\n";
+    std::ofstream(dir.file("failing.log")) << failing;
+    std::ofstream(dir.file("passing.log"))
+        << "Test project /x\n    Start 1: A.Good\n1/1 Test #1: A.Good ....   Passed    0.03 sec\n"
+           "\n100% tests passed, 0 tests failed out of 1\n\nTotal Test time (real) =   0.03 sec\n";
+    const std::string bin = dir.file("bin");
+    script(bin + "/ctest", "cat " + dir.file("log") + "; exit $(cat " + dir.file("status") + ")\n");
+    const std::string path = "PATH=" + bin + ":" + getenv("PATH");
+    fs::copy_file(dir.file("passing.log"), dir.file("log"));
+    std::ofstream(dir.file("status")) << "0\n";
+    EXPECT_EQ(run({"/usr/bin/env", path, repo + "/scripts/test"}), 0) << output();
+    EXPECT_EQ(output(), "test: running the debug tests (log: " + repo +
+                            "/build/logs/test-debug.log)\n"
+                            "100% tests passed, 0 tests failed out of 1\n"
+                            "Total Test time (real) =   0.03 sec\n");
+    fs::copy_file(dir.file("failing.log"), dir.file("log"), fs::copy_options::overwrite_existing);
+    std::ofstream(dir.file("status")) << "8\n";
+    EXPECT_EQ(run({"/usr/bin/env", path, repo + "/scripts/test"}), 1) << output();
+    const std::string text = output();
+    EXPECT_EQ(text.find("A.Good"), std::string::npos) << text;
+    EXPECT_NE(text.find("2/3 Test #2: A.Bad .....***Failed    0.02 sec\nwhy it failed\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("output 79\n... (the rest of this output is in the log)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("output 80\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("67% tests passed, 2 tests failed out of 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t  3 - A.Long (SEGFAULT)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("their whole output is in " + repo + "/build/logs/test-debug.log"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(readWholeFile(repo + "/build/logs/test-debug.log"), failing);
+}
+
 // scripts/run with the program in place (setup and build stand in): the
 // user's relative paths are read and written from the user's own folder.
 TEST_F(ScriptsTest, RunTakesRelativePathsFromTheCallersFolder) {
