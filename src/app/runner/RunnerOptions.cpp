@@ -163,11 +163,12 @@ goes to standard output; the game's warnings and errors go to standard error.
   --assets DIR      asset root (default: the sample pack installed with the program)
   --save DIR        folder of the saved state (default: $SAUCEBRIDGE_DATA_DIR, else
                     ~/.local/share/saucebridge, else $XDG_DATA_HOME/saucebridge)
-  --seconds N       run N seconds of game time (default 30)
+  --seconds N       run N seconds of game time (default 30); Ctrl-C ends the run
+                    sooner, with its save and summary
   --realtime        pace frames to the wall clock (default: as fast as possible,
                     but never faster than the wall clock while a request is in flight)
-  --script FILE     feed touches, keys and host answers from FILE, or from standard
-                    input for - (see below)
+  --script FILE     feed touches, keys and host answers from FILE (at most 8 MiB),
+                    or from standard input for - (see below)
   --start-time YYYY-MM-DDTHH:MM
                     the device's local time at launch (default: now); the device
                     clock then follows the game time
@@ -185,7 +186,9 @@ goes to standard output; the game's warnings and errors go to standard error.
   --help            this text
 
 Script lines (times are seconds of game time from launch; '#' starts a comment):
-  T tap X Y                 touch down and up at design point (X, Y), inside the frame
+  T tap X Y                 touch down and up at (X, Y) in design units, inside the
+                            visible area: 720 high, as wide as the frame's shape
+                            makes it (1280 for 1280x720 and 2560x1440)
   T down ID X Y             touch ID down; also: move, up, cancel
   T back                    the back key
   T host NAME [int N | text WORDS... | text "QUOTED TEXT"]
@@ -195,8 +198,10 @@ Script lines (times are seconds of game time from launch; '#' starts a comment):
                             spaces and '#', with \" and \\ for a quote and a backslash
   T background | foreground the application leaves or comes back
 
-Exit status: 0 after the run, 2 for bad options, unreadable or bad files, an
-asset folder that is not a pack and a save folder that cannot be written.
+Exit status: 0 after the run, 130 after Ctrl-C, 2 for bad options,
+unreadable or bad files (a host call given an argument its method does not
+take too), an asset folder that is not a pack and a save folder that cannot
+be written.
 )";
 }
 
