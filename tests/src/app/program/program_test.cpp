@@ -73,6 +73,7 @@ TEST_F(ProgramTest, BadOptionsAndUnreadableFilesExitWithStatusTwo) {
     const std::string pastTheMap = write("wide.txt", "1 tap 1400 100\n");
     const std::string pastTheWideMap = write("wider.txt", "1 tap 2000 100\n");
     const std::string pastTheNarrowMap = write("narrow.txt", "1 tap 1190 100\n");
+    const std::string pastTheLongMap = write("long.txt", "1 tap 1601 100\n");
     const std::string extraArgument = write("extra.txt", "1 host SucceedAdsVideoAwardJava int 3\n");
     const std::string noArgument = write("none.txt", "1 back\n2 host FailAdsVideoAwardJava\n");
     const std::string huge = write("huge.txt", "1 back\n");
@@ -98,6 +99,8 @@ TEST_F(ProgramTest, BadOptionsAndUnreadableFilesExitWithStatusTwo) {
          "the point 2000 100 lies outside the visible area (x 0 to 1280, y 0 to 720,"},
         {{"--frame", "1024x768", "--script", pastTheNarrowMap},
          "the point 1190 100 lies outside the visible area (x 0 to 1180, y 0 to 720,"},
+        {{"--frame", "2400x1080", "--script", pastTheLongMap},
+         "the point 1601 100 lies outside the visible area (x 0 to 1600, y 0 to 720,"},
         {{"--script", extraArgument},
          "extra.txt': line 1: host method 'SucceedAdsVideoAwardJava' takes nothing, not 'int N'"},
         {{"--script", noArgument},
