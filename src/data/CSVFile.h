@@ -13,8 +13,8 @@
 #include <vector>
 
 // The cells a table reader reads: rows `firstRow` to `lastRow` (row 0 is the
-// header), each through column `lastColumn`. A table that was read and holds
-// a row meets needs whose rows run backwards.
+// header), each through column `lastColumn`. Needs whose rows run backwards
+// name no cell: any table that was read and holds a row meets them.
 struct TableNeeds {
     int firstRow;
     int lastRow;

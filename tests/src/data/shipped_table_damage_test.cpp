@@ -80,6 +80,25 @@ int lastGoods(bool party, int id, bool foods) {
     return d.KitchenLevelInfo[last][2][DataReadGame::SlotNum];
 }
 
+// The last item unlocked at its saved level (0), as a level starts.
+int currentGoods(bool party, int id, bool foods) {
+    DataReadGame d;
+    const int lastFood = DataHouseGoodsInfo::GetSceneFoodsMaxNum(id, party) - 1;
+    const int lastKitchen = DataHouseGoodsInfo::GetSceneKitchenMaxNum(id, party) - 1;
+    auto& state = GameInfoStateData;
+    if (party) {
+        state.PartyFoodBoolClear[id][lastFood] = true;
+        state.PartyKitchenBoolClear[id][lastKitchen] = true;
+        d.ReadGameInfoDataParty(id);
+    } else {
+        state.FoodBoolClear[id][lastFood] = true;
+        state.KitchenBoolClear[id][lastKitchen] = true;
+        d.ReadGameInfoData(id);
+    }
+    return foods ? d.FoodInfo[lastFood][DataReadGame::SlotGamePrice]
+                 : d.KitchenInfo[lastKitchen][DataReadGame::SlotNum];
+}
+
 int dishPay(bool party, int id, int row) {
     LoadingStaticData.BoolParty = party;
     GameScaneData.LevelCsvRow = row;
@@ -107,6 +126,10 @@ std::vector<TableCase> houseAndPartyCases() {
                          [h] { return lastGoods(false, h, true); }});
         cases.push_back({NumberedTable("DataCsv/KitchenData/Kitchen_Scene_", h, ".csv"),
                          "last kitchen", [h] { return lastGoods(false, h, false); }});
+        cases.push_back({NumberedTable("DataCsv/FoodData/Food_Scene_", h, ".csv"), "level start",
+                         [h] { return currentGoods(false, h, true); }});
+        cases.push_back({NumberedTable("DataCsv/KitchenData/Kitchen_Scene_", h, ".csv"),
+                         "level start", [h] { return currentGoods(false, h, false); }});
         cases.push_back({NumberedTable("DataCsv/LevelInfo/Scene_", h, "_Level.csv"), "last level",
                          [h, levels] { return levelLength(h, levels - 1, 0); }});
         cases.push_back({NumberedTable("DataCsv/LevelInfo/Scene_", h, "_Level.csv"),
@@ -119,6 +142,10 @@ std::vector<TableCase> houseAndPartyCases() {
                          "last food", [p] { return lastGoods(true, p, true); }});
         cases.push_back({NumberedTable("DataCsv/KitchenData/Party/Kitchen_Party_", p, ".csv"),
                          "last kitchen", [p] { return lastGoods(true, p, false); }});
+        cases.push_back({NumberedTable("DataCsv/FoodData/Party/Food_Party_", p, ".csv"),
+                         "level start", [p] { return currentGoods(true, p, true); }});
+        cases.push_back({NumberedTable("DataCsv/KitchenData/Party/Kitchen_Party_", p, ".csv"),
+                         "level start", [p] { return currentGoods(true, p, false); }});
         cases.push_back({NumberedTable("DataCsv/LevelInfo/Party/Party_", p, "_Level.csv"),
                          "battle slot", [p] { return partySlotLength(p); }});
         cases.push_back({NumberedTable("DataCsv/LevelInfo/Party/Party_", p, "_Level_Key.csv"),
