@@ -28,6 +28,7 @@
 #include "features/MapDayTaskLayer.h"
 #include "features/MapSignLayer.h"
 #include "level/stations/GoodsParentLayer.h"
+#include "levelflow/GameOverLayer.h"
 #include "tests/src/toolkit/ToolkitFixture.h"
 #include "toolkit/GameControl.h"
 
@@ -105,6 +106,14 @@ int dishPay(bool party, int id, int row) {
     return DataReadGame().ReadHeartNeedAddMoney(id, 2);
 }
 
+// The experience a won level's first variant gives.
+int winExperience(bool party, int id, int level) {
+    LoadingStaticData.BoolParty = party;
+    LoadingStaticData.HouseId = id;
+    LoadingStaticData.LevelId = level;
+    return GameOverLayer::GetWinReadExpValue(0);
+}
+
 int levelLength(int house, int level, int variant) {
     DataReadGame d;
     d.ReadLevelTargetInfoData(house, level, variant);
@@ -136,6 +145,9 @@ std::vector<TableCase> houseAndPartyCases() {
                          "special level", [h] { return levelLength(h, 3, 4); }});
         cases.push_back({NumberedTable("DataCsv/LevelInfo/Scene_", h, "_Level_Key.csv"),
                          "last level's pay", [h, levels] { return dishPay(false, h, levels); }});
+        cases.push_back({NumberedTable("DataCsv/LevelInfo/Scene_", h, "_Level_Key.csv"),
+                         "last level's experience",
+                         [h, levels] { return winExperience(false, h, levels - 1); }});
     }
     for (int p = 0; p < kVenueCount; ++p) {
         cases.push_back({NumberedTable("DataCsv/FoodData/Party/Food_Party_", p, ".csv"),
@@ -150,6 +162,8 @@ std::vector<TableCase> houseAndPartyCases() {
                          "battle slot", [p] { return partySlotLength(p); }});
         cases.push_back({NumberedTable("DataCsv/LevelInfo/Party/Party_", p, "_Level_Key.csv"),
                          "late pay", [p] { return dishPay(true, p, 41); }});
+        cases.push_back({NumberedTable("DataCsv/LevelInfo/Party/Party_", p, "_Level_Key.csv"),
+                         "last level's experience", [p] { return winExperience(true, p, 40); }});
     }
     return cases;
 }
