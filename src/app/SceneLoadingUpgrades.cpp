@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SceneLoading.h"
+#include "data/DataTable.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
@@ -34,9 +35,10 @@ int languageOfDevice() {
 int countHouseKeys(int house, int levels) {
     char table[64];
     std::snprintf(table, sizeof table, kKeyTable, house);
+    const DataTable thresholds(table, {1, levels, 1}, "the levels it lacks read threshold 0");
     int keys = 0;
     for (int level = 0; level < levels; ++level) {
-        const int threshold = GC::CsvReadDataIntFile(table, level + 1, 1);
+        const int threshold = thresholds.integer(level + 1, 1);
         const int stars =
             GC::GetIntDataInfoValue(saved_keys::kLevelStarState, kNeverPlayed, house, level, -1);
         if (threshold < stars) {

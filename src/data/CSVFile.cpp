@@ -1,8 +1,12 @@
 #include "data/CSVFile.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "data/IntMath.h"
 #include "engine/base/Log.h"
@@ -15,30 +19,14 @@ CSVFile::CSVFile(std::istream& /*stream*/, std::string separator)
 
 bool CSVFile::openFile(const char* path) {
     if (read(path)) return true;
-    engine::log("CSVFile: cannot read %s", path ? path : "(null)");
-    return false;
-}
-
-bool CSVFile::openFor(const char* path, int lastRow, const char* result) {
-    const char* name = path ? path : "(null)";
-    const int before = rowCount();
-    if (!read(path)) {
-        engine::log("CSVFile: cannot read %s; %s", name, result);
-        return false;
-    }
-    const int rows = rowCount() - before;
-    if (rows > lastRow && rows > 0) return true;
-    if (rows == 0) {
-        engine::log("CSVFile: %s has no header; %s", name, result);
-    } else {
-        engine::log("CSVFile: %s has %d rows after its header, %d needed; %s", name, rows - 1,
-                    lastRow, result);
-    }
+    engine::logAt(engine::LogLevel::Warn, "CSVFile: cannot read %s", path ? path : "(null)");
     return false;
 }
 
 // The rows of each table file, parsed once per separator: a table read again
-// (a popup opening twice, a level started again) costs no file read.
+// (a popup opening twice, a level started again) costs no file read. A
+// damage is warned about once, however many readers meet it, until the
+// caches are cleared (a new asset pack, a file written again).
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -49,11 +37,65 @@ std::map<std::string, engine::FileCache<Rows>>& tableCaches() {
     return caches;
 }
 
+std::set<std::string>& warnedDamages() {
+    static std::set<std::string> warned;
+    return warned;
+}
+
 void clearTableCaches() {
     tableCaches().clear();
+    warnedDamages().clear();
+}
+
+// One warning for `damage` (the file and what it lacks) and `result`.
+void warnDamage(const std::string& damage, const char* result) {
+    if (!warnedDamages().insert(damage).second) return;
+    engine::logAt(engine::LogLevel::Warn, "CSVFile: %s; %s", damage.c_str(), result);
+}
+
+// `name` followed by the formatted text.
+[[gnu::format(printf, 2, 3)]] std::string format(const char* name, const char* pattern, ...) {
+    char text[80];
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(text, sizeof text, pattern, args);
+    va_end(args);
+    return name + std::string(text);
 }
 
 }  // namespace
+
+bool CSVFile::openFor(const char* path, const TableNeeds& needs, const char* result) {
+    const char* name = path ? path : "(null)";
+    const size_t before = rows_.size();
+    if (!read(path)) {
+        warnDamage(name + std::string(" cannot be read"), result);
+        return false;
+    }
+    const int rows = static_cast<int>(rows_.size() - before);
+    const int column = std::max(needs.lastColumn, 0);
+    const int first = std::max(needs.firstRow, 0);
+    if (rows == 0) {
+        warnDamage(format(name, " is empty: no row %d, column %d", first, column), result);
+        return false;
+    }
+    for (int row = first; row <= needs.lastRow; ++row) {
+        if (row >= rows) {
+            warnDamage(
+                format(name, " ends after row %d: no row %d, column %d", rows - 1, row, column),
+                result);
+            return false;
+        }
+        const int fields = static_cast<int>(rows_[before + row].size());
+        if (fields <= column) {
+            warnDamage(
+                format(name, " row %d ends after column %d: no column %d", row, fields - 1, column),
+                result);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool CSVFile::read(const char* path) {
     auto& caches = tableCaches();

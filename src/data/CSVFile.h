@@ -12,6 +12,15 @@
 #include <string>
 #include <vector>
 
+// The cells a table reader reads: rows `firstRow` to `lastRow` (row 0 is the
+// header), each through column `lastColumn`. Needs whose rows run backwards
+// name no cell: any table that was read and holds a row meets them.
+struct TableNeeds {
+    int firstRow;
+    int lastRow;
+    int lastColumn;
+};
+
 class CSVFile {
 public:
     // The stream is not read; only the separator is kept.
@@ -20,12 +29,12 @@ public:
     // Appends the rows of the asset at `path` (text up to its first NUL
     // byte). False, with the table unchanged, when the file cannot be read.
     bool openFile(const char* path);
-    // Appends the rows of the asset at `path` for a reader that needs its
-    // header and rows 1 to `lastRow`. When the file cannot be read or lacks
-    // them (emptied, cut short, garbled), one line is logged naming the file
-    // and `result`, what the reader gives instead, and false is returned; the
-    // rows that were read stay readable.
-    bool openFor(const char* path, int lastRow, const char* result);
+    // Appends the rows of the asset at `path` for a reader that needs the
+    // cells `needs` names. When the file cannot be read or lacks one of them
+    // (emptied, cut short, garbled), one warning is logged naming the file,
+    // the first missing row and column, and `result`, what the reader gives
+    // instead, and false is returned; the rows that were read stay readable.
+    bool openFor(const char* path, const TableNeeds& needs, const char* result);
     // The cell's text, or "" when row or col lies outside the table or that
     // row. Valid while the table lives.
     const char* getData(int row, int col) const;

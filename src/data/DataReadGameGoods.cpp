@@ -48,6 +48,12 @@ std::string tablePath(const GoodsKind& kind, int id, bool party) {
     return NumberedTable(party ? kind.partyTable : kind.houseTable, id, ".csv");
 }
 
+// The header and the three level rows of each of `count` items, through the
+// last named column.
+TableNeeds levelRowsOf(int count) {
+    return {0, 3 * count, kLastNamedColumn};
+}
+
 // Items of the house, or of the party while LoadingStaticData.BoolParty is set.
 int itemCount(const GoodsKind& kind, int id) {
     return kind.kitchens ? DataHouseGoodsInfo::GetSceneKitchenMaxNum(id, false)
@@ -86,7 +92,7 @@ int savedLevel(const GoodsKind& kind, int id, int item, bool party) {
 void readLevelBlocks(const GoodsKind& kind, int id, LevelBlocks& out) {
     std::fill_n(&out[0][0][0], sizeof(LevelBlocks) / sizeof(int), 0);
     const int count = itemCount(kind, id);
-    const DataTable table(tablePath(kind, id, LoadingStaticData.BoolParty), 3 * count,
+    const DataTable table(tablePath(kind, id, LoadingStaticData.BoolParty), levelRowsOf(count),
                           kMissingItemsResult);
     for (int j = kFirstNamedColumn; j <= kLastNamedColumn; ++j) {
         const int slot = slotOf(table.header(j));
@@ -105,7 +111,7 @@ void readCurrentLevels(const GoodsKind& kind, int id, bool party, int count, Ite
                        bool (&clear)[DataReadGame::kGoodsMax]) {
     const bool* flags = unlockFlags(kind, id, party);
     if (!flags) return;
-    const DataTable table(tablePath(kind, id, party), 3 * count, kMissingItemsResult);
+    const DataTable table(tablePath(kind, id, party), levelRowsOf(count), kMissingItemsResult);
     int slots[kLastNamedColumn + 1];
     for (int j = kFirstNamedColumn; j <= kLastNamedColumn; ++j) {
         const int slot = slotOf(table.header(j));
@@ -216,7 +222,9 @@ void DataReadGame::ReadGoodsLevelFoodData(int house) {
 void DataReadGame::GoodsClearUnlockOrder(int house, bool foods) {
     const GoodsKind& kind = foods ? kFoods : kKitchens;
     const int count = itemCount(kind, house);
-    const DataTable table(tablePath(kind, house, LoadingStaticData.BoolParty));
+    const DataTable table(tablePath(kind, house, LoadingStaticData.BoolParty),
+                          {1, 3 * count - 2, kDisplayOrderColumn},
+                          "the items it lacks come first in the order");
     int key[kGoodsMax];
     int order[kGoodsMax];
     for (int i = 0; i < count; ++i) {

@@ -235,8 +235,8 @@ void DataReadGame::ReadLevelTargetInfoData(int house, int level, int variant) {
     }
     const VariantRule& rule = kVariants[validIndex("level variant", variant, 4)];
     const int own = SaturatingAdd(level, 1);
-    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix), own,
-                          kMissingRowResult);
+    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix),
+                          {own, own, kBase}, kMissingRowResult);
     GameScaneData.WinConKind = table.integer(own, rule.targetColumn);
     LevelRow row = ordinaryRow(table, own);
     const int rates = rateRow(table, playedLevels(house), level, row.type);
@@ -255,8 +255,8 @@ void DataReadGame::ReadLevelTargetInfoDataPink(int house) {
         SV::GetIntDataInfoValue(saved_keys::kHousePinkFailure, 1, house, -1, -1)};
     const int time = validIndex("special people time", setup.peopleTime, 5);
     const int row = kSpecialRowBase + kSpecialRowOffset[time];
-    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix), row,
-                          kMissingRowResult);
+    const DataTable table(NumberedTable(kHouseLevelTable, house, kLevelTableSuffix),
+                          {row, row, kSpecialBase}, kMissingRowResult);
     countSpecialRow(table, row, setup, *this);
 }
 
@@ -270,7 +270,7 @@ void DataReadGame::ReadLevelTargetInfoDataParty(int party, int level, int varian
         const int time =
             variant == 8 ? 0 : validIndex("slot people time", setup.peopleTime, kSlotTimes);
         const int row = kPartySlotRows[variant - 5] + time;
-        const DataTable table(path, row, kMissingRowResult);
+        const DataTable table(path, {row, row, kSpecialBase}, kMissingRowResult);
         GameScaneData.LevelCsvRow = kLatePayRow;
         countSpecialRow(table, row, setup, *this);
         return;
@@ -282,7 +282,7 @@ void DataReadGame::ReadLevelTargetInfoDataParty(int party, int level, int varian
                           ? GameInfoStateData.PartyAwardLevel[party]
                           : 0;
     const int row = SaturatingAdd(level, award > 3 ? kSecondCycleRowOffset : 1);
-    const DataTable table(path, row, kMissingRowResult);
+    const DataTable table(path, {row, row, kBase}, kMissingRowResult);
     const int stage = DataHouseGoodsInfo::PartyLevelStage();
     GameScaneData.LevelCsvRow = stage == 0 || stage == 1 ? SaturatingAdd(level, 1) : kLatePayRow;
     GameScaneData.WinConKind = table.integer(row, kFirstTargetKind);

@@ -6,6 +6,7 @@
 #include "data/DataTable.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/IntMath.h"
 
 namespace {
@@ -54,29 +55,32 @@ float DataReadGame::ReturnListViewGoodsPostY(int rows, int item) {
 
 void DataReadGame::ReadKeyLevelPostData(int house) {
     if (LoadingStaticData.BoolParty) return;
-    // Houses have 15 to 40 levels: the table needs at least its first.
-    const DataTable table(NumberedTable(kHouseKeyTable, house, kKeyTableSuffix), 1,
-                          "the levels it lacks take key variant 0");
+    const HouseProfile* profile = HouseProfiles::Profile(false, house);
+    const int levels = profile ? std::min(profile->levels, kLevelRows) : 1;
+    const DataTable table(NumberedTable(kHouseKeyTable, house, kKeyTableSuffix),
+                          {1, levels, kKeyVariantColumn}, "the levels it lacks take key variant 0");
     for (int v = 0; v < kLevelRows; ++v) KeyLevelPost[v] = table.integer(v + 1, kKeyVariantColumn);
 }
 
 int DataReadGame::ReadKeySceneLevelPostData(int house, int level) {
     const int row = SaturatingAdd(level, 1);
-    const DataTable table(NumberedTable(kHouseKeyTable, house, kKeyTableSuffix), row,
-                          "key variant 0");
+    const DataTable table(NumberedTable(kHouseKeyTable, house, kKeyTableSuffix),
+                          {row, row, kKeyVariantColumn}, "key variant 0");
     return table.integer(row, kKeyVariantColumn);
 }
 
 int DataReadGame::ReadHeartNeedAddMoney(int house, int kind) {
     if (kind != 1 && kind != 2) return 0;
     const char* prefix = LoadingStaticData.BoolParty ? kPartyKeyTable : kHouseKeyTable;
-    const DataTable table(NumberedTable(prefix, house, kKeyTableSuffix), GameScaneData.LevelCsvRow,
+    const int row = GameScaneData.LevelCsvRow;
+    const int column = kind == 1 ? kHeartPayColumn : kDishPayColumn;
+    const DataTable table(NumberedTable(prefix, house, kKeyTableSuffix), {row, row, column},
                           "no pay");
-    return table.integer(GameScaneData.LevelCsvRow, kind == 1 ? kHeartPayColumn : kDishPayColumn);
+    return table.integer(row, column);
 }
 
 void DataReadGame::ReadPlayerLevelInfoData() {
-    const DataTable table(kPlayerTable, kHeroLevels - 1,
+    const DataTable table(kPlayerTable, {1, kHeroLevels - 1, 1},
                           "the hero levels it lacks need 0 experience");
     for (int n = 1; n < kHeroLevels; ++n) PlayerLevelExp[n] = table.integer(n, 1);
 }
@@ -84,7 +88,8 @@ void DataReadGame::ReadPlayerLevelInfoData() {
 void DataReadGame::ReadPropPriceDataInfo() {
     std::fill_n(PropPrice, kPropSlots, 0);
     std::fill_n(PropBuyNum, kPropSlots, 0);
-    const DataTable table(kPropPriceTable, kPropSlots, "the props it lacks cost 0 and buy 0");
+    const DataTable table(kPropPriceTable, {2, kPropSlots, 2},
+                          "the props it lacks cost 0 and buy 0");
     for (int p = 1; p < kPropSlots; ++p) {
         PropPrice[p] = table.integer(p + 1, 1);
         PropBuyNum[p] = table.integer(p + 1, 2);
@@ -97,7 +102,8 @@ int DataReadGame::PropPackPrice(int prop) const {
 
 void DataReadGame::ReadPropSceneKind(int house) {
     std::fill_n(HousePropKind, 3, -1);
-    const DataTable table(kHousePropTable, SaturatingAdd(house, 1), "prop kinds 0");
+    const int row = SaturatingAdd(house, 1);
     const int first = LoadingStaticData.BoolParty ? kPartyPropColumn : kHousePropColumn;
-    for (int k = 0; k < 3; ++k) HousePropKind[k] = table.integer(house + 1, first + k);
+    const DataTable table(kHousePropTable, {row, row, first + 2}, "prop kinds 0");
+    for (int k = 0; k < 3; ++k) HousePropKind[k] = table.integer(row, first + k);
 }

@@ -16,7 +16,7 @@ DataStaticSttingStruct DataStaticGlobal::Setting{};
 
 void DataStaticGlobal::InitSettingData() {
     CSVFile table(std::cin, ",");
-    table.openFor(kSettingTable, kHouseCapRow,
+    table.openFor(kSettingTable, {1, kHouseCapRow, kValueColumn},
                   "the switches it lacks are off and a missing house cap is 0");
     DataStaticSttingStruct& s = DataStaticGlobal::Setting;
     bool* const switches[] = {&s.BoolDeveloper,      &s.BoolDeveloperUI, &s.BoolTestLevelPlate,

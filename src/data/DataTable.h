@@ -30,17 +30,14 @@ inline int TruncToInt(double value) {
 
 class DataTable {
 public:
-    // A table that cannot be read has no cells (the reader logs it).
-    explicit DataTable(const std::string& path) : csv_(std::cin, ",") {
-        csv_.openFile(path.c_str());
-    }
-    // A table whose reader needs its header and rows 1 to `lastRow`; one log
-    // line with `result` when it cannot be read or lacks them.
-    DataTable(const std::string& path, int lastRow, const char* result) : csv_(std::cin, ",") {
-        complete_ = csv_.openFor(path.c_str(), lastRow, result);
+    // A table whose reader reads the cells `needs` names; one warning with
+    // `result` when it cannot be read or lacks one of them.
+    DataTable(const std::string& path, const TableNeeds& needs, const char* result)
+        : csv_(std::cin, ",") {
+        complete_ = csv_.openFor(path.c_str(), needs, result);
     }
 
-    // The table was read with every row its reader needs.
+    // The table was read with every cell its reader needs.
     bool complete() const { return complete_; }
 
     int integer(int row, int col) const { return CsvCellToInt(csv_.getData(row, col)); }

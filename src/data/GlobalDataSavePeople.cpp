@@ -49,7 +49,7 @@ void loadHero(int map, int hero) {
 
 void readClothTable() {
     CSVFile table(std::cin, ",");
-    table.openFor(kClothTableFile, kHeroLevelCount,
+    table.openFor(kClothTableFile, {1, kHeroLevelCount, kClothColumns},
                   "the hero levels it lacks give patience and tip 0");
     for (int level = 0; level < kHeroLevelCount; ++level) {
         for (int k = 0; k < kClothColumns; ++k) {

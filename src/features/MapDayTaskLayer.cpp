@@ -10,7 +10,6 @@
 #include "data/GlobalDataSave.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -118,15 +117,13 @@ void MapDayTaskLayer::InitDayTaskData() {
 
 void MapDayTaskLayer::ReadInitDataFunc() {
     // Read for each layer: the table is five rows, and the counting below
-    // reads it as well.
+    // reads it as well. Rows 1-5 are the tasks, columns 1 and 2 their
+    // targets and points.
     CSVFile table(std::cin, ",");
-    if (table.openFile(kTaskTable)) {
-        for (int task = 0; task < kTasks && task + 1 < table.rowCount(); ++task) {
-            TaskTargets[task] = CsvCellToInt(table.getData(task + 1, 1));
-            TaskPoints[task] = CsvCellToInt(table.getData(task + 1, 2));
-        }
-    } else {
-        engine::log("MapDayTaskLayer: %s cannot be read; no task shows a target", kTaskTable);
+    table.openFor(kTaskTable, {1, kTasks, 2}, "the tasks it lacks show no target");
+    for (int task = 0; task < kTasks && task + 1 < table.rowCount(); ++task) {
+        TaskTargets[task] = CsvCellToInt(table.getData(task + 1, 1));
+        TaskPoints[task] = CsvCellToInt(table.getData(task + 1, 2));
     }
     GC::SetTaskBoolAddVitality();
     DayVit = getInt(saved_keys::kDayVitSum, 0);

@@ -66,27 +66,20 @@ int propOfKind(int kind) {
 
 using AmountRows = std::array<std::array<int, MapSignLayer::kLevels>, MapSignLayer::kKinds>;
 
-// The table, read at the first opening that finds it: rows 1-13 are kinds
-// 0-12, columns 1-3 slot levels 1-3. A table that cannot be read gives 0s
-// and is looked for again at the next opening.
-const AmountRows& amountTable() {
-    static AmountRows table{};
-    static bool read = false;
-    if (read) return table;
+// The table: rows 1-13 are kinds 0-12, columns 1-3 slot levels 1-3. The
+// cells a damaged table lacks give 0. Its parse is kept, so an opening after
+// the first reads no file.
+AmountRows readAmounts() {
+    AmountRows amounts{};
     CSVFile file(std::cin, ",");
-    if (!file.openFile(MapSignLayer::kAmountTable)) {
-        engine::log("MapSignLayer: %s cannot be read; every reward is 0",
-                    MapSignLayer::kAmountTable);
-        static const AmountRows empty{};
-        return empty;
-    }
+    file.openFor(MapSignLayer::kAmountTable, {1, MapSignLayer::kKinds, MapSignLayer::kLevels},
+                 "the rewards it lacks are 0");
     for (int kind = 0; kind < MapSignLayer::kKinds; ++kind) {
         for (int level = 0; level < MapSignLayer::kLevels; ++level) {
-            table[kind][level] = CsvCellToInt(file.getData(kind + 1, level + 1));
+            amounts[kind][level] = CsvCellToInt(file.getData(kind + 1, level + 1));
         }
     }
-    read = true;
-    return table;
+    return amounts;
 }
 
 int drawKind(int level) {
@@ -108,7 +101,7 @@ bool MapSignLayer::init(SceneLevelMap* map) {
     VisibleSize = engine::Director::instance().getVisibleSize();
     LevelMap = map;
     BoolDouble = false;
-    Amounts = amountTable();
+    Amounts = readAmounts();
     return true;
 }
 

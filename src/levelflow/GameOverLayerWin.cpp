@@ -167,7 +167,7 @@ int GameOverLayer::GetWinReadExpValue(int variant) {
     } else {
         std::snprintf(path, sizeof path, "DataCsv/LevelInfo/Scene_%d_Level_Key.csv", id);
     }
-    const DataTable table(path, level + 1, "no experience");
+    const DataTable table(path, {level + 1, level + 1, column}, "no experience");
     return table.integer(level + 1, column);
 }
 

@@ -7,14 +7,14 @@
 
 namespace {
 
-// The cell's text; "" when the table or the cell is missing (logged for the table).
+// The cell's text; "" (logged) when the table or the cell is missing.
 std::string readCell(const char* path, int row, int column) {
-    CSVFile table(std::cin, ",");
-    if (!path || !table.openFile(path)) {
-        engine::log("GameControl: table %s cannot be read; its cells read as 0",
-                    path ? path : "(none)");
+    if (!path) {
+        engine::logAt(engine::LogLevel::Warn, "GameControl: table (none) cannot be read; 0");
         return {};
     }
+    CSVFile table(std::cin, ",");
+    table.openFor(path, {row, row, column}, "the cell reads as 0");
     return table.getData(row, column);
 }
 

@@ -7,7 +7,6 @@
 #include "data/MapBoolClearTpye.h"
 #include "data/RecordIndex.h"
 #include "data/SavedKeys.h"
-#include "engine/base/Log.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -139,16 +138,14 @@ void GameControl::SetTaskSaveAddData(int task) {
 // as paid with 0 points).
 void GameControl::SetTaskBoolAddVitality() {
     CSVFile table(std::cin, ",");
-    if (!table.openFile(kDayTaskTable)) {
-        engine::log("GameControl: %s cannot be read; no activity points given", kDayTaskTable);
+    const char* result = "the tasks it lacks give no activity points";
+    if (!table.openFor(kDayTaskTable, {1, kDayTaskCount, kPointsColumn}, result) &&
+        table.rowCount() == 0) {
         return;
     }
     for (int task = 0; task < kDayTaskCount; ++task) {
         const int row = task + 1;
-        if (row >= table.rowCount()) {
-            engine::log("GameControl: %s has no row for day task %d", kDayTaskTable, task);
-            break;
-        }
+        if (row >= table.rowCount() || *table.getData(row, kPointsColumn) == '\0') break;
         if (GetBoolDataInfoValue(saved_keys::kDayTaskGiven, false, task, kNo, kNo)) continue;
         const int target = CsvCellToInt(table.getData(row, kTargetColumn));
         if (GetIntDataInfoValue(saved_keys::kDayTaskNum, 0, task, kNo, kNo) < target) continue;

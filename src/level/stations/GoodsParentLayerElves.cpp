@@ -63,17 +63,15 @@ struct IcePlace {
     engine::Size scale;
 };
 bool readIcePlace(int house, int slot, IcePlace& place) {
-    CSVFile table(std::cin, ",");
-    if (!table.openFile(kIcePlaces)) {
-        engine::log("GoodsParentLayer: %s cannot be read; no ice elf", kIcePlaces);
-        return false;
-    }
     const int row = slot + 2;
     const int column = house * 6 + 1;
+    CSVFile table(std::cin, ",");
+    if (!table.openFor(kIcePlaces, {row, row, column + 3}, "no ice elf")) return false;
     for (int c = column; c < column + 4; ++c) {
         if (*table.getData(row, c) == '\0') {
-            engine::log("GoodsParentLayer: %s has no cell %d of row %d; no ice elf", kIcePlaces, c,
-                        row);
+            engine::logAt(engine::LogLevel::Warn,
+                          "GoodsParentLayer: %s has no cell %d of row %d; no ice elf", kIcePlaces,
+                          c, row);
             return false;
         }
     }

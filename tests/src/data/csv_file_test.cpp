@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/CSVFile.h"
@@ -162,6 +163,57 @@ TEST_F(CsvFileTest, ATableIsReadOncePerRunUntilTheAssetCachesAreEmptied) {
     EXPECT_FALSE(gone.openFile("DataCsv/Once.csv"));
 }
 
+// A reader's needs against the table as it is: met, or one warning naming
+// the file and the first cell it lacks.
+TEST_F(CsvFileTest, NeedsAreMetOrTheFirstMissingCellIsWarnedAbout) {
+    const struct {
+        const char* text;  // null: no file
+        TableNeeds needs;
+        const char* warning;  // null: none
+    } cases[] = {
+        {"h,a,b\n1,2,3\n", {1, 1, 2}, nullptr},
+        {"h,a\r\n1,2\r\n", {1, 1, 1}, nullptr},  // a carriage return ends no field
+        {"h\n", {3, 2, 5}, nullptr},             // rows backwards: any read table
+        {"h,a,b\n1,2,3\n", {1, 2, 2}, "T.csv ends after row 1: no row 2, column 2; R"},
+        {"h,a,b\n1,2\n", {1, 1, 2}, "T.csv row 1 ends after column 1: no column 2; R"},
+        {"h,a,b\n1,2,\n", {1, 1, 2}, "T.csv row 1 ends after column 1: no column 2; R"},
+        {"h,a\n1,2,3\n", {0, 1, 2}, "T.csv row 0 ends after column 1: no column 2; R"},
+        {"", {1, 4, 2}, "T.csv is empty: no row 1, column 2; R"},
+        {"\n\n", {0, 0, 0}, "T.csv is empty: no row 0, column 0; R"},
+        {nullptr, {1, 1, 1}, "T.csv cannot be read; R"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(no file)");
+        writeAsset("DataCsv/T.csv", c.text ? c.text : "");
+        if (!c.text) {
+            std::filesystem::remove(
+                engine::FileUtils::instance().fullPathForFilename("DataCsv/T.csv"));
+        }
+        std::vector<std::pair<engine::LogLevel, std::string>> lines;
+        const engine::LogSink previous =
+            engine::setLogSink([&lines](engine::LogLevel level, const std::string& line) {
+                lines.emplace_back(level, line);
+            });
+        CSVFile table(std::cin, ",");
+        const bool met = table.openFor("DataCsv/T.csv", c.needs, "R");
+        CSVFile again(std::cin, ",");  // a second reader meeting the same damage
+        again.openFor("DataCsv/T.csv", c.needs, "another result");
+        engine::setLogSink(previous);
+        EXPECT_EQ(met, c.warning == nullptr);
+        ASSERT_EQ(lines.size(), c.warning ? 1u : 0u);
+        if (!c.warning) continue;
+        EXPECT_EQ(lines[0].first, engine::LogLevel::Warn);
+        EXPECT_EQ(lines[0].second, std::string("CSVFile: DataCsv/") + c.warning);
+    }
+    // Written again, the damage is warned about again.
+    engine::LogCapture log;
+    writeAsset("DataCsv/T.csv", "h\n");
+    EXPECT_FALSE(CSVFile(std::cin, ",").openFor("DataCsv/T.csv", {1, 1, 0}, "R"));
+    writeAsset("DataCsv/T.csv", "h\n");
+    EXPECT_FALSE(CSVFile(std::cin, ",").openFor("DataCsv/T.csv", {1, 1, 0}, "R"));
+    EXPECT_EQ(log.count(), 2u);
+}
+
 TEST(CsvCellTest, ConversionsReadTheLeadingNumber) {
     const struct {
         const char* cell;
@@ -246,7 +298,7 @@ const TableReader kTableReaders[] = {
          d.ReadPropSceneKind(8);
          return d.HousePropKind[0];
      }},
-    {"key variants", "DataCsv/LevelInfo/Scene_0_Level_Key.csv", false,
+    {"key variants", "DataCsv/LevelInfo/Scene_0_Level_Key.csv", true,
      [] {
          DataReadGame d;
          d.ReadKeyLevelPostData(0);

@@ -197,6 +197,12 @@ TEST_F(DayTaskTest, AMissingTableGivesNothingAndMarksNothing) {
     GameControl::SetTaskBoolAddVitality();
     EXPECT_EQ(sumDay(), 10);  // the rows that are there still count
     EXPECT_FALSE(store().getBool("Game_TaskDay_1_Bool_Add_Vit", false));
+
+    // A row cut before its points is not paid, so it is not marked paid either.
+    writeAsset("DataCsv/SceneInfo/Map_DayTask.csv", "id,target,points\n0,0,10\n1,0");
+    GameControl::SetTaskBoolAddVitality();
+    EXPECT_EQ(sumDay(), 10);
+    EXPECT_FALSE(store().getBool("Game_TaskDay_1_Bool_Add_Vit", false));
 }
 
 TEST_F(DayTaskTest, TableCellsAreReadAnewAndMissingOnesAreZero) {

@@ -66,6 +66,7 @@ protected:
                                       write("script.txt", script)};
         if (dump) args.push_back("--dump");
         if (scenes) args.push_back("--scenes");
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         return sbtest::runTool(args, dir.file("output.txt"));
     }
     std::string output() { return readWholeFile(dir.file("output.txt")); }
@@ -90,6 +91,7 @@ protected:
     }
 
     engine::testing::TempDir dir;
+    std::vector<std::string> extraArgs;
 };
 
 TEST_F(MapPopupsProgramTest, TheSignInPaysOnceADayAndDoublesAfterAVideo) {
@@ -144,6 +146,31 @@ TEST_F(MapPopupsProgramTest, ALanguageButtonReloadsTheMapInItsLanguage) {
     const size_t reload = text.find("scene LoadingMap\n");
     ASSERT_NE(reload, std::string::npos) << text;
     EXPECT_NE(text.find("scene SceneLevelMap\n", reload), std::string::npos) << text;
+}
+
+// A sign-in table cut in half in the player's copy of the asset pack: the
+// popup's rewards it lacks are 0, and the runner shows the warning without
+// being asked for every log line.
+TEST_F(MapPopupsProgramTest, AHalvedSignInTableIsWarnedAboutWithoutTheLogOption) {
+    const std::string pack = dir.file("pack");
+    std::filesystem::copy(std::string(SB_SOURCE_DIR) + "/assets", pack,
+                          std::filesystem::copy_options::recursive);
+    extraArgs = {"--assets", pack};
+    const std::string table = pack + "/DataCsv/SceneInfo/Map_DaySign.csv";
+    const std::string script = std::string("12 tap ") + kSignOption + "\n";
+    const std::string warning = "[W] CSVFile: DataCsv/SceneInfo/Map_DaySign.csv";
+    ASSERT_EQ(run("15", "2027-01-04T10:00", script), 0) << output();
+    EXPECT_EQ(output().find(warning), std::string::npos) << output();
+
+    const std::string intact = readWholeFile(table);
+    std::ofstream(table, std::ios::binary | std::ios::trunc) << intact.substr(0, intact.size() / 2);
+    freshSave();
+    ASSERT_EQ(run("15", "2027-01-04T10:00", script), 0) << output();
+    const std::string text = output();
+    const size_t at = text.find(warning);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(warning, at + 1), std::string::npos) << "warned once: " << text;
+    EXPECT_NE(text.find("the rewards it lacks are 0"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -382,7 +382,7 @@ TEST_F(StationTest, IceElvesComeFromTheirTableRow) {
     h.advance(1.1);
     EXPECT_EQ(station->IceElfNode[3], nullptr);
     EXPECT_EQ(station->IceElfNode[1], nullptr);
-    EXPECT_TRUE(log.contains("no cell 25 of row 5"));
+    EXPECT_TRUE(log.contains("Prop_Ice_Post.csv ends after row 4: no row 5, column 28"));
     EXPECT_TRUE(log.contains("slot 4 outside 0-3"));
     EXPECT_TRUE(log.contains("no cell 7 of row 3"));
 }
