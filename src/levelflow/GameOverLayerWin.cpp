@@ -13,6 +13,7 @@
 #include "data/GlobalRecords.h"
 #include "data/MapBoolClearTpye.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int kTaskLevelWon = 0;
-constexpr int kClickEffect = 24;
 constexpr int kLastPartyLevel = 39;
 constexpr int kPartyLevelAchievement = 5;
 constexpr int kCoinAchievement = 0;
@@ -276,7 +276,7 @@ void GameOverLayer::GameWinParticleAct(engine::Sprite* board) {
 
 void GameOverLayer::AdsMovieCookingButton(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type)) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     const auto& play = levelFlowHooks().playAdsVideo;
     if (!play) {
         engine::log("GameOverLayer: no rewarded videos to ask");
@@ -308,7 +308,7 @@ void GameOverLayer::AdsDoubleMoney() {
 
 void GameOverLayer::WinNextCookingButton(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     LeaveToMap(LoadingStaticData.LevelId, ComeInKind, WinMoneyNum, WinExpNum, false);
 }
