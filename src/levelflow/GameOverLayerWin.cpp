@@ -11,6 +11,7 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/MapBoolClearTpye.h"
 #include "data/SavedKeys.h"
 #include "data/SoundEffects.h"
@@ -46,10 +47,6 @@ const engine::Color3B kCardNumber{255, 244, 218};
 const engine::Color3B kDoubledMoney{214, 255, 29};
 const engine::Color3B kWinTitle{255, 210, 0};
 const engine::Color4B kWinTitleOutline{157, 26, 1, 255};
-
-int houseLevelCount(int house) {
-    return house == 0 ? 15 : house == 1 ? 30 : 40;
-}
 
 struct CardPlace {
     engine::Vec2 position;
@@ -108,7 +105,7 @@ void GameOverLayer::WinDataCountStar() {
     const int level = LoadingStaticData.LevelId;
     const int variant = LoadingStaticData.LevelStar;
     if (variant <= 2) {
-        if (variant == 0 && level + 1 < houseLevelCount(house))
+        if (variant == 0 && level + 1 < HouseProfiles::Levels(house))
             GlobalDataSave::SetNowMapLevelInfo(house, HouseMapIndex, level + 1, 0);
         GlobalDataSave::SetNowMapLevelInfo(house, HouseMapIndex, level, variant + 1);
     }

@@ -9,6 +9,7 @@
 #include "data/DataTimeControl.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/SavedKeys.h"
 #include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
@@ -413,7 +414,7 @@ int LayerLevelInfo::ReturnNextLevel() {
     for (int i = n - 1; i >= 0; --i) {
         if (LevelState[i] >= 0 && LevelState[i] <= 2) return i;
     }
-    const int special = HouseSceneId == 0 ? 15 : HouseSceneId == 1 ? 30 : 40;
+    const int special = HouseProfiles::Levels(HouseSceneId);
     if (special < n) return special;
     return std::max(0, n - 1);
 }
