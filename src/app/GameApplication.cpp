@@ -2,8 +2,10 @@
 
 #include "app/AdAndAnalysis.h"
 #include "app/LevelFlowRegistration.h"
+#include "app/LevelSceneRegistration.h"
 #include "app/LoadingBeforeBlank.h"
 #include "app/MapFeatureRegistration.h"
+#include "app/MapFlightRegistration.h"
 #include "app/RestaurantRows.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
@@ -93,6 +95,8 @@ bool GameApplication::applicationDidFinishLaunching() {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };
     RegisterLevelFlowHooks();
+    RegisterLevelSceneHooks();
+    RegisterMapFlightHooks();
     RegisterMapFeatureHooks();
     director.runWithScene(SceneLoading::scene());
     return true;

@@ -6,6 +6,7 @@
 #include "app/LoadingBeforeBlank.h"
 #include "data/GlobalDataSave.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -31,9 +32,18 @@ struct Cue {
     int frame;
     int effect;
 };
-constexpr Cue kPage1Cues[] = {{18, 7}, {40, 36}, {78, 7}, {106, 34}, {138, 35}, {166, 37}};
-constexpr Cue kPage2Cues[] = {{22, 35}, {70, 38}, {174, 7}, {210, 7}};
-constexpr Cue kPage3Cues[] = {{28, 40}, {62, 41}, {90, 43}, {126, 42}};
+constexpr Cue kPage1Cues[] = {
+    {18, sound_effects::kMoveFood},       {40, sound_effects::kStoryWa},
+    {78, sound_effects::kMoveFood},       {106, sound_effects::kStoryQuestion},
+    {138, sound_effects::kStoryAerolite}, {166, sound_effects::kStoryScare}};
+constexpr Cue kPage2Cues[] = {{22, sound_effects::kStoryAerolite},
+                              {70, sound_effects::kStoryBooming},
+                              {174, sound_effects::kMoveFood},
+                              {210, sound_effects::kMoveFood}};
+constexpr Cue kPage3Cues[] = {{28, sound_effects::kStoryBoxShow},
+                              {62, sound_effects::kStoryBoxJump},
+                              {90, sound_effects::kStoryBoxOpen},
+                              {126, sound_effects::kStoryPleasantly}};
 constexpr std::span<const Cue> kPageCues[] = {kPage1Cues, kPage2Cues, kPage3Cues};
 constexpr const char* kPageAnimations[] = {"1", "2", "3"};
 

@@ -1,6 +1,7 @@
 #include "data/HouseProfiles.h"
 
 #include "data/GlobalRecords.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ const HouseProfile** Slot(bool party, int id) {
 const HouseProfile* HouseProfiles::Profile(bool party, int id) {
     const HouseProfile** slot = Slot(party, id);
     return slot ? *slot : nullptr;
+}
+
+int HouseProfiles::Levels(int id) {
+    if (const HouseProfile* profile = Profile(false, id)) return profile->levels;
+    engine::log("HouseProfiles: house %d has no row; it has no levels", id);
+    return 0;
 }
 
 const HouseProfile* HouseProfiles::Replace(bool party, int id, const HouseProfile* profile) {

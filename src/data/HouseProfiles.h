@@ -22,6 +22,8 @@ public:
     // The row of house `id` (0-8), or of venue `id` (0-1) when `party`; null
     // for any other id.
     static const HouseProfile* Profile(bool party, int id);
+    // The level count of house `id`; 0, logged, for an id without a row.
+    static int Levels(int id);
     // Puts another row in place of one (a test house, say) and gives back the
     // row it replaced. Ids outside the table change nothing and give null.
     static const HouseProfile* Replace(bool party, int id, const HouseProfile* profile);

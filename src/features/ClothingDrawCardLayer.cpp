@@ -6,6 +6,7 @@
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -27,7 +28,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectTurn = 28;
 constexpr int kCardCounts[] = {3, 10, 10};
 constexpr int kBigAmount = 500;
 constexpr float kFirstDeal = 0.2f;
@@ -208,7 +208,7 @@ void ClothingDrawCardLayer::PlayCrystalAct(int card) {
 
 void ClothingDrawCardLayer::OpenCarButton(int card) {
     if (card < 0 || card >= CardNum || Opened[card]) return;
-    McAudio::playEffect(kEffectTurn);
+    McAudio::playEffect(sound_effects::kGetKey);
     PlayCrystalAct(card);
 }
 
@@ -219,7 +219,7 @@ bool ClothingDrawCardLayer::turnAll() {
         PlayCrystalAct(i);
         any = true;
     }
-    if (any) McAudio::playEffect(kEffectTurn);
+    if (any) McAudio::playEffect(sound_effects::kGetKey);
     return any;
 }
 

@@ -6,6 +6,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -28,8 +29,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
-constexpr int kUpGoodsEffect = 26;
 constexpr float kGrowDelay = 0.2f;
 constexpr float kGrowTime = 0.6f;
 constexpr float kElasticPeriod = 0.9f;
@@ -82,7 +81,7 @@ void FreeMovieAwardLayer::ThreeAwardFunc() {
 }
 
 void FreeMovieAwardLayer::showScreen(int amountSize, bool tripled) {
-    McAudio::playEffect(kUpGoodsEffect);
+    McAudio::playEffect(sound_effects::kUpGoods);
     BoolAwardTouch = true;
     ShownScreen = tripled ? Screen::Tripled : Screen::First;
     stopAllActions();
@@ -168,13 +167,13 @@ engine::Sprite* FreeMovieAwardLayer::CreateGoodsLogo(engine::Sprite* light, int 
 }
 
 void FreeMovieAwardLayer::GetThreeButton() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (!BoolAwardTouch) return;
     askVideo(kTripleAward);  // the daily cap is not asked for the triple
 }
 
 void FreeMovieAwardLayer::AgainPlayButton() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (!BoolAwardTouch) return;
     if (GC::GetDayAdsBoolPlay(kVideoKind, true)) {
         askVideo(kAgainAward);
@@ -184,7 +183,7 @@ void FreeMovieAwardLayer::AgainPlayButton() {
 }
 
 void FreeMovieAwardLayer::TrueButton() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (!BoolAwardTouch) return;
     GetAwardFunc();
     ClearLayerFunc(false);

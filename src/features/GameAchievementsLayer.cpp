@@ -11,6 +11,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -35,9 +36,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
-constexpr int kTabEffect = 25;
-constexpr int kClaimEffect = 29;
 constexpr int kScreenEvent = 3;
 constexpr int kGems[] = {2, 3, 4};
 constexpr float kNodeGap = 160;
@@ -81,7 +79,7 @@ bool GameAchievementsLayer::init() {
             engine::Sprite* tab = Pages_[page].tab;
             if (page == AchiPageId || !tab || !tab->isVisible()) continue;
             if (GC::BoolRectTouch(tab, touch->getLocation())) {
-                McAudio::playEffect(kTabEffect);
+                McAudio::playEffect(sound_effects::kSelect);
                 SetPressButtonChange(page);
                 break;
             }
@@ -240,7 +238,7 @@ void GameAchievementsLayer::SelectMapButton(int map) {
         SetSelectMapLogo();
         UpTableGoodsNode();
     }
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
 }
 
 void GameAchievementsLayer::SetSelectMapLogo() {
@@ -476,7 +474,7 @@ void GameAchievementsLayer::createAwardState(int page, int id, int tier, bool an
 
 void GameAchievementsLayer::GetAwardButton(int page, int id) {
     if (!validSlot(page, id) || GetAwardState(page, id) != Claimable) return;
-    McAudio::playEffect(kClaimEffect);
+    McAudio::playEffect(sound_effects::kUpLevel);
     const int gems = GetAchiIdGems(GetAchiIdStarLevel(page, id));
     if (GetBoolPartyTag(page)) {
         GlobalDataSave::SetAddAchievementDataParty(AchiLevelUp, AchiMapId, id, 1);
@@ -580,7 +578,7 @@ int GameAchievementsLayer::TabCount() const {
 }
 
 void GameAchievementsLayer::ClearButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (CloseButton) CloseButton->setEnabled(false);
     DeleteShadowLayer();
     McAnimation::CreateExitWin(Board, this, false);

@@ -7,6 +7,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -96,7 +97,7 @@ void GameShopLayer::CreateShopUINode() {
     touch->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
         if (type != engine::TouchEventType::Ended || SelectOption == DataGame::ShopProp) return;
         SelectOption = DataGame::ShopProp;
-        McAudio::playEffect(kEffectSelect);
+        McAudio::playEffect(sound_effects::kSelect);
         SelectOptionButtonAct(false);
     });
     SelectLight = GC::CreateSpriteWith("GameUI/select_light.png", Board, 5, {0, size.height - 120},
@@ -328,7 +329,7 @@ void GameShopLayer::AddBuyPropNum(int slot) {
 void GameShopLayer::ClearButtonFunc() {
     if (CloseButton) {
         if (!CloseButton->isEnabled()) return;
-        McAudio::playEffect(kEffectClose);
+        McAudio::playEffect(sound_effects::kClick);
         CloseButton->setEnabled(false);
     }
     // The shop is still in the tree while the map is told; it leaves last.

@@ -33,8 +33,6 @@ public:
     static constexpr int kPropKinds = 9;
     static constexpr int kPackPieces = 3;
     static constexpr int kCardSlots = 20;
-    static constexpr int kEffectSelect = 25;
-    static constexpr int kEffectClose = 24;
 
     static GameShopLayer* create();
     bool init() override;

@@ -10,6 +10,7 @@
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -185,7 +186,7 @@ void GoodsUpgradePanel::UpDataSelectGoodsInfo(int item) {
 
 void GoodsUpgradePanel::SelectGoodsEnded(int item) {
     if (item < 0 || item >= GoodsMaxNum || item == SelectGoodsId) return;
-    McAudio::playEffect(kEffectSelect);
+    McAudio::playEffect(sound_effects::kSelect);
     SelectGoodsId = item;
     SetSelectLogo(item);
     CreateGoodsInfoLayer(item);
@@ -233,7 +234,7 @@ bool GoodsUpgradePanel::IfGoodsUpLevelBool(int item) {
     const int coins = MapCoins();
     const int need = GC::MoneyGoodsReturnGemNum(cost, coins);
     if (coins >= cost) {
-        McAudio::playEffect(kEffectUpgrade);
+        McAudio::playEffect(sound_effects::kUpGoods);
         return UpGoodsLevelInfoUndata(cost, 0, level, level + 1, item);
     }
     if (GlobalDataSave::GetNowDiamondSum() >= need) {

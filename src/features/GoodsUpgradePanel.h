@@ -46,8 +46,6 @@ public:
     static constexpr float kButtonDelay = 0.3f;
     static constexpr float kScrollSeconds = 0.45f;
     static constexpr float kHeroDelay = 1;
-    static constexpr int kEffectSelect = 25;
-    static constexpr int kEffectUpgrade = 26;
 
     using LevelUpgradePanel::init;
     bool init(SceneLevelMap* map, engine::Node* board, const GoodsPanelKind& kind);

@@ -4,6 +4,7 @@
 
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
@@ -44,7 +45,7 @@ bool HeroUpLayer::init(SceneLevelMap* map) {
 }
 
 void HeroUpLayer::CreateUpLevelUI() {
-    McAudio::playEffect(kEffectOpen);
+    McAudio::playEffect(sound_effects::kUpLevel);
     CreateShadowLayer(this, false);
     Board = GC::CreateSpriteWith("SceneMap/HeroUpLayer/up_bg.png", this, 2,
                                  {VisibleSize.width / 2, 415}, 1, kCentre);
@@ -116,7 +117,7 @@ void HeroUpLayer::GetAwardGemsNum() {
 
 void HeroUpLayer::CollectButton() {
     if (!AwardButton || !AwardButton->isEnabled()) return;
-    McAudio::playEffect(kEffectCollect);
+    McAudio::playEffect(sound_effects::kClick);
     AwardButton->setEnabled(false);
     GetAwardGemsNum();
     if (LevelMap) LevelMap->NextShowLayer(0);

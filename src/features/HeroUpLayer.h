@@ -18,8 +18,6 @@ class SceneLevelMap;
 class HeroUpLayer : public ShadowLayer, public DataGame {
 public:
     static constexpr int kAwardGems = 5;
-    static constexpr int kEffectOpen = 29;
-    static constexpr int kEffectCollect = 24;
 
     static HeroUpLayer* create(SceneLevelMap* map);
     using ShadowLayer::init;

@@ -6,6 +6,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -27,9 +28,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
-constexpr int kUpLevelEffect = 29;
-constexpr int kGetKeyEffect = 28;
 constexpr int kEnglish = 2;
 constexpr float kBoardY = 340;
 constexpr float kHintY = 185;
@@ -99,7 +97,7 @@ void MapAdsAwardLayer::buildBoard() {
 }
 
 void MapAdsAwardLayer::PlayAdsButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (BoolAwardReady || BoolClosing) return;
     if (mapFeatureHooks().playAdsVideo) {
         mapFeatureHooks().playAdsVideo(kAwardId);
@@ -112,7 +110,7 @@ void MapAdsAwardLayer::PlayAdsVideoSucceed() {
     if (BoolAwardReady || BoolClosing || !Board) return;
     BoolAwardReady = true;
     McAnimation::CreateExitWinFadeOut(Board, false);
-    McAudio::playEffect(kUpLevelEffect);
+    McAudio::playEffect(sound_effects::kUpLevel);
     buildLight();
 }
 
@@ -157,7 +155,7 @@ bool MapAdsAwardLayer::onTouchBegan(engine::Touch*, engine::Event*) {
     if (!BoolAwardReady) return true;
     BoolAwardReady = false;
     BoolClosing = true;
-    McAudio::playEffect(kGetKeyEffect);
+    McAudio::playEffect(sound_effects::kGetKey);
     MapStatusBarLayer* bar = LevelMap ? LevelMap->MapStatusBar : nullptr;
     if (!bar) {
         engine::log("MapAdsAwardLayer: no status bar to collect the reward into");
@@ -173,7 +171,7 @@ bool MapAdsAwardLayer::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void MapAdsAwardLayer::ClearButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (BoolClosing || BoolAwardReady) return;
     BoolClosing = true;
     if (CloseButton) CloseButton->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -26,9 +27,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
-constexpr int kHintEffect = 7;
-constexpr int kClaimEffect = 32;
 constexpr float kBubbleScale = 0.8f;
 constexpr float kChestScale = 0.8f;
 constexpr float kIconScale = 0.8f;
@@ -197,7 +195,7 @@ void MapAdsCloth::BtnAwardFunc(int prize) {
             OutfitIcon->setScale(kIconScale);
             GlobalDataSave::CountSetClothBoolClear(true, kOutfitHero, 0);
         }
-        McAudio::playEffect(kClaimEffect);
+        McAudio::playEffect(sound_effects::kBoxOpenAward);
         PlayGetAwardAct(prize);
         BoolClaimable[prize] = false;
         GC::SetBoolDataInfoValue(saved_keys::kClothingVideoAward, true, Cycle, prize, kNo);
@@ -213,7 +211,7 @@ void MapAdsCloth::BtnAwardFunc(int prize) {
 }
 
 void MapAdsCloth::showHint(int chest) {
-    McAudio::playEffect(kHintEffect);
+    McAudio::playEffect(sound_effects::kMoveFood);
     HintBubble->removeAllChildren();
     HintBubble->setPosition({kPrizeX, milestoneY(chest) + 70});
     const engine::Size size = HintBubble->getContentSize();
@@ -262,7 +260,7 @@ bool MapAdsCloth::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void MapAdsCloth::ClearButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (BoolClosing) return;
     BoolClosing = true;
     if (CloseButton) CloseButton->setEnabled(false);

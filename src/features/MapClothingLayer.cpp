@@ -7,6 +7,7 @@
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -27,10 +28,6 @@ using GC = GameControl;
 using SV = SavedValues;
 
 constexpr int kNo = -1;
-constexpr int kEffectClick = 24;
-constexpr int kEffectTab = 25;
-constexpr int kEffectUnlock = 28;
-constexpr int kEffectLevelUp = 29;
 constexpr int kPopupZ = 10;
 constexpr int kDrawZ = 2;
 constexpr int kParticleZ = 50;
@@ -156,7 +153,7 @@ void MapClothingLayer::UpHeroClothFunc(bool special, int outfit, int listIndex, 
 
 void MapClothingLayer::SelectHeroButton(int hero) {
     if (hero == SelectHero || hero < 0 || hero >= kHeroes) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     SetHeroScaleNode(hero);
     CreateNewPeopleAct(true);
 }
@@ -164,7 +161,7 @@ void MapClothingLayer::SelectHeroButton(int hero) {
 void MapClothingLayer::UpHeroClothButton(bool special, int outfit, int listIndex) {
     const ShownCloth asked{special, SelectHero, outfit, listIndex};
     if (asked == Shown) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     UpHeroClothFunc(special, outfit, listIndex, false);
 }
 
@@ -176,17 +173,17 @@ void MapClothingLayer::equipShown() {
 
 void MapClothingLayer::ClothEuipButton() {
     if (ShownAction != ActionEquip) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     equipShown();
 }
 
 void MapClothingLayer::ClearClothButton() {
     if (ShownAction != ActionUnlockKeys) return;
     if (!DataTimeControl::BoolClearPeopleId(KeyNum, Shown.hero)) {
-        McAudio::playEffect(kEffectClick);
+        McAudio::playEffect(sound_effects::kClick);
         return;
     }
-    McAudio::playEffect(kEffectUnlock);
+    McAudio::playEffect(sound_effects::kGetKey);
     GlobalDataSave::CountSetClothBoolClear(false, Shown.hero, Shown.outfit);
     equipShown();
     UpDataClothInfo(Shown.special, Shown.outfit);
@@ -197,10 +194,10 @@ void MapClothingLayer::ClearClothButton() {
 void MapClothingLayer::ClearSpecialButton() {
     if (ShownAction != ActionBuySpecial) return;
     if (PeopleSaveLook.SpecialDebrisNum < SpecialClothPrice) {
-        McAudio::playEffect(kEffectClick);
+        McAudio::playEffect(sound_effects::kClick);
         return;
     }
-    McAudio::playEffect(kEffectUnlock);
+    McAudio::playEffect(sound_effects::kGetKey);
     GlobalDataSave::CountExpenseClothSpecialPrice(-SpecialClothPrice);
     GlobalDataSave::CountSetClothBoolClear(true, Shown.hero, Shown.outfit);
     equipShown();
@@ -208,7 +205,7 @@ void MapClothingLayer::ClearSpecialButton() {
 }
 
 void MapClothingLayer::UnLockButton() {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
 }
 
 // ---- level-ups -------------------------------------------------------------
@@ -240,7 +237,7 @@ void MapClothingLayer::BuyClothFunc(bool special, int outfit, int price) {
         topUp->CreateNeedUi(this, special, outfit, price);
         return;
     }
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     GC::AddShowHintText(HINT_INFO_TYPE_ID{});
 }
 
@@ -252,7 +249,7 @@ void MapClothingLayer::UpClothLevel(bool /*special*/, int /*outfit*/) {
         engine::log("MapClothingLayer: hero %d at level %d is not levelled up", hero, level);
         return;
     }
-    McAudio::playEffect(kEffectLevelUp);
+    McAudio::playEffect(sound_effects::kUpLevel);
     if (ClothPanel && Figure) {
         GC::CreateParticle("cloth_upleve", ClothPanel, kParticleZ, Figure->getPosition());
     }
@@ -270,7 +267,7 @@ void MapClothingLayer::UpClothLevel(bool /*special*/, int /*outfit*/) {
 
 void MapClothingLayer::SelectOptionFunc(int tab) {
     if (tab == SelectTab || tab < 0 || tab > 1) return;
-    McAudio::playEffect(kEffectTab);
+    McAudio::playEffect(sound_effects::kSelect);
     SelectTab = tab;
     if (TabLight && TabButtons[tab]) TabLight->setPosition(TabButtons[tab]->getPosition());
     for (engine::Button* add : AddButtons) {
@@ -283,7 +280,7 @@ void MapClothingLayer::SelectOptionFunc(int tab) {
 
 void MapClothingLayer::AddBtnDebrisLayer() {
     if (SelectTab == 1) return;
-    McAudio::playEffect(kEffectTab);
+    McAudio::playEffect(sound_effects::kSelect);
     SelectTab = 1;
     if (TabLight && TabButtons[1]) TabLight->setPosition(TabButtons[1]->getPosition());
     for (engine::Button* add : AddButtons) {
@@ -298,7 +295,7 @@ void MapClothingLayer::HintButton(bool outfits) {
 }
 
 void MapClothingLayer::CreateHintShow(bool outfits) {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     ClothingHintLayer* hint = ClothingHintLayer::create();
     if (!hint) return;
     addChild(hint, kPopupZ);
@@ -306,7 +303,7 @@ void MapClothingLayer::CreateHintShow(bool outfits) {
 }
 
 void MapClothingLayer::DrawCardButton(int kind) {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     if (BoolCountCarPrice(kind)) ClickCardNodeId(kind, false);
 }
 
@@ -364,7 +361,7 @@ void MapClothingLayer::TeachInitEnd() {
 void MapClothingLayer::ClearThisLayer() {
     if (closing_) return;
     closing_ = true;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     if (LevelMap) {
         LevelMap->BoolPopHintRedShow(BtnClothing);
         LevelMap->NextShowLayer(1);

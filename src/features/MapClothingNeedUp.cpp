@@ -4,6 +4,7 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -22,7 +23,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClose = 24;
 constexpr engine::Color3B kCream{255, 234, 209};
 constexpr engine::Color4B kBrown{99, 55, 0, 255};
 
@@ -125,7 +125,7 @@ void MapClothingNeedUp::UpGoodsButtonFunc() {
 
 void MapClothingNeedUp::ClearButtonFunc() {
     if (!CloseButton || !CloseButton->isEnabled()) return;
-    McAudio::playEffect(kEffectClose);
+    McAudio::playEffect(sound_effects::kClick);
     CloseButton->setEnabled(false);
     close();
 }

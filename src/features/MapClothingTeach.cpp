@@ -5,6 +5,7 @@
 #include "data/GlobalRecords.h"
 #include "data/MapBoolClearTpye.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -25,7 +26,6 @@ using engine::Size;
 using engine::Vec2;
 
 constexpr int kNo = -1;
-constexpr int kEffectClick = 24;
 constexpr int kRing = 1;
 constexpr int kWideRing = 4;
 constexpr int kThirdRing = 3;
@@ -178,7 +178,7 @@ void MapClothingTeach::outfitStep(Vec2 touch) {
             break;
         case 7:
             if (!inRing(kRing, touch)) return;
-            McAudio::playEffect(kEffectClick);
+            McAudio::playEffect(sound_effects::kClick);
             if (engine::Node* ring = ShowyNode[kRing]) {
                 ring->stopAllActions();
                 ring->setOpacity(0);
@@ -214,7 +214,7 @@ void MapClothingTeach::outfitStepLate(Vec2 touch) {
                                                })));
             break;
         case 11:
-            McAudio::playEffect(kEffectClick);
+            McAudio::playEffect(sound_effects::kClick);
             SetShowShadowLayer(true);
             DeleteFingerNode();
             ringAndCircle({w() / 2 - 435, 528}, {kTabScale, kTabScale});
@@ -298,7 +298,7 @@ void MapClothingTeach::partyStep(Vec2 touch) {
             stepLater(1.5f, 106);
             break;
         case 106:
-            McAudio::playEffect(kEffectClick);
+            McAudio::playEffect(sound_effects::kClick);
             DeleteShadowLayer();
             setSwallow(false);
             DeleteTeachInit();

@@ -9,6 +9,7 @@
 #include "data/DeviceClock.h"
 #include "data/GlobalDataSave.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -33,9 +34,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
-constexpr int kHintEffect = 7;
-constexpr int kOpenEffect = 32;
 constexpr int kScreenEvent = 5;
 constexpr int kDay = 86400;
 constexpr float kRowGap = 107;
@@ -368,7 +366,7 @@ void MapDayTaskLayer::chestTap(bool week, int chest) {
     if (chest < 0 || chest >= kChests) return;
     const int points = week ? WeekVit : DayVit;
     if (points < kFixed[week ? kChests + chest : chest]) {
-        McAudio::playEffect(kHintEffect);
+        McAudio::playEffect(sound_effects::kMoveFood);
         toggleHint(week, chest);
         return;
     }
@@ -428,7 +426,7 @@ void MapDayTaskLayer::toggleHint(bool week, int chest) {
 }
 
 void MapDayTaskLayer::openChest(bool week, int chest) {
-    McAudio::playEffect(kOpenEffect);
+    McAudio::playEffect(sound_effects::kBoxOpenAward);
     GC::SetBoolDataInfoValue(saved_keys::kTaskChestOpened, true, week ? kChests + chest : chest,
                              kNo, kNo);
     engine::Node* node = week ? WeekChests[chest] : DayChests[chest];
@@ -471,14 +469,14 @@ void MapDayTaskLayer::openChest(bool week, int chest) {
 }
 
 void MapDayTaskLayer::SelectGotoButton(int task) {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (task >= 0 && task < kTasks && GoButtons[task]) GoButtons[task]->setEnabled(false);
     if (LevelMap) LevelMap->GoToNewSceneHouseId(0.5f);
     close();
 }
 
 void MapDayTaskLayer::ClearButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (CloseButton) CloseButton->setEnabled(false);
     close();
 }

@@ -9,6 +9,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -32,8 +33,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
-constexpr int kStepEffect = 31;
 constexpr int kBaseSteps = 16;
 constexpr float kBoardY = 350;
 constexpr float kPlaceEvery = 150;  // the ring's grid spacing on the board
@@ -182,7 +181,7 @@ bool MapFreeMovieLayer::Idle() const {
 }
 
 void MapFreeMovieLayer::MovieGetButton() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (!BoolLuckFree || BoolClosing) return;
     if (!GC::GetDayAdsBoolPlay(kVideoKind, true)) {
         GC::AdsVedioUpperLimitDay();
@@ -196,7 +195,7 @@ void MapFreeMovieLayer::MovieGetButton() {
 }
 
 void MapFreeMovieLayer::ClearButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (!BoolLuckFree || BoolClosing) return;
     BoolClosing = true;
     if (CloseButton) CloseButton->setEnabled(false);
@@ -240,7 +239,7 @@ void MapFreeMovieLayer::StartSpin() {
 
 void MapFreeMovieLayer::ActGoodsRunEnd(int step, int steps, int prize) {
     if (LuckSelectId > kPrizes - 1) LuckSelectId = 0;
-    McAudio::playEffect(kStepEffect);
+    McAudio::playEffect(sound_effects::kCandiesOne);
     Selector->setPosition(LuckSelectPost[LuckSelectId]);
     ++LuckSelectId;
     if (step != steps - 1) return;
@@ -249,7 +248,7 @@ void MapFreeMovieLayer::ActGoodsRunEnd(int step, int steps, int prize) {
         blink.push_back(engine::DelayTime::create(kBlinkEvery));
         blink.push_back(engine::CallFunc::create([this, n] {
             Selector->setVisible(n % 2 == 0);
-            if (n % 2 == 0) McAudio::playEffect(kStepEffect);
+            if (n % 2 == 0) McAudio::playEffect(sound_effects::kCandiesOne);
         }));
     }
     blink.push_back(engine::DelayTime::create(kBlinkEvery));

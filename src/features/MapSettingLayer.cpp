@@ -5,6 +5,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -27,7 +28,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
 constexpr int kMapMusic = 0;
 constexpr const char* kBoard = "GameUI/GameBoardUI/Show_Layer_5.png";
 constexpr const char* kTrack = "GameUI/SettingLayerUI/SetSoundBg.png";
@@ -198,14 +198,14 @@ void MapSettingLayer::BtnMusicSetFunc() {
         McAudio::enableBGM = true;
         McAudio::playBGM(kMapMusic);
     }
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
 }
 
 void MapSettingLayer::BtnSoundSetFunc() {
     const bool on = !GC::GetBoolDataInfoValue(saved_keys::kSoundOn, true, kNo, kNo, kNo);
     SetSoundChangeState(on);
     McAudio::enableSoundEffectt = on;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
 }
 
 void MapSettingLayer::flipTrash() {
@@ -214,7 +214,7 @@ void MapSettingLayer::flipTrash() {
     SetTrash3ChangeState(twoTaps);
     GC::SetBoolDataInfoValue(saved_keys::kTrashTwoTaps, twoTaps, kNo, kNo, kNo);
     GameComData.TrashClickNum = twoTaps ? 2 : 3;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
 }
 
 void MapSettingLayer::BtnTrash2SetFunc() {
@@ -226,7 +226,7 @@ void MapSettingLayer::BtnTrash3SetFunc() {
 }
 
 void MapSettingLayer::ExitGameButton() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (LevelMap) {
         if (ExitGameLayer* quit = ExitGameLayer::create(LevelMap)) {
             LevelMap->addChild(quit, SceneLevelMap::kPopupZ);
@@ -236,7 +236,7 @@ void MapSettingLayer::ExitGameButton() {
 }
 
 void MapSettingLayer::SetLangButton(int language) {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (language < 0 || language >= kLanguages) return;
     if (LanguageButtons[language]) LanguageButtons[language]->setEnabled(false);
     GameComData.LanguageId = language;
@@ -251,7 +251,7 @@ void MapSettingLayer::SetLangButton(int language) {
 }
 
 void MapSettingLayer::ClearButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (CloseButton) CloseButton->setEnabled(false);
     close();
 }
@@ -308,18 +308,18 @@ void ExitGameLayer::CreateInitFunc() {
     engine::Node* quit =
         GC::AddTrueButtonTextNew(QuitButton, DataGame::BrakGame, "ExitGame_True_Lang_%d", 125, 44);
     features::BindColourButton(StayButton, stay, [this] {
-        McAudio::playEffect(kClickEffect);
+        McAudio::playEffect(sound_effects::kClick);
         BreakButtonFunc();
     });
     features::BindColourButton(QuitButton, quit, [this] {
-        McAudio::playEffect(kClickEffect);
+        McAudio::playEffect(sound_effects::kClick);
         ExitButtonFunc();
     });
     McAnimation::CreateOpenWin(Board, CloseButton, false, 0.75f, 1);
 }
 
 void ExitGameLayer::ClearButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (CloseButton) CloseButton->setEnabled(false);
     if (LevelMap) LevelMap->BoolExitShow = false;
     close();

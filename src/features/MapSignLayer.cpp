@@ -11,6 +11,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -36,9 +37,6 @@ using engine::Vec2;
 
 constexpr int kNo = -1;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
-constexpr int kLightEffect = 31;
-constexpr int kUpGoodsEffect = 26;
 constexpr int kSignScreenEvent = 4;
 // Kinds a slot of level 1, 2, 3 draws from.
 constexpr int kKindsOfLevel[] = {4, 9, 13};
@@ -300,7 +298,7 @@ void MapSignLayer::SignClearButton() {
         releasedLook(CloseButton, CloseCaption);
         CloseButton->setEnabled(false);
     }
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     Close();
 }
 
@@ -348,12 +346,12 @@ void MapSignLayer::RunSignActLight() {
         Light->setPosition(SlotPosition(slot));
     }
     if (LightCount < kSlots - 1) {
-        McAudio::playEffect(kLightEffect);
+        McAudio::playEffect(sound_effects::kCandiesOne);
         ++LightCount;
         return;
     }
     PaidSlot = slot;
-    McAudio::playEffect(kUpGoodsEffect);
+    McAudio::playEffect(sound_effects::kUpGoods);
     GetGoodsActFunc(slot);
     const int level = SlotLevel(slot);
     if (level < kLevels)

@@ -5,6 +5,7 @@
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -137,7 +138,7 @@ void MoneyNeedUpLayer::UpGoodsButtonFunc() {
     UpButton->setEnabled(false);
     const int coins =
         SavedValues::GetIntDataInfoValue(saved_keys::kMapMoney, 0, HouseMapId, -1, -1);
-    McAudio::playEffect(kEffectUpgrade);
+    McAudio::playEffect(sound_effects::kUpGoods);
     if (GoodsUpgradePanel* panel = Panel.get()) {
         panel->UpGoodsLevelInfoUndata(coins, GemsNum, NowLevel, NextLevel, GoodsId);
     } else {
@@ -148,7 +149,7 @@ void MoneyNeedUpLayer::UpGoodsButtonFunc() {
 
 void MoneyNeedUpLayer::ClearButton() {
     if (!CloseButton || !CloseButton->isEnabled()) return;
-    McAudio::playEffect(kEffectClose);
+    McAudio::playEffect(sound_effects::kClick);
     CloseButton->setEnabled(false);
     CloseButton->runAction(McAnimation::getBtnUpSeq(1));
     close();

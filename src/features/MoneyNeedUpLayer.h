@@ -23,9 +23,6 @@ class LayerKitchenInfo;
 
 class MoneyNeedUpLayer : public ShadowLayer, public DataReadGame, public DataHouseLevelId {
 public:
-    static constexpr int kEffectUpgrade = 26;
-    static constexpr int kEffectClose = 24;
-
     static MoneyNeedUpLayer* create(int houseIndex);
     using ShadowLayer::init;
     virtual bool init(int houseIndex);

@@ -3,6 +3,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -20,7 +21,6 @@ namespace {
 using GC = GameControl;
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr int kClickEffect = 24;
 constexpr float kShowDelay = 0.4f;
 constexpr int kEnglish = 2;
 
@@ -81,7 +81,7 @@ void CommunalBuyVitLayer::CreateInitBuyVitLayer(bool mapLook) {
             case engine::TouchEventType::Moved: return;
             case engine::TouchEventType::Ended: break;
         }
-        McAudio::playEffect(kClickEffect);
+        McAudio::playEffect(sound_effects::kClick);
         ClearButtonFunc();
     });
 

@@ -7,6 +7,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -23,8 +24,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-constexpr int kClickEffect = 24;
 constexpr int kSceneIdPlaying = 2;
 constexpr int kPiecesBought = 3;
 const engine::Color3B kCountColour{156, 88, 25};
@@ -281,7 +280,7 @@ void CommunalPropLayer::TrueUsePropButton() {
     GameScene* scene = GameSceneThis;
     if (scene == nullptr || OverPropKind < 0 || PayModeNow == PayGemsShort) return;
     GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, kSceneIdPlaying, -1, -1, -1);
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (PayModeNow == PayGems) {
         GameControl::SetAddIntDataInfoValue(saved_keys::kGems, -PropPrice[PropId], -1, -1);
     } else {
@@ -306,14 +305,14 @@ void CommunalPropLayer::ClearUsePropButton() {
     const int kind = OverPropKind;
     if (scene == nullptr || kind < 0) return;
     OverPropKind = -1;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     scene->ClearUseOverPropIdFunc(kind);
     ClosePopup();
 }
 
 void CommunalPropLayer::MovieGetPropButton() {
     if (GameSceneThis == nullptr || OverPropKind < 0) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     playVideo(kRescueAward);
 }
 

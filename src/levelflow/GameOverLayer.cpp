@@ -7,6 +7,7 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kAnalyticsWon = 2;
 constexpr int kAnalyticsLost = 3;
-constexpr int kEffectLost = 22;
-constexpr int kEffectWon = 23;
 constexpr int kZLoading = 100;
 
 }  // namespace
@@ -50,12 +49,12 @@ bool GameOverLayer::init(GameScene* scene) {
     if (BoolWin && scene != nullptr) scene->GiveBackStartVit();
     if (lost) {
         DataTimeControl::SetAnalyticsLevelInfo(kAnalyticsLost);
-        McAudio::playEffect(kEffectLost);
+        McAudio::playEffect(sound_effects::kOverLost);
         ComeInKind = ComeInLose;
         GameLoseLayerUI();
     } else {
         DataTimeControl::SetAnalyticsLevelInfo(kAnalyticsWon);
-        McAudio::playEffect(kEffectWon);
+        McAudio::playEffect(sound_effects::kOverWin);
         GameWinLayerUI();
     }
     auto* listener = engine::EventListenerTouchOneByOne::create();

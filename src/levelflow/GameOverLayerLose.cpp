@@ -6,6 +6,7 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -20,8 +21,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-constexpr int kClickEffect = 24;
 constexpr int kMoneyTarget = 3;
 constexpr const char* kVitLoseNode = "GameAction/GameSceneAct/CommonAct/VitLoseNode.csb";
 const engine::Color3B kShortColour{255, 108, 108};
@@ -165,14 +164,14 @@ void GameOverLayer::CreateLoseInfoText(engine::Sprite* board) {
 
 void GameOverLayer::LoseClearButton(engine::Widget* button, engine::TouchEventType type) {
     if (!ImageButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     LeaveToMap(DataStaticMap.LevelIndex, ComeInKind, 0, 0, BoolVitLost);
 }
 
 void GameOverLayer::LoseUpGoodsButton(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     const int kind = ReturnMapLostLevelInfoSceneId(LoadingStaticData.HouseId);
     LeaveToMap(LoadingStaticData.LevelId, kind, 0, 0, BoolVitLost);

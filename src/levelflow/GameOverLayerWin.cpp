@@ -11,8 +11,10 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/MapBoolClearTpye.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -29,7 +31,6 @@
 namespace {
 
 constexpr int kTaskLevelWon = 0;
-constexpr int kClickEffect = 24;
 constexpr int kLastPartyLevel = 39;
 constexpr int kPartyLevelAchievement = 5;
 constexpr int kCoinAchievement = 0;
@@ -46,10 +47,6 @@ const engine::Color3B kCardNumber{255, 244, 218};
 const engine::Color3B kDoubledMoney{214, 255, 29};
 const engine::Color3B kWinTitle{255, 210, 0};
 const engine::Color4B kWinTitleOutline{157, 26, 1, 255};
-
-int houseLevelCount(int house) {
-    return house == 0 ? 15 : house == 1 ? 30 : 40;
-}
 
 struct CardPlace {
     engine::Vec2 position;
@@ -108,7 +105,7 @@ void GameOverLayer::WinDataCountStar() {
     const int level = LoadingStaticData.LevelId;
     const int variant = LoadingStaticData.LevelStar;
     if (variant <= 2) {
-        if (variant == 0 && level + 1 < houseLevelCount(house))
+        if (variant == 0 && level + 1 < HouseProfiles::Levels(house))
             GlobalDataSave::SetNowMapLevelInfo(house, HouseMapIndex, level + 1, 0);
         GlobalDataSave::SetNowMapLevelInfo(house, HouseMapIndex, level, variant + 1);
     }
@@ -276,7 +273,7 @@ void GameOverLayer::GameWinParticleAct(engine::Sprite* board) {
 
 void GameOverLayer::AdsMovieCookingButton(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type)) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     const auto& play = levelFlowHooks().playAdsVideo;
     if (!play) {
         engine::log("GameOverLayer: no rewarded videos to ask");
@@ -308,7 +305,7 @@ void GameOverLayer::AdsDoubleMoney() {
 
 void GameOverLayer::WinNextCookingButton(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     LeaveToMap(LoadingStaticData.LevelId, ComeInKind, WinMoneyNum, WinExpNum, false);
 }

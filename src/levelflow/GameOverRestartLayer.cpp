@@ -8,6 +8,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -26,8 +27,6 @@
 namespace {
 
 using GC = GameControl;
-
-constexpr int kClickEffect = 24;
 constexpr int kMoneyTarget = 3;
 constexpr int kLeaveKind = 5;
 constexpr float kButtonScale = 0.85f;
@@ -131,14 +130,14 @@ void GameOverRestartLayer::LeaveToMap(int level, int comeIn) {
 void GameOverRestartLayer::ClearButtonFunc(engine::Widget* button, engine::TouchEventType type) {
     if (!ImageButtonPressed(button, type) || !button->isEnabled()) return;
     button->setEnabled(false);
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     LeaveToMap(DataStaticMap.LevelIndex, kLeaveKind);
 }
 
 void GameOverRestartLayer::LoseUpGoodsButton(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
     button->setEnabled(false);
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     LeaveToMap(LoadingStaticData.LevelId, ReturnMapLostLevelInfoSceneId(LoadingStaticData.HouseId));
 }
 
@@ -155,7 +154,7 @@ void GameOverRestartLayer::AgainGameButton(engine::Widget* button, engine::Touch
         return;
     }
     if (GC::BoolGameVitNumHave() || GC::GetGameVitFinityBoolTime()) {
-        McAudio::playEffect(kClickEffect);
+        McAudio::playEffect(sound_effects::kClick);
         SetPlayGameProSave();
         button->setEnabled(false);
         engine::Director::instance().replaceSceneWithFade(GameScene::scene(), 0.5);

@@ -2,6 +2,7 @@
 #include "levelflow/GamePauseBackMapLayer.h"
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -17,8 +18,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-constexpr int kClickEffect = 24;
 constexpr float kButtonScale = 0.7f;
 constexpr const char* kVitLoseNode = "GameAction/GameSceneAct/CommonAct/VitLoseNode.csb";
 
@@ -101,7 +100,7 @@ void GamePauseBackMapLayer::CreateBackMapUI() {
 void GamePauseBackMapLayer::BreakMapButtonFunc(engine::Widget* button,
                                                engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     // The level's start took its point (or none, under infinite stamina or
     // when it ran out before): leaving keeps that as it is.
@@ -111,7 +110,7 @@ void GamePauseBackMapLayer::BreakMapButtonFunc(engine::Widget* button,
 void GamePauseBackMapLayer::ContinueButtonFunc(engine::Widget* button,
                                                engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     DeleteShadowLayer();
     if (Board != nullptr)

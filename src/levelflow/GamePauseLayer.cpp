@@ -5,6 +5,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -19,8 +20,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-constexpr int kClickEffect = 24;
 constexpr float kButtonScale = 0.9f;
 constexpr float kButtonDelay = 0.5f;
 
@@ -98,7 +97,7 @@ void GamePauseLayer::NextCookingButton(engine::Widget* button, engine::TouchEven
 
 void GamePauseLayer::ResumeGame() {
     McAudio::resumeBGM();
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, 2, -1, -1, -1);
     SetPlayGameProSave();
     if (OwnerScene != nullptr) OwnerScene->PauseSetPropUpdataInfo();
@@ -113,7 +112,7 @@ void GamePauseLayer::ResumeGame() {
 
 void GamePauseLayer::NoVitBreakMapButtonFunc(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     LeaveLevelToMap(this, true);
 }

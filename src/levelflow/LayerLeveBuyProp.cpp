@@ -1,6 +1,7 @@
 #include "levelflow/LayerLeveBuyProp.h"
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -14,8 +15,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-constexpr int kClickEffect = 24;
 constexpr int kEnglish = 2;
 const engine::Color3B kCountColour{156, 88, 25};
 
@@ -112,7 +111,7 @@ void LayerLeveBuyProp::ClearButtonFunc() {
         CloseButton->setEnabled(false);
         CloseButton->runAction(McAnimation::getBtnUpSeq(0.85f));
     }
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     engine::Ptr<LayerLeveBuyProp> keep(this);
     ClosePopup();
 }
@@ -120,7 +119,7 @@ void LayerLeveBuyProp::ClearButtonFunc() {
 void LayerLeveBuyProp::BuyTrueButton() {
     if (PayModeNow != PayGems || !MainButton || !MainButton->isEnabled()) return;
     if (!GameControl::BoolGameGemsNumTagNum(Price)) return;
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     MainButton->setEnabled(false);
     if (Source == SourceLevelInfo) {
         const auto& pay = levelFlowHooks().payMapGems;
@@ -142,7 +141,7 @@ void LayerLeveBuyProp::BuyTrueButton() {
 }
 
 void LayerLeveBuyProp::MovieGetButton() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     const auto& play = levelFlowHooks().playAdsVideo;
     if (play)
         play(kAwardId);

@@ -9,7 +9,9 @@
 #include "data/DataTimeControl.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -33,9 +35,6 @@ namespace {
 using GC = GameControl;
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectLocked = 24;
-constexpr int kEffectSelect = 25;
-constexpr int kEffectOpen = 25;
 constexpr float kScrollSeconds = 0.45f;
 constexpr int kPartyNodeY = 74;
 constexpr int kHouseNodeY = 80;
@@ -205,7 +204,7 @@ void LayerLevelInfo::CreateLevelLayer() {
     }
     CreateOptionButton();
     SelectOptionButtonAct();
-    McAudio::playEffect(kEffectOpen);
+    McAudio::playEffect(sound_effects::kSelect);
     McAnimation::CreateOpenWin(BoardSprite, CloseButton, false, 0.75f, 1);
 }
 
@@ -346,9 +345,9 @@ void LayerLevelInfo::SelectLevelButton(engine::Widget*, engine::TouchEventType t
     }
     if (index != SelectLevel && index >= 0 && index < kLevels) {
         if (LevelState[index] == Locked) {
-            McAudio::playEffect(kEffectLocked);
+            McAudio::playEffect(sound_effects::kClick);
         } else {
-            McAudio::playEffect(kEffectSelect);
+            McAudio::playEffect(sound_effects::kSelect);
             UpLevelNodeInfoBefore(-1);
             SelectLevel = index;
             SetSelectLevelLogo();
@@ -415,7 +414,7 @@ int LayerLevelInfo::ReturnNextLevel() {
     for (int i = n - 1; i >= 0; --i) {
         if (LevelState[i] >= 0 && LevelState[i] <= 2) return i;
     }
-    const int special = HouseSceneId == 0 ? 15 : HouseSceneId == 1 ? 30 : 40;
+    const int special = HouseProfiles::Levels(HouseSceneId);
     if (special < n) return special;
     return std::max(0, n - 1);
 }
@@ -476,7 +475,7 @@ void LayerLevelInfo::SelectOptionlButton(engine::Widget*, engine::TouchEventType
     logo->runAction(McAnimation::getBtnUpSeq(1));
     if (tab == OpenTab) return;
     OpenTab = tab;
-    McAudio::playEffect(kEffectSelect);
+    McAudio::playEffect(sound_effects::kSelect);
     SelectOptionButtonAct();
 }
 
@@ -518,7 +517,7 @@ void LayerLevelInfo::ClearButtonFunc(engine::Widget* button, engine::TouchEventT
         case engine::TouchEventType::Moved: return;
         case engine::TouchEventType::Ended: break;
     }
-    McAudio::playEffect(kEffectLocked);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     button->runAction(McAnimation::getBtnUpSeq(1));
     WinGameEndSetInitInfo();

@@ -6,6 +6,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -30,12 +31,6 @@ constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr const char* kBoxFile = "GameAction/MapSceneAct/LevelLayerAct/LevelAwardAct.csb";
 constexpr const char* kKeyFile = "GameAction/MapSceneAct/AwardKeyAct.csb";
 constexpr const char* kLogoDir = "SceneMap/LevelLayer/Select_Level/LevelLogo/";
-constexpr int kEffectLocked = 24;
-constexpr int kEffectSelect = 25;
-constexpr int kEffectBoxOpen = 30;
-constexpr int kEffectWin = 40;
-constexpr int kEffectKeyShow = 28;
-constexpr int kEffectKeyLand = 9;
 constexpr float kPictureGap = 0.2f;
 constexpr float kScrollSeconds = 0.45f;
 constexpr float kStarAt = 1.35f;
@@ -130,7 +125,7 @@ void LayerLevelInfo::SelectAwardButton(engine::Widget* button, engine::TouchEven
     }
     button->runAction(McAnimation::getBtnUpLevelSeq());
     if (!openable) {
-        McAudio::playEffect(kEffectLocked);
+        McAudio::playEffect(sound_effects::kClick);
         return;
     }
     button->setEnabled(false);
@@ -156,7 +151,7 @@ void LayerLevelInfo::SetClearLevelInfoFunc() {
         return;
     }
     GC::SetIntDataInfoValue(saved_keys::kHouseAwardLevel, v + 1, HouseSceneId, -1, -1);
-    McAudio::playEffect(kEffectBoxOpen);
+    McAudio::playEffect(sound_effects::kBoxOpen);
     if (Shield) Shield->BoolOpenShield(true);
     SaveLevelAwardData();
     const int n = std::min(UpLevelDataNowSumLevel(), kLevels);
@@ -211,7 +206,7 @@ void LayerLevelInfo::SetClearLevelInfoFunc() {
 }
 
 void LayerLevelInfo::NextLevelStep() {
-    McAudio::playEffect(kEffectSelect);
+    McAudio::playEffect(sound_effects::kSelect);
     WinGameEndSetInitInfo();
     if (ScrollList) {
         ScrollList->scrollToPercentVertical(ReturnNextLevelPost(), kScrollSeconds, true);
@@ -234,7 +229,7 @@ void LayerLevelInfo::startWinReveal() {
         if (Shield) Shield->BoolOpenShield(false);
     };
     if (ComeInKind == ComeInWon) {
-        after(this, 0.7f, [] { McAudio::playEffect(kEffectWin); });
+        after(this, 0.7f, [] { McAudio::playEffect(sound_effects::kStoryBoxShow); });
         after(this, kStarAt, [this] { WinGameEndSetInitInfo(); });
         after(this, 1.85f, [this] { NextLevelStep(); });
         after(this, 2.3f, shieldOff);
@@ -256,14 +251,14 @@ void LayerLevelInfo::startKeyFlight(int level) {
     engine::Node* key = KeyFlight;
     engine::Sprite* picture = LevelNodes[level];
     after(key, 0.5f, [this, key, picture] {
-        McAudio::playEffect(kEffectKeyShow);
+        McAudio::playEffect(sound_effects::kGetKey);
         GC::StudioNodePlay(kKeyFile, key, false, 1);
         key->setPosition(Shield->convertToNodeSpace(picture->convertToWorldSpace({25, 100})));
         key->runAction(Sequence::create(
             engine::FadeIn::create(0.3f), DelayTime::create(0.9f),
             engine::ScaleTo::create(0.3f, 1.3f), engine::ScaleTo::create(0.3f, 1),
             engine::MoveBy::create(0.15f, {10, 15}), engine::MoveBy::create(0.15f, {10, 15}),
-            CallFunc::create([] { McAudio::playEffect(kEffectKeyLand); })));
+            CallFunc::create([] { McAudio::playEffect(sound_effects::kDrinksOk); })));
     });
     // Without a box (every box opened) the key has nowhere to fly: it only
     // shows over its level and goes.

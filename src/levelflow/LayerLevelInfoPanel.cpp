@@ -7,6 +7,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Progress.h"
 #include "engine/base/Log.h"
@@ -33,8 +34,6 @@ constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr const char* kDictionary = "SelectLevelInfo";
 constexpr const char* kLogoDir = "SceneMap/LevelLayer/Select_Level/LevelLogo/";
 constexpr engine::Color3B kTitleColour{127, 62, 0};
-constexpr int kEffectTick = 24;
-constexpr int kEffectSelect = 25;
 constexpr float kScrollSeconds = 0.45f;
 constexpr int kEnglish = 2;
 constexpr int kLanguage4 = 4;
@@ -226,7 +225,7 @@ void LayerLevelInfo::ButtonPropHintShow(engine::Widget* button, engine::TouchEve
         case engine::TouchEventType::Moved: return;
         case engine::TouchEventType::Ended: break;
     }
-    McAudio::playEffect(kEffectTick);
+    McAudio::playEffect(sound_effects::kClick);
     button->runAction(McAnimation::getBtnUpSeq(scale));
     if (HintLayer) HintLayer->PopShowHint(kind, value);
 }
@@ -355,11 +354,11 @@ void LayerLevelInfo::PropSelectIdFunc(int slot, int prop) {
             return;
         }
         case SlotTaken:
-            McAudio::playEffect(kEffectTick);
+            McAudio::playEffect(sound_effects::kClick);
             SetPropIdState(slot, SlotOwned);
             return;
         case SlotOwned:
-            McAudio::playEffect(kEffectTick);
+            McAudio::playEffect(sound_effects::kClick);
             SetPropIdState(slot, SlotTaken);
             return;
         default: return;
@@ -428,7 +427,7 @@ void LayerLevelInfo::PlayButtonFunc(engine::Widget* button, engine::TouchEventTy
     const int map = DataStaticMap.MapId;
     if (state == 3) {
         button->setEnabled(false);
-        McAudio::playEffect(kEffectSelect);
+        McAudio::playEffect(sound_effects::kSelect);
         if (party && map >= 0 && map < kPartyCount)
             GameInfoStateData.PartyBoolKeepLevel[map] = false;
         if (ScrollList)
@@ -445,7 +444,7 @@ void LayerLevelInfo::PlayButtonFunc(engine::Widget* button, engine::TouchEventTy
         }
         return;
     }
-    McAudio::playEffect(kEffectTick);
+    McAudio::playEffect(sound_effects::kClick);
     if (party && (state == PartyChallenge || state == PartyChallengeLate) && ChallengesLeft() < 1) {
         LevelFlowHooks& hooks = levelFlowHooks();
         if (hooks.openChallengePurchase) {

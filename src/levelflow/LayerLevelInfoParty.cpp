@@ -8,6 +8,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -38,9 +39,6 @@ constexpr const char* kPartyDir = "SceneMap/LevelLayer/Select_Level/LevelLogoPar
 constexpr const char* kBoxFile = "GameAction/MapSceneAct/LevelLayerAct/LevelAwardActParty.csb";
 constexpr int kBoxTag = 410;
 constexpr int kPopupZ = 10;
-constexpr int kEffectClick = 24;
-constexpr int kEffectBoxOpen = 30;
-constexpr int kEffectStar = 28;
 constexpr int kHintLesson = 32;
 constexpr float kPictureGap = 0.2f;
 constexpr engine::Color3B kTitleColour{127, 62, 0};
@@ -233,7 +231,7 @@ void LayerLevelInfo::SetClearLevelInfoFuncParty() {
     const int a = PartyAward();
     if (a < 0 || a > 6) return;
     if (AwardNode) AwardNode->setVisible(false);
-    McAudio::playEffect(kEffectBoxOpen);
+    McAudio::playEffect(sound_effects::kBoxOpen);
     BoxLevelAwardLayer* box = BoxLevelAwardLayer::create(PartyBoxAward);
     if (!box) return;
     addChild(box, kPopupZ);
@@ -372,7 +370,7 @@ void LayerLevelInfo::SetInfoLevelStarShowNumParty() {
     engine::WeakPtr<engine::Node> picture;
     picture = LevelNodes[level];
     after(this, 0.9f, [this, picture] {
-        McAudio::playEffect(kEffectStar);
+        McAudio::playEffect(sound_effects::kGetKey);
         if (engine::Node* p = picture.get()) {
             engine::Sprite* star =
                 GC::CreateSprite(partyFile("Star_0.png"), p, 15, {53, 82}, 1.8f, kCentre);
@@ -422,7 +420,7 @@ void LayerLevelInfo::PartyExchangeButtonFunc(engine::Widget* button, engine::Tou
             return;
         case engine::TouchEventType::Ended: break;
     }
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     GC::ButtonChangeColourTextPost(false, button, PartyExchangeCaption);
     PartyExchangeLayer* exchange = PartyExchangeLayer::create();
     if (!exchange) return;
@@ -441,7 +439,7 @@ void LayerLevelInfo::ChallengeHintButton(engine::Widget* button, engine::TouchEv
         case engine::TouchEventType::Moved: return;
         case engine::TouchEventType::Ended: break;
     }
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     if (ChallengeHintLayer* hint = ChallengeHintLayer::create()) addChild(hint, kPopupZ);
     button->runAction(McAnimation::getBtnUpSeq(0.85f));
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -17,10 +18,6 @@ namespace {
 using GC = GameControl;
 using engine::Size;
 using engine::Vec2;
-
-constexpr int kEffectClick = 24;
-constexpr int kEffectLevel = 25;
-constexpr int kEffectUpgrade = 26;
 constexpr float kLongDelay = 3.5f;
 constexpr float kShortDelay = 1.0f;
 constexpr float kIntroSeconds = 3.f;
@@ -207,7 +204,7 @@ void LayerLevelTeach::upgradeStep(Vec2 pos) {
         case 1:
         case 3:
             if (!inShowy(kTapRing, pos)) return;
-            McAudio::playEffect(kEffectLevel);
+            McAudio::playEffect(sound_effects::kSelect);
             showTab(TeachStep == 1 ? 1 : 2);
             SetTeachText(kUpgradeLesson, TeachStep == 1 ? 1 : 3);
             TeachStep += 1;
@@ -218,7 +215,7 @@ void LayerLevelTeach::upgradeStep(Vec2 pos) {
             return;
         case 2:
             if (!inShowy(kButtonRing, pos)) return;
-            McAudio::playEffect(kEffectUpgrade);
+            McAudio::playEffect(sound_effects::kUpGoods);
             TeachStep = 3;
             if (food) food->IfGoodsUpLevelBool(food->SelectGoodsId);
             clearMarks();
@@ -229,7 +226,7 @@ void LayerLevelTeach::upgradeStep(Vec2 pos) {
             return;
         case 4:
             if (!inShowy(kButtonRing, pos)) return;
-            McAudio::playEffect(kEffectUpgrade);
+            McAudio::playEffect(sound_effects::kUpGoods);
             TeachStep = 5;
             if (kitchen) kitchen->IfGoodsUpLevelBool(kitchen->SelectGoodsId);
             clearMarks();
@@ -238,7 +235,7 @@ void LayerLevelTeach::upgradeStep(Vec2 pos) {
             return;
         case 5:
             if (!inShowy(kTapRing, pos)) return;
-            McAudio::playEffect(kEffectLevel);
+            McAudio::playEffect(sound_effects::kSelect);
             TeachStep = 6;
             SetTeachText(kUpgradeLesson, 4);
             if (kitchen) {
@@ -250,7 +247,7 @@ void LayerLevelTeach::upgradeStep(Vec2 pos) {
             return;
         case 6:
             if (!inShowy(kButtonRing, pos)) return;
-            McAudio::playEffect(kEffectUpgrade);
+            McAudio::playEffect(sound_effects::kUpGoods);
             GC::SetBoolDataInfoValue(saved_keys::kTeachPending, false, kUpgradeLesson, -1, -1);
             TeachStep = 7;
             SetTeachText(kUpgradeLesson, 5);
@@ -262,7 +259,7 @@ void LayerLevelTeach::upgradeStep(Vec2 pos) {
             return;
         case 7: {
             if (!inShowy(kTapRing, pos)) return;
-            McAudio::playEffect(kEffectLevel);
+            McAudio::playEffect(sound_effects::kSelect);
             TeachStep = 8;
             showTab(0);
             SetTeachNodePost(false, kBubbleLeft);
@@ -278,7 +275,7 @@ void LayerLevelTeach::upgradeStep(Vec2 pos) {
         }
         case 8:
             if (!inShowy(kButtonRing, pos)) return;
-            finishAndPlay(kEffectClick);
+            finishAndPlay(sound_effects::kClick);
             return;
         default: return;
     }
@@ -326,7 +323,7 @@ void LayerLevelTeach::propStep(Vec2 pos) {
         CreateShowyNode(kTapRing, kPlayButton, kButtonSize, 0, true);
         return;
     }
-    if (TeachStep == l.slotStep + 2 && inShowy(kTapRing, pos)) finishAndPlay(kEffectClick);
+    if (TeachStep == l.slotStep + 2 && inShowy(kTapRing, pos)) finishAndPlay(sound_effects::kClick);
 }
 
 // ---- the award-box lessons ------------------------------------------------------------

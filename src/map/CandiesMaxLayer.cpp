@@ -2,6 +2,7 @@
 // top-up offer with its get button, or the full store with OK.
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -23,7 +24,6 @@ using engine::Vec2;
 constexpr const char* kReader = "CandiesMaxLayer";
 constexpr const char* kDictionary = "SelectLevelInfo";
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClick = 24;
 constexpr float kCloseScale = 0.9f;
 constexpr engine::Color3B kMarkText{255, 227, 202};
 constexpr engine::Color4B kMarkOutline{148, 98, 35, 255};
@@ -146,7 +146,7 @@ void CandiesMaxLayer::CreateMaxCandiesLayer(MapCandiesLayer* parent, bool full) 
 }
 
 void CandiesMaxLayer::GetButtonFunc() {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     if (ActButton) ActButton->setEnabled(false);
     closeNotice();
     // The machine popup closes with the store filled; this notice goes with it.
@@ -154,13 +154,13 @@ void CandiesMaxLayer::GetButtonFunc() {
 }
 
 void CandiesMaxLayer::OkButtonFunc() {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     if (ActButton) ActButton->setEnabled(false);
     closeNotice();
 }
 
 void CandiesMaxLayer::ClearButtonFunc() {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     if (CloseBtn) CloseBtn->setEnabled(false);
     closeNotice();
 }

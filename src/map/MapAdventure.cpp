@@ -8,6 +8,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -29,8 +30,6 @@ namespace {
 using GC = GameControl;
 using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClick = 24;
-constexpr int kEffectGot = 28;
 constexpr int kLoadingZ = 100;
 constexpr int kLastMap = 2;
 constexpr int kLanguage4 = 4;
@@ -160,7 +159,7 @@ void MapAdventure::SetSeletePostId() {
 void MapAdventure::SelectMapButton(engine::Widget*, engine::TouchEventType type, int map) {
     if (type != engine::TouchEventType::Ended) return;
     if (map == SelectMapId || map == kLastMap || map < 0 || map >= kMaps || !MapOpen[map]) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     SelectMapId = map;
     SetSeletePostId();
     UpDataMapInfo();
@@ -300,7 +299,7 @@ void MapAdventure::MoneySliderEvent() {
 
 void MapAdventure::AddMinusButtonFunc(engine::Widget*, bool add) {
     if (!MoneySlider) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     const int most = OldCoins / kRate;
     if (add) {
         if (NewCoins >= most) return;
@@ -316,7 +315,7 @@ void MapAdventure::AddMinusButtonFunc(engine::Widget*, bool add) {
 
 void MapAdventure::ChangeMoneyFunc() {
     if (NewCoins < 1 || SelectMapId < 1) return;
-    McAudio::playEffect(kEffectGot);
+    McAudio::playEffect(sound_effects::kGetKey);
     const int s = SelectMapId;
     GC::SetIntDataInfoValue(saved_keys::kMapMoney, std::max(0, OldCoinsLeft), s - 1, -1, -1);
     GC::SetAddIntDataInfoValue(saved_keys::kMapMoney, NewCoins, s, -1);
@@ -334,7 +333,7 @@ void MapAdventure::ChangeMoneyFunc() {
 }
 
 void MapAdventure::leave(engine::Widget* button) {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     DeleteShadowLayer();
     McAnimation::CreateExitWin(Board, this, false);
@@ -369,7 +368,7 @@ void MapAdventure::GoNewMapButtonFunc(engine::Widget* button, engine::TouchEvent
         engine::log("MapAdventure: no loading curtain; the map stays");
         return;
     }
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     LoadingStaticData.LoadMapId = DataStaticMap.MapId;
     GlobalDataSave::SetMapInfoId(SelectMapId);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -22,8 +23,6 @@ using GC = GameControl;
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectBoxOpen = 30;
-constexpr int kEffectClick = 24;
 constexpr float kStampTimes[3] = {0.3f, 0.45f, 0.6f};
 constexpr float kButtonDelay = 1.0f;
 constexpr int kTakenStage = -1;
@@ -55,7 +54,7 @@ bool MapAwardLayer::init(SceneLevelMap* map, int house) {
 }
 
 void MapAwardLayer::CreateAwardInit() {
-    McAudio::playEffect(kEffectBoxOpen);
+    McAudio::playEffect(sound_effects::kBoxOpen);
     CreateShadowLayer(this, false);
     BoardBg = GC::CreateSpriteWith("GameUI/GameBoardUI/Show_Layer_3.png", this, 2,
                                    {VisibleSize.width / 2, 366}, 1, kCentre);
@@ -117,7 +116,7 @@ void MapAwardLayer::CreateAwardInit() {
 
 void MapAwardLayer::CollectAward() {
     if (!TrueButton || !TrueButton->isEnabled()) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     TrueButton->setEnabled(false);
     GC::SetIntDataInfoValue(saved_keys::kHouseAwardLevel, kTakenStage, HouseId, -1, -1);
     MapStatusBarLayer* bar = MapScene ? MapScene->MapStatusBar : nullptr;

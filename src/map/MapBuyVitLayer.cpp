@@ -3,6 +3,7 @@
 #include "map/MapBuyVitLayer.h"
 
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/ui/Button.h"
 #include "map/MapPopupHooks.h"
 #include "map/MapStatusBarLayer.h"
@@ -16,7 +17,6 @@ using GC = GameControl;
 
 constexpr float kRefillX = 447;
 constexpr float kVideoX = 257;
-constexpr int kClickEffect = 24;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ bool MapBuyVitLayer::init(MapStatusBarLayer* bar, int fromKind) {
 }
 
 void MapBuyVitLayer::BuyVitButtonFunc() {
-    McAudio::playEffect(kClickEffect);
+    McAudio::playEffect(sound_effects::kClick);
     if (GC::BoolGameGemsNumTagNum(VitGemsPrice)) {
         if (StatusBar) {
             StatusBar->UpDataGemsLabel(-VitGemsPrice, false);

@@ -8,6 +8,7 @@
 #include "data/IntMath.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Progress.h"
 #include "engine/base/Log.h"
@@ -33,9 +34,6 @@ using engine::Vec2;
 constexpr const char* kReader = "MapCandiesLayer";
 constexpr const char* kDictionary = "SelectLevelInfo";
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClick = 24;
-constexpr int kEffectError = 5;
-constexpr int kEffectUpLevel = 29;
 constexpr float kBarStep = 20;
 constexpr float kBarSeconds = 0.5f;
 constexpr Vec2 kUpLevelAt{191, 137};
@@ -242,7 +240,7 @@ void MapCandiesLayer::UpLevelButtonFunc() {
         if (MapScene) MapScene->BuyPropNoGemsShowLayer(kShopOrigin, ShopProp);
         return;
     }
-    McAudio::playEffect(kEffectUpLevel);
+    McAudio::playEffect(sound_effects::kUpLevel);
     MapStatusBarLayer* bar = MapScene ? MapScene->MapStatusBar : nullptr;
     if (bar) {
         bar->UpDataGemsLabel(-price, false);
@@ -267,7 +265,7 @@ void MapCandiesLayer::UpLevelActFunc() {
 }
 
 void MapCandiesLayer::FreeGetButtonFunc() {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     const int held = candy_machine::Held();
     const int capacity = candy_machine::Capacity(candy_machine::Level(kReader));
     if (held == 0) {
@@ -282,7 +280,7 @@ void MapCandiesLayer::FreeGetButtonFunc() {
 }
 
 void MapCandiesLayer::FreeGrayButtonFunc() {
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
 }
 
 int MapCandiesLayer::GetCandiesFunc() {
@@ -298,7 +296,7 @@ int MapCandiesLayer::GetCandiesFunc() {
 }
 
 void MapCandiesLayer::ClearButtonFunc() {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     if (CloseBtn) CloseBtn->setEnabled(false);
     closeMachine();
 }

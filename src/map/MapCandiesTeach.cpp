@@ -1,6 +1,7 @@
 #include "map/MapCandiesTeach.h"
 
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -16,7 +17,6 @@ using engine::Vec2;
 constexpr float kStartDelay = 1.0f;
 constexpr float kLevelPopupDelay = 2.0f;
 constexpr float kRemoveDelay = 1.0f;
-constexpr int kEffectClick = 24;
 constexpr int kRing = 1;
 constexpr float kButtonRingScale = 0.7f;
 constexpr engine::Size kFreeGetRingScale{0.8f, 0.6f};
@@ -94,7 +94,7 @@ void MapCandiesTeach::pointAtFreeGet() {
 
 void MapCandiesTeach::finish() {
     TeachStep = 3;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, false, kTeachId, -1, -1);
     GameControl::SetBoolDataInfoValue(saved_keys::kTeachPending, true, kNextTeachId, -1, -1);
     DeleteTeachInit();

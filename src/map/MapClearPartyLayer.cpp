@@ -6,6 +6,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -21,8 +22,6 @@ namespace {
 
 using GC = GameControl;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClick = 24;
-constexpr int kEffectUnlock = 30;
 constexpr int kFirstOutfit = 1;
 constexpr int kLastHero = 7;
 constexpr float kButtonScale = 0.8f;
@@ -125,7 +124,7 @@ void MapClearPartyLayer::ClearThisLayer() {
 
 void MapClearPartyLayer::UnlockButtonFunc(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kEffectUnlock);
+    McAudio::playEffect(sound_effects::kBoxOpen);
     button->setEnabled(false);
     ClearThisLayer();
     const int mapId = DataStaticMap.MapId;
@@ -144,7 +143,7 @@ void MapClearPartyLayer::UnlockButtonFunc(engine::Widget* button, engine::TouchE
 
 void MapClearPartyLayer::GatherButtonFunc(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     ClearThisLayer();
     if (MapScene) MapScene->GotoCuttoScene(BtnClothing);
@@ -152,7 +151,7 @@ void MapClearPartyLayer::GatherButtonFunc(engine::Widget* button, engine::TouchE
 
 void MapClearPartyLayer::CloseButtonFunc(engine::Widget* button, engine::TouchEventType type) {
     if (!ImageButtonPressed(button, type) || !button->isEnabled()) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     button->setEnabled(false);
     ClearThisLayer();
 }

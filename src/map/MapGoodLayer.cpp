@@ -2,6 +2,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -20,7 +21,6 @@ using GC = GameControl;
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClick = 24;
 constexpr int kAgreed = -1;
 constexpr int kAskAgain = 0;
 
@@ -139,7 +139,7 @@ void MapGoodLayer::BtnClearFunc() {
 }
 
 void MapGoodLayer::answer(int delayIndex) {
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     // Both answers close the prompt: neither may run after the other.
     YesButton->setEnabled(false);
     NoButton->setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -22,8 +23,6 @@ using GC = GameControl;
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectClick = 24;
-constexpr int kEffectUnlock = 26;
 constexpr float kButtonScale = 0.75f;
 constexpr float kSendToPlayDelay = 0.5f;
 // The house whose opening also makes prop 9 available.
@@ -149,10 +148,10 @@ void MapUnlockHouseLayer::buildKeyRow() {
 void MapUnlockHouseLayer::UnlockButtonFunc() {
     if (!UnlockButton || !UnlockButton->isEnabled()) return;
     if (HaveKeyNum < NeedKeyNum) {
-        McAudio::playEffect(kEffectClick);
+        McAudio::playEffect(sound_effects::kClick);
         if (MapScene) MapScene->GoToNewSceneHouseId(kSendToPlayDelay);
     } else {
-        McAudio::playEffect(kEffectUnlock);
+        McAudio::playEffect(sound_effects::kUpGoods);
         GC::SetIntDataInfoValue(saved_keys::kClearedHouses, HouseSceneId, -1, -1, -1);
         if (MapScene) MapScene->UpDataUnLockHouseSprite(HouseSceneId);
         if (HouseSceneId == kPropHouse) {
@@ -165,7 +164,7 @@ void MapUnlockHouseLayer::UnlockButtonFunc() {
 
 void MapUnlockHouseLayer::ClearButtonFunc() {
     if (!CloseBtn || !CloseBtn->isEnabled()) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     CloseBtn->setEnabled(false);
     closeBoard();
 }
@@ -213,7 +212,7 @@ void MapHouseExploitLayer::CreateInitSceneId() {
 
 void MapHouseExploitLayer::CloseNotice(engine::Button* released) {
     if (!released || !released->isEnabled()) return;
-    McAudio::playEffect(kEffectClick);
+    McAudio::playEffect(sound_effects::kClick);
     released->setEnabled(false);
     DeleteShadowLayer();
     McAnimation::CreateExitWin(BoardBg, this, false);

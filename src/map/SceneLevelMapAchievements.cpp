@@ -7,6 +7,7 @@
 #include "data/DataAchievements.h"
 #include "data/DataHouseGoodsInfo.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -98,12 +99,6 @@ void checkGoods(const GoodsKind& kind, const std::function<void()>& added) {
     }
 }
 
-int houseLevels(int house) {
-    if (house == 0) return 15;
-    if (house == 1) return 30;
-    return 40;
-}
-
 }  // namespace
 
 void SceneLevelMap::AchieveUpDataKitchen(bool showHint) {
@@ -134,7 +129,7 @@ void SceneLevelMap::AchieveUpDataLevelStar() {
     const int last = lastHouse("star check");
     for (int h = 0; h <= last; ++h) {
         climb(
-            AchievementData.HouseAchiPlan[h][kStarAchievement], houseLevels(h),
+            AchievementData.HouseAchiPlan[h][kStarAchievement], HouseProfiles::Levels(h),
             [h](int stage, int level) {
                 return GC::GetIntDataInfoValue(saved_keys::kLevelStarState, -1, h, level, -1) >=
                        stage + 1;

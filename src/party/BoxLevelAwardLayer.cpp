@@ -6,6 +6,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Ease.h"
 #include "engine/base/Log.h"
@@ -24,8 +25,6 @@ using engine::CallFunc;
 using engine::DelayTime;
 using engine::Sequence;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectOpen = 30;
-constexpr int kEffectGot = 28;
 constexpr float kLightY = 467;
 constexpr float kLightGap = 160;
 constexpr float kGrowDelay = 0.2f;
@@ -83,7 +82,7 @@ bool BoxLevelAwardLayer::init() {
 }
 
 void BoxLevelAwardLayer::CreateBoxLevelUI(PartyPopupHost* levelInfo) {
-    McAudio::playEffect(kEffectOpen);
+    McAudio::playEffect(sound_effects::kBoxOpen);
     LevelInfo = levelInfo;
     CreateShadowLayer(this, true);
     const int level = storedAwardLevel(DataStaticMap.MapId);
@@ -147,7 +146,7 @@ bool BoxLevelAwardLayer::onTouchBegan(engine::Touch*, engine::Event*) {
     if (!BoolTouchCollect) return true;
     BoolTouchCollect = false;
     DeleteShadowLayer();
-    McAudio::playEffect(kEffectGot);
+    McAudio::playEffect(sound_effects::kGetKey);
     if (GetAwardFunc() && LevelInfo) LevelInfo->OpenBoxAwardFunc();
     McAnimation::CreateExitNoWin(this, this, false);
     return true;

@@ -6,6 +6,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -22,8 +23,6 @@ namespace {
 using GC = GameControl;
 using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kEffectShort = 24;
-constexpr int kEffectGot = 28;
 constexpr const char* kDictionary = "SelectLevelInfo";
 constexpr const char* kShellIcon = "GameUI/Party/Exchange_Logo.png";
 constexpr const char* kPanel = "SceneMap/Clothing/Party/Ex_Bg_Node.png";
@@ -208,7 +207,7 @@ bool PartyExchangeLayer::BuyCloth() {
         return false;
     }
     if (!BoolShellNumPrece(OutfitShellPrice)) {
-        McAudio::playEffect(kEffectShort);
+        McAudio::playEffect(sound_effects::kClick);
         ShellInsufficientShowAct();
         return false;
     }
@@ -226,7 +225,7 @@ bool PartyExchangeLayer::BuyCloth() {
 
 bool PartyExchangeLayer::BuyGems() {
     if (!BoolShellNumPrece(GemExchangeNum)) {
-        McAudio::playEffect(kEffectShort);
+        McAudio::playEffect(sound_effects::kClick);
         ShellInsufficientShowAct();
         return false;
     }
@@ -269,7 +268,7 @@ void PartyExchangeLayer::ShellInsufficientShowAct() {
 }
 
 void PartyExchangeLayer::RunGetGoodsAct(int offer) {
-    McAudio::playEffect(kEffectGot);
+    McAudio::playEffect(sound_effects::kGetKey);
     engine::Sprite* panel = offer == OfferOutfit ? ClothPanel : GemsPanel;
     if (!Board || !panel) return;
     const Vec2 at = panel->getPosition();

@@ -46,7 +46,6 @@ public:
     static constexpr int kFailureTrashed = 2;
     static constexpr int kFailureThawed = 3;
     static constexpr float kElfScale = 0.75f;
-    static constexpr int kEffectNoWant = 4;
 
     ~PartyVenue() override;
     const char* typeName() const override { return "PartyVenue"; }

@@ -5,6 +5,7 @@
 #include "data/DataAchievements.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -15,8 +16,6 @@
 namespace {
 
 using DA = DataAchievements;
-
-constexpr int kBannerEffect = 32;
 constexpr const char* kDictionary = "GameAchievements";
 constexpr const char* kHouseName = "Achieve_Name_Goods_House_%d_InfoId_%d_Language_%d";
 constexpr const char* kPartyName = "Achieve_Name_Goods_Party_%d_InfoId_%d_Language_%d";
@@ -74,7 +73,7 @@ Hit markParties() {
 }
 
 void showBanner(engine::Node* parent, bool party, const Hit& hit) {
-    McAudio::playEffect(kBannerEffect);
+    McAudio::playEffect(sound_effects::kBoxOpenAward);
     const BannerLanguage& language = bannerLanguage();
     engine::Sprite* banner = GameControl::CreateSpriteWith("Achievements/Show_Hint_Node.png",
                                                            parent, 100, {-213, 545}, 1, kCentre);

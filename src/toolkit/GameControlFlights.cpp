@@ -3,9 +3,10 @@
 
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
-#include "map/MapStatusBarLayer.h"
-#include "map/SceneLevelMap.h"
+#include "engine/base/Log.h"
+#include "engine/core/Node.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/MapFlightHooks.h"
 #include "toolkit/RewardFlight.h"
 
 namespace {
@@ -26,37 +27,46 @@ constexpr engine::Vec2 kMoneyTarget{540, 678};
 constexpr engine::Vec2 kGemsTarget{762, 683};
 constexpr engine::Vec2 kCandiesShift{-2, 7};
 
-// The map's top bar at the moment an icon lands (null without a map or bar).
+// The map's nodes for a flight to the counter; none without a map or hooks.
+MapFlightPlaces placesOf(SceneLevelMap* map, MapCounter counter) {
+    if (!map) return {};
+    const MapFlightHooks& hooks = mapFlightHooks();
+    if (!hooks.places) {
+        engine::log("GameControl: the map's flight hooks are not filled in");
+        return {};
+    }
+    return hooks.places(map, counter);
+}
+
+// Each landing icon's share goes to the counter as the map shows it then.
 // The icons fly below the map, so the map outlives every arrival.
-MapStatusBarLayer* barOf(SceneLevelMap* map) {
-    return map ? map->MapStatusBar : nullptr;
+void arriveAt(SceneLevelMap* map, MapCounter counter, int share) {
+    const MapFlightHooks& hooks = mapFlightHooks();
+    if (hooks.arrive) hooks.arrive(map, counter, share);
 }
 
 // The icons fly in the map's effect layer, which need not share the bar's
-// origin, to the bar's counter icon `aim` picks; `target` is the place on
-// the bar without one.
-Flight toBar(SceneLevelMap* map, const std::string& frame, engine::Vec2 start, engine::Vec2 target,
-             engine::Node* MapStatusBarLayer::*aim) {
-    engine::Node* layer = map ? map->EffectLayer : nullptr;
-    MapStatusBarLayer* bar = barOf(map);
-    if (layer && bar) {
-        engine::Node* icon = aim ? bar->*aim : nullptr;
+// origin, to the bar's icon of the counter; `target` is the place on the
+// bar without one.
+Flight toBar(SceneLevelMap* map, MapCounter counter, const std::string& frame, engine::Vec2 start,
+             engine::Vec2 target) {
+    const MapFlightPlaces at = placesOf(map, counter);
+    if (at.layer && at.bar) {
+        engine::Node* icon = at.aim;
         target = icon && icon->getParent()
-                     ? layer->convertToNodeSpace(
+                     ? at.layer->convertToNodeSpace(
                            icon->getParent()->convertToWorldSpace(icon->getPosition()))
-                     : layer->convertToNodeSpace(bar->convertToWorldSpace(target));
+                     : at.layer->convertToNodeSpace(at.bar->convertToWorldSpace(target));
     }
-    return Flight{map, layer, frame, start, target, nullptr};
+    Flight flight{at.map, at.layer, frame, start, target, nullptr};
+    flight.arrive = [map, counter](int share) { arriveAt(map, counter, share); };
+    return flight;
 }
 
 }  // namespace
 
 void GameControl::RunMoveExpLogoAct(SceneLevelMap* map, engine::Vec2 start, int amount, bool many) {
-    Flight flight =
-        toBar(map, "GameUI/Sprite_Exp.png", start, kExpTarget, &MapStatusBarLayer::ExpAim);
-    flight.arrive = [map](int share) {
-        if (MapStatusBarLayer* bar = barOf(map)) bar->UpDataProTimeAddExp(share);
-    };
+    const Flight flight = toBar(map, MapCounter::Exp, "GameUI/Sprite_Exp.png", start, kExpTarget);
     toolkit::RunRewardFlight(many ? kExpManyLook : kExpLook, flight, amount);
 }
 
@@ -64,28 +74,22 @@ void GameControl::RunMoveMoneyLogoAct(SceneLevelMap* map, engine::Vec2 start, in
     if (amount < 1) return;
     // Saved whole now; the icons only move the shown count.
     SetAddIntDataInfoValue(saved_keys::kMapMoney, amount, DataStaticMap.MapId, -1);
-    Flight flight =
-        toBar(map, GetMapMoneyStrPath(), start, kMoneyTarget, &MapStatusBarLayer::CoinAim);
-    flight.arrive = [map](int share) {
-        if (MapStatusBarLayer* bar = barOf(map)) bar->ShowArrivedMoney(share);
-    };
+    const Flight flight = toBar(map, MapCounter::Money, GetMapMoneyStrPath(), start, kMoneyTarget);
     toolkit::RunRewardFlight(kMoneyLook, flight, amount);
 }
 
 void GameControl::RunMoveGemsLogoAct(SceneLevelMap* map, engine::Vec2 start, int amount) {
     if (amount < 1) return;
     SetAddIntDataInfoValue(saved_keys::kGems, amount, -1, -1);
-    Flight flight =
-        toBar(map, "GameUI/Logo_Dia.png", start, kGemsTarget, &MapStatusBarLayer::GemAim);
-    flight.arrive = [map](int share) {
-        if (MapStatusBarLayer* bar = barOf(map)) bar->ShowArrivedGems(share);
-    };
+    const Flight flight = toBar(map, MapCounter::Gems, "GameUI/Logo_Dia.png", start, kGemsTarget);
     toolkit::RunRewardFlight(kGemsLook, flight, amount);
 }
 
 void GameControl::RunMoveCandiesLogoAct(SceneLevelMap* map, engine::Vec2 start, engine::Vec2 target,
                                         int amount) {
-    Flight flight{map, map, "GameProp/Prop_Logo_Id_0.png", start, target + kCandiesShift, nullptr};
-    flight.arrive = [map](int share) { map->CandiesAddNumLogoAct(share); };
+    engine::Node* onMap = placesOf(map, MapCounter::Candies).map;
+    Flight flight{onMap,  onMap, "GameProp/Prop_Logo_Id_0.png", start, target + kCandiesShift,
+                  nullptr};
+    flight.arrive = [map](int share) { arriveAt(map, MapCounter::Candies, share); };
     toolkit::RunRewardFlight(kCandiesLook, flight, amount);
 }

@@ -4,6 +4,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -17,8 +18,6 @@
 namespace {
 
 using engine::Node;
-
-constexpr int kUpLevelEffect = 29;
 constexpr int kClearParticleZ = 20;
 constexpr engine::Color3B kRoastTint{255, 200, 200};
 
@@ -118,7 +117,7 @@ void GameControl::CreateClearGoodsParticle(Node* node, Node* target, bool withSo
     if (!node || !target) return;
     const engine::Ptr<Node> keptTarget(target);
     auto show = [keptTarget, withSound, offset](Node* owner) {
-        if (withSound) McAudio::playEffect(kUpLevelEffect);
+        if (withSound) McAudio::playEffect(sound_effects::kUpLevel);
         const engine::Size size = keptTarget->getContentSize();
         const engine::Vec2 at{size.width / 2 + offset.width, size.height / 2 + offset.height};
         // The removal below holds the particle, so it is still a valid node

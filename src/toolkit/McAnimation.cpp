@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
@@ -13,8 +14,6 @@
 namespace {
 
 using namespace engine;
-
-constexpr int kClickEffect = 24;
 constexpr double kFadeInTime = 0.3;
 constexpr double kFadeOutDelay = 0.25;
 constexpr double kFadeOutTime = 1.0 / 6;
@@ -46,7 +45,7 @@ void forEachDescendant(Node* node, const std::function<void(Node*)>& visit) {
 }
 
 void openWindow(Node* window, bool sound) {
-    if (sound) McAudio::playEffect(kClickEffect);
+    if (sound) McAudio::playEffect(sound_effects::kClick);
     window->setVisible(true);
     window->setScale(0);
     McAnimation::GetAllChildredFadeIn(window, true);
@@ -66,7 +65,7 @@ void springInLater(Node* node, float delay, float from, float scale, double time
 }
 
 void closeContents(Node* window, bool sound, bool editorSubtrees) {
-    if (sound) McAudio::playEffect(kClickEffect);
+    if (sound) McAudio::playEffect(sound_effects::kClick);
     McAnimation::GetAllChildredFadeIn(window, false);
     if (editorSubtrees) McAnimation::GetFindStidioNode(window, false);
     window->runAction(

@@ -4,10 +4,12 @@
 
 #include <array>
 
+#include "data/SoundEffects.h"
+
 class McAudio {
 public:
     // Effect names; index n plays "sfx/GameSound/SoundOgg/<name>.ogg".
-    static const std::array<const char*, 57> SUOND_PATH;
+    static const std::array<const char*, sound_effects::kCount> SUOND_PATH;
     // Music names; index n plays "sfx/BGM/<name>.mp3", looped.
     static const std::array<const char*, 4> BGM_PATH;
 

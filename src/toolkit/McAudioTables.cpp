@@ -1,7 +1,7 @@
 // The effect and music tables.
 #include "toolkit/McAudio.h"
 
-const std::array<const char*, 57> McAudio::SUOND_PATH = {
+const std::array<const char*, sound_effects::kCount> McAudio::SUOND_PATH = {
     "LayerShow",       // 0: preloaded only
     "KaoRouStart",     // 1
     "KaoRouOk",        // 2

@@ -1,6 +1,7 @@
 // Reward icons: shares, launches, the scatter and the flight to the counter.
 #include "toolkit/RewardFlight.h"
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
@@ -14,7 +15,6 @@ namespace toolkit {
 namespace {
 
 constexpr int kIconZ = 100;
-constexpr int kArrivalEffect = 31;  // "CandiesOne"
 constexpr float kFlightScale = 0.75f;
 constexpr double kScatterTime = 0.3;
 constexpr double kScatterRate = 1.3;
@@ -41,7 +41,7 @@ void launchIcon(const FlightLook& look, const Flight& flight, engine::Node* pare
     const bool sound = index < look.soundIcons;
     std::function<void(int)> arrive = flight.arrive;
     auto land = [sound, share, arrive](engine::Node* self) {
-        if (sound) McAudio::playEffect(kArrivalEffect);
+        if (sound) McAudio::playEffect(sound_effects::kCandiesOne);
         self->removeFromParent();
         if (arrive) arrive(share);
     };

@@ -1,6 +1,7 @@
 // tools/check-keys: clean on this checkout; on a planted tree it names every
 // saved-key literal outside the catalogue by file and line, and leaves text
-// keys, event and sound names and comments alone.
+// keys, event and sound names and comments alone; the same for sound-effect
+// numbers outside their catalogue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,41 @@ TEST(CheckKeysTool, NamesEachPlantedKeyByFileAndLine) {
                                                                         << log;
     }
     EXPECT_EQ(log.find("SavedKeys.h:"), std::string::npos) << "the catalogue itself is not read";
+}
+
+TEST(CheckKeysTool, NamesEachPlantedSoundEffectNumberByFileAndLine) {
+    struct Case {
+        const char* code;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"McAudio::playEffect(24);", true},
+        {"McAudio::playEffect( 5 );", true},
+        {"constexpr int kEffectClick = 24;", true},
+        {"static constexpr int kSoundTrash = 6;", true},
+        {"inline constexpr int kClickEffect = 24;", true},
+        {"McAudio::playEffect(sound_effects::kClick);", false},
+        {"McAudio::playEffect(effect);", false},
+        {"constexpr int kEffectsPercent = 80;", false},  // a share of the loading bar
+        {"constexpr int kClick = 24;", false},
+        {"// McAudio::playEffect(24)", false},
+        {"const char* text = \"playEffect(24)\";", false},
+    };
+    TempDir root;
+    root.write("src/data/SavedKeys.h", "\n");
+    root.write("src/data/SoundEffects.h", "inline constexpr int kSoundClick = 24;\n");
+    std::string code;
+    for (const Case& c : cases) code += std::string(c.code) + "\n";
+    root.write("src/level/Planted.cpp", code);
+
+    ASSERT_EQ(checkKeys(root.path(), root.file("log")), 1);
+    const std::string log = readWholeFile(root.file("log"));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string at = "src/level/Planted.cpp:" + std::to_string(i + 1) + ":";
+        EXPECT_EQ(log.find(at) != std::string::npos, cases[i].reported) << cases[i].code << "\n"
+                                                                        << log;
+    }
+    EXPECT_EQ(log.find("SoundEffects.h:"), std::string::npos) << "the catalogue may name numbers";
 }
 
 TEST(CheckKeysTool, RefusesATreeWithoutItsCatalogue) {

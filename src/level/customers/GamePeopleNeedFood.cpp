@@ -6,6 +6,7 @@
 #include "data/GlobalRecords.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
@@ -31,7 +32,6 @@ constexpr float kBgX = -83;
 constexpr engine::Vec2 kBarPosition{129, 116};
 constexpr engine::Vec2 kHeartPosition{8, 67};
 constexpr float kHeartScale = 0.8f;
-constexpr int kSoundNeedShow = 27;
 constexpr int kHeartsLevel = 1;
 constexpr int kHalfHintTeach = 9;
 
@@ -78,7 +78,7 @@ void GamePeopleNeedFood::CreateNeedFood(int seat, int dishes) {
     const float bgY = NewGameDataInfoClass::GetNeedMenuPostY(LoadingStaticData.HouseId);
     NeedBgSprite =
         GameControl::CreateSpriteWith(kBgFrame, holder, 2, {kBgX, bgY}, 1.f, {0.5f, 0.5f});
-    McAudio::playEffect(kSoundNeedShow);
+    McAudio::playEffect(sound_effects::kNeedShow);
     NeedBgSprite->setScale(0.3f, 0.6f);
     NeedBgSprite->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1166667, 0.7f, 1.2f),
                                                      engine::ScaleTo::create(0.1166667, 1.2f, 1.f),

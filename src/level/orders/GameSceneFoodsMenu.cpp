@@ -5,6 +5,7 @@
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -21,8 +22,6 @@ constexpr const char* kCircleFile = "GameAction/TeachAction/CircleNode.csb";
 constexpr engine::Vec2 kButtonPosition{1180, 672};
 constexpr float kButtonScale = 0.88f;
 constexpr int kPopupZ = 12;
-constexpr int kSoundCircle = 21;
-constexpr int kSoundButton = 24;
 // The beach venue shows the menu from this award level on (-1: all done).
 constexpr int kBeachMenuAwardLevel = 4;
 
@@ -92,7 +91,7 @@ void GameSceneFoodsMenu::CreateMenuFoodsBtnInit() {
         circle->runAction(engine::Sequence::create(
             engine::DelayTime::create(1.5), engine::CallFunc::create([circle] {
                 circle->setVisible(true);
-                McAudio::playEffect(kSoundCircle);
+                McAudio::playEffect(sound_effects::kTeachCircle);
                 GameControl::StudioNodePlay(kCircleFile, circle, false, 1.f);
             })));
     }
@@ -150,7 +149,7 @@ bool FoodsMenuHintLayer::init() {
 }
 
 void FoodsMenuHintLayer::CreateHintUI() {
-    McAudio::playEffect(kSoundButton);
+    McAudio::playEffect(sound_effects::kClick);
     CreateShadowLayer(this, true);
     BoolTouchClose = true;
     const MenuBoard look = BoardOfLevel();

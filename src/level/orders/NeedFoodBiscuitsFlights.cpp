@@ -4,6 +4,7 @@
 
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
@@ -17,8 +18,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-constexpr int kDishSound = 20;
 constexpr int kHeartsTarget = 1;
 constexpr float kHeartDelay = 0.88f;
 constexpr int kLogoZ = 15;
@@ -94,7 +93,7 @@ void NeedFoodBiscuits::MoveGetNeedLog(int slot) {
         return;
     }
     const SeatFlight& seat = kSeatFlights[PeoplePost];
-    McAudio::playEffect(kDishSound);
+    McAudio::playEffect(sound_effects::kPeopleNeedDish);
     Fly(GameSceneThis->GameLayer, kDishLogoFrame, kDishTrail, GameLayerPoint(FoodNode[slot]),
         DishFlight, seat);
     if (GameSceneThis->StatusBar) {

@@ -1,7 +1,6 @@
 // The level scene's set-up, its pause button and the developer buttons.
 #include "level/scene/GameScene.h"
 
-#include "app/LoadingBeforeBlank.h"
 #include "data/DataHouseGoodsInfo.h"
 #include "data/DataStaticGlobal.h"
 #include "data/DataTimeControl.h"
@@ -15,9 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "level/orders/GameSceneFoodsMenu.h"
+#include "level/scene/LevelSceneHooks.h"
 #include "level/statusbar/GameCandiesNode.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GamePauseLayer.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
@@ -32,6 +31,17 @@ constexpr int kVitMax = 5;
 
 void SaveSceneId(int id) {
     GameControl::SetIntDataInfoValue(saved_keys::kNowSceneId, id, -1, -1, -1);
+}
+
+// The loading curtain over the level, which takes it back to the map.
+void addLoadingBlank(GameScene* scene) {
+    const LevelSceneHooks& hooks = levelSceneHooks();
+    engine::Node* blank = hooks.createLoadingBlank ? hooks.createLoadingBlank() : nullptr;
+    if (blank == nullptr) {
+        engine::log("GameScene: no loading curtain can be built; the level stays");
+        return;
+    }
+    scene->addChild(blank, GameScene::kZLoading);
 }
 
 }  // namespace
@@ -126,7 +136,7 @@ void GameScene::leaveToMap() {
     GlobalDataSave::InitMapSceneData();
     DataStaticMap.LevelIndex = level;
     LoadingStaticData.LoadKind = 2;
-    if (LoadingBeforeBlank* blank = LoadingBeforeBlank::create()) addChild(blank, kZLoading);
+    addLoadingBlank(this);
 }
 
 void GameScene::GiveBackStartVit() {
@@ -158,9 +168,14 @@ void GameScene::PauseGameButton(engine::Widget* button, engine::TouchEventType t
         case engine::TouchEventType::Ended: break;
     }
     button->runAction(McAnimation::getBtnUpSeq(1.f));
+    const LevelSceneHooks& hooks = levelSceneHooks();
+    if (!hooks.createPausePopup) {
+        engine::log("GameScene: no pause popup can be built; the level goes on");
+        return;
+    }
     SaveSceneId(3);
     engine::Node* running = GameControl::GetNowGetRunningScene(-1);
-    GamePauseLayer* pause = GamePauseLayer::create(this);
+    engine::Node* pause = hooks.createPausePopup(this);
     if (running && pause) running->addChild(pause, kZPausePopup, kTagPausePopup);
 }
 
@@ -203,7 +218,7 @@ void GameScene::developerMap() {
     GlobalDataSave::InitMapSceneData();
     DataStaticMap.LevelIndex = level;
     LoadingStaticData.LoadKind = 2;
-    if (LoadingBeforeBlank* blank = LoadingBeforeBlank::create()) addChild(blank, kZLoading);
+    addLoadingBlank(this);
 }
 
 void GameScene::developerSkip() {

@@ -4,6 +4,7 @@
 // restaurant is paused.
 #include "data/DataTable.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "level/customers/GamePeopleNeedFood.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kCalmBest = 500;
 constexpr int kAllCandiesProp = 1;
 constexpr float kFreezeSeconds = 6.f;
-constexpr int kSoundCandiesAll = 33;
 constexpr int kParticleZ = 3;
 constexpr engine::Vec2 kParticlePosition{780, 430};
 constexpr engine::Vec2 kParticleSpread{600, 70};
@@ -60,7 +60,7 @@ bool GameScene::CandiesAllUseShow() {
                 if (waitsForDish(bubble)) bubble->PropCandiesAllTimeOut();
             }
         })));
-    McAudio::playEffect(kSoundCandiesAll);
+    McAudio::playEffect(sound_effects::kCandiesAll);
     const engine::Ptr<engine::ParticleSystem> particle(
         GameControl::CreateParticle("game_candies_all", GameLayer, kParticleZ, kParticlePosition));
     particle->setPositionType(engine::ParticlePositionType::Relative);

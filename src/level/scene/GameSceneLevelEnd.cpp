@@ -11,9 +11,8 @@
 #include "level/customers/PeopleSpawnKey.h"
 #include "level/scene/GameScene.h"
 #include "level/scene/GameSceneRestaurants.h"
+#include "level/scene/LevelSceneHooks.h"
 #include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GameOverLayer.h"
-#include "levelflow/GamePropNeedLayer.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/ShieldLayer.h"
 
@@ -50,15 +49,13 @@ void afterOnTimer(engine::Node* owner, float seconds, std::function<void()> fn) 
 // The rescue offer for the event kind on the running scene.
 void showRescueOffer(GameScene* scene, int kind, bool pause) {
     engine::Node* running = GameControl::GetNowGetRunningScene(-1);
-    GamePropNeedLayer* offer = GamePropNeedLayer::create(scene);
-    if (running == nullptr || offer == nullptr) {
+    const LevelSceneHooks& hooks = levelSceneHooks();
+    if (running == nullptr || !hooks.openRescueOffer ||
+        !hooks.openRescueOffer(scene, running, kind, pause)) {
         // Nobody can answer the offer: the level ends as if it were declined.
         engine::log("GameScene: the rescue offer of event kind %d cannot be shown", kind);
         scene->ClearUseOverPropIdFunc(kind);
-        return;
     }
-    running->addChild(offer, GameScene::kZPropNeed, GameScene::kTagPropNeed);
-    offer->GameOverPropNeedShow(kind, pause);
 }
 
 }  // namespace
@@ -160,7 +157,10 @@ void GameScene::CreateGameOverLayer(float delay) {
     unschedule(kPeopleSpawnKey);
     afterOnTimer(this, delay, [this] {
         engine::Node* running = GameControl::GetNowGetRunningScene(-1);
-        GameOverLayer* popup = GameOverLayer::create(this);
+        const LevelSceneHooks& hooks = levelSceneHooks();
+        engine::Node* popup = hooks.createEndPopup ? hooks.createEndPopup(this) : nullptr;
+        if (!hooks.createEndPopup)
+            engine::log("GameScene: no end popup can be built; the level stays ended");
         if (running != nullptr && popup != nullptr)
             running->addChild(popup, kZGameOver, kTagGameOver);
     });

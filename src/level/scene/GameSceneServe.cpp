@@ -1,5 +1,6 @@
 // Serving dishes to the customers and the pet nuisance.
 #include "data/DataTable.h"
+#include "data/SoundEffects.h"
 #include "level/customers/GamePeople.h"
 #include "level/customers/GamePeopleNeedFood.h"
 #include "level/scene/GameScene.h"
@@ -9,7 +10,6 @@ namespace {
 
 // Patience at or above this is never served first.
 constexpr int kServeBest = 500;
-constexpr int kSoundPet = 56;
 
 bool StillWaiting(const GamePeopleNeedFood* bubble) {
     return bubble && bubble->BoolNeedOpen && bubble->BoolPeopleWait;
@@ -40,7 +40,7 @@ engine::Vec2 GameScene::PostPeopleShortTimeFood(int foodId) {
 void GameScene::SetPetSpeedPeople(bool on) {
     BoolPetSpeed = on;
     PeopleWaitSpeed = on ? 0.5f : 1.f;
-    if (on) McAudio::playEffect(kSoundPet);
+    if (on) McAudio::playEffect(sound_effects::kPetAngry);
     for (GamePeople* people : PeopleNode)
         if (people) people->PeoplePlayPetAct(on);
     for (GamePeopleNeedFood* bubble : PeopleNeedFoodNode)

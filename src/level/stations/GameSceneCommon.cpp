@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kTableZ = 5;
 constexpr int kBackgroundZ = -1;
-constexpr int kSoundTrash = 6;
 constexpr double kTrashDelay = 1.0 / 3;
 
 struct TableExtra {
@@ -208,7 +208,7 @@ void GameSceneCommon::PlayTrashAct() {
     TrashNode->runAction(engine::Sequence::create(
         engine::DelayTime::create(kTrashDelay), engine::CallFunc::create([this] {
             BoolTrashAct = false;
-            McAudio::playEffect(kSoundTrash);
+            McAudio::playEffect(sound_effects::kTrash);
             GameControl::StudioNodePlay(trashFile(), TrashNode, false, 1.f);
         })));
 }

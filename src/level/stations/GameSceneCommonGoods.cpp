@@ -5,6 +5,7 @@
 
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kPropIce = 8;
-constexpr int kSoundUpLevel = 29;
 constexpr const char* kFryerElf = "GameAction/GameSceneAct/CommonAct/ElfFryer.csb";
 constexpr const char* kIceElf = "GameAction/GameSceneAct/CommonAct/ElfIce.csb";
 constexpr engine::Vec2 kGaugeCentre{33, 32.5f};
@@ -180,7 +180,7 @@ void GameSceneCommon::ClearGoodsParticle(engine::Sprite* sprite, int food, engin
     engine::Ptr<engine::Sprite> kept(sprite);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.5), engine::CallFunc::create([this, kept, offset] {
-            McAudio::playEffect(kSoundUpLevel);
+            McAudio::playEffect(sound_effects::kUpLevel);
             engine::ParticleSystem* sparkle =
                 engine::ParticleSystem::create("Plist/clear_goods.plist");
             const engine::Size size = kept->getContentSize();

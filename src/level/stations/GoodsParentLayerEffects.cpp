@@ -1,5 +1,6 @@
 // The station base: release feedback, smoke, the cooking-prop hint and the
 // cleared-goods sparkle.
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -10,8 +11,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-constexpr int kUpLevelEffect = 29;
 constexpr int kHintZ = 100;
 constexpr int kSparkleZ = 20;
 constexpr double kSparkleDelay = 0.5;
@@ -58,7 +57,7 @@ void GoodsParentLayer::ClearGoodsParticle(engine::Sprite* sprite, engine::Size o
     if (!sprite) return;
     const engine::Ptr<engine::Sprite> kept(sprite);
     auto show = [this, kept, offset] {
-        McAudio::playEffect(kUpLevelEffect);
+        McAudio::playEffect(sound_effects::kUpLevel);
         const engine::Size size = kept->getContentSize();
         // Held by the removal below, which is then harmless if the sprite
         // has gone with the particle in the meantime.

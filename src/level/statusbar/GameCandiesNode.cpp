@@ -5,6 +5,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
@@ -35,7 +36,6 @@ constexpr int kCountOutlineWidth = 2;
 constexpr int kParticleZ = 3;
 constexpr engine::Vec2 kParticleOffset{5, 20};
 constexpr float kParticleSeconds = 4.f;
-constexpr int kSoundCandiesOne = 31;
 
 std::string logoFrame(int prop) {
     return "GameProp/Prop_Logo_Id_" + std::to_string(prop) + ".png";
@@ -146,6 +146,6 @@ void GameCandiesNode::UseOneCandiesFunc() {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kParticleSeconds),
         engine::CallFunc::create([particle] { particle->removeFromParent(); })));
-    McAudio::playEffect(kSoundCandiesOne);
+    McAudio::playEffect(sound_effects::kCandiesOne);
     UpDataCandiesNum(true);
 }

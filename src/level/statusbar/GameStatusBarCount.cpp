@@ -6,6 +6,7 @@
 #include "data/DataTable.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kCountdownKey = "AutoPeopleTimeLabel";
 constexpr float kTimedLeadSeconds = 11.f;
 constexpr int kEndKindTimeUp = 5;
-constexpr int kSoundHeart = 15;
 constexpr int kTaskHearts = 3;
 constexpr int kTaskDishes = 4;
 // A running combo does not expire at this step of the first house's tutorial.
@@ -102,7 +102,7 @@ void GameStatusBar::showTargetProgress() {
 
 void GameStatusBar::AddXinProBar() {
     if (GameScaneData.WinConKind != TargetHearts) return;
-    McAudio::playEffect(kSoundHeart);
+    McAudio::playEffect(sound_effects::kPeopleNeedOk);
     GameControl::SetTaskSaveAddData(kTaskHearts);
     ++GameScaneData.TargetNowNum;
     showTargetProgress();
@@ -209,7 +209,8 @@ void GameStatusBar::PlayComboLightAct() {
 void GameStatusBar::ComboFoodTextShow(engine::Vec2 dish) {
     if (ComboNum < 3 || ComboNum > kComboMax) return;
     static constexpr int kBonus[] = {5, 10, 20};
-    static constexpr int kSound[] = {12, 13, 14};
+    static constexpr int kSound[] = {sound_effects::kCombo0, sound_effects::kCombo1,
+                                     sound_effects::kCombo2};
     const int i = ComboNum - 3;
     if (engine::Label* text = ComboTextLabel[i]) {
         text->setPosition(dish.x, dish.y + 10);

@@ -4,6 +4,7 @@
 
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -24,9 +25,6 @@ constexpr engine::Vec2 kCoinOffset{130, -110};
 constexpr engine::Vec2 kCoinTarget{604, 690};
 constexpr engine::Vec2 kIconParticle{31, 29};
 constexpr double kFlightSeconds = 0.4;
-constexpr int kSoundMoneyGet = 10;
-constexpr int kSoundMoneyMove = 11;
-constexpr int kSoundArrived = 15;
 
 engine::ParticleSystem* IconParticle(const char* file, engine::Node* icon) {
     engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
@@ -64,7 +62,7 @@ void ShowMapCoinFrame(engine::Node* moveNode) {
 
 void GameStatusBar::AddMoneyProBar(int bill, engine::Vec2 p) {
     if (bill < 1 || GameScaneData.WinConKind != 3) return;
-    McAudio::playEffect(kSoundMoneyGet);
+    McAudio::playEffect(sound_effects::kMoneyGet);
     engine::Node* money = GameControl::ReturnStudioNode(kMoneyNode, p + kCoinOffset);
     addChild(money, 2);
     money->setScale(0.8f);
@@ -77,7 +75,7 @@ void GameStatusBar::AddMoneyProBar(int bill, engine::Vec2 p) {
 }
 
 void GameStatusBar::moneyLaunch(engine::Vec2 p, int bill) {
-    McAudio::playEffect(kSoundMoneyMove);
+    McAudio::playEffect(sound_effects::kMoneyMove);
     const int shown = GameInfoStateData.PropBoolUse[kPropDoubleMoney] ? bill * 2 : bill;
     engine::Label* label = GameControl::GetNumLabel("+" + std::to_string(shown), kFont, 26,
                                                     {144, 255, 40}, {50, 98, 0, 255}, 2);
@@ -110,7 +108,7 @@ void GameStatusBar::moneyLaunch(engine::Vec2 p, int bill) {
 }
 
 void GameStatusBar::moneyArrived(engine::Node* moving, engine::Node* pop, int bill) {
-    McAudio::playEffect(kSoundArrived);
+    McAudio::playEffect(sound_effects::kPeopleNeedOk);
     if (pop) pop->removeFromParent();
     NeedLogoShowAct(0);
     AddMoneyProBarTime(bill);

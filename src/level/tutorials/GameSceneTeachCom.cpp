@@ -2,6 +2,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -20,7 +21,6 @@ constexpr const char* kHouseTeachKey = "Teach_House_%d_Step_%d_Lang_%d";
 constexpr const char* kPartyTeachKey = "Party_Teach_%d_Step_%d_Language_%d";
 constexpr const char* kCircleFile = "GameAction/TeachAction/CircleNode.csb";
 constexpr const char* kFingerFile = "GameAction/TeachAction/FingerNode.csb";
-constexpr int kCircleSound = 21;
 constexpr float kDesignWidth = 1560.f;
 constexpr float kDesignHeight = 720.f;
 constexpr engine::Vec2 kBubblePosition{775, 356};
@@ -204,7 +204,7 @@ void GameSceneTeachCom::CrateCircleNode(engine::Vec2 pos, engine::Size scale, in
     circle->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay * 0.5 + 0.2), engine::CallFunc::create([circle] {
             circle->setVisible(true);
-            McAudio::playEffect(kCircleSound);
+            McAudio::playEffect(sound_effects::kTeachCircle);
             GameControl::StudioNodePlay(kCircleFile, circle, false, 1.f);
         })));
 }

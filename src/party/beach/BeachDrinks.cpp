@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
 #include "party/PartySandbeach.h"
@@ -72,7 +73,7 @@ void PartySandbeachLevel::buildDrinkStation() {
 
 bool PartySandbeachLevel::ClickDrinksTouchFoods(int f, engine::Vec2 pos) {
     if (f < 0 || f >= kFruits || !GameControl::BoolRectTouch(Fruit[f].hit, pos)) return false;
-    McAudio::playEffect(kEffectNo);
+    McAudio::playEffect(sound_effects::kClickFood);
     return true;
 }
 
@@ -160,7 +161,7 @@ bool PartySandbeach::AskDrink(engine::Vec2 p) {
     Press(kFlagDrinkPlate);
     engine::Vec2 target;
     if (!ServeDish(GetFoodsMenuNeedId(kItemDrink, 0), target)) {
-        McAudio::playEffect(kEffectNo);
+        McAudio::playEffect(sound_effects::kClickFood);
         return false;
     }
     PeopleMoveFood(target, kItemDrink, 0);

@@ -57,13 +57,6 @@ inline constexpr int kDishCoconut = 16;
 inline constexpr int kAchievementIceCream = 6;
 inline constexpr int kAchievementSausage = 7;
 
-// Effects.
-inline constexpr int kEffectNo = 4;
-inline constexpr int kEffectReady = 9;
-inline constexpr int kEffectRefilled = 28;
-inline constexpr int kEffectMelted = 46;
-inline constexpr int kEffectBell = 50;
-
 // Bar types of GameSceneCommon::CreateProgressTimer.
 inline constexpr int kBarGreen = 0;
 inline constexpr int kBarBlue = 4;

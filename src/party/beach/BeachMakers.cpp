@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -105,7 +106,7 @@ void PartySandbeachLevel::IceTimeFoodsComplete(int m, engine::Node* water) {
     if (!makerOk(m) || Maker[m].state != kFoodUnripe) return;
     BeachMaker& maker = Maker[m];
     if (water) water->removeFromParent();
-    McAudio::playEffect(kEffectReady);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     maker.state = kFoodGood;
     maker.menuId = 0;
     if (maker.cone) IcePiece(kCreamLook.frame, maker.cone, kCreamLook.z, engine::Vec2{}, {0, 0});
@@ -140,7 +141,7 @@ void PartySandbeachLevel::IceBadDeleteFoods(int m) {
         DeleteProBarTimerFunc(0, m);
         return;
     }
-    McAudio::playEffect(kEffectMelted);
+    McAudio::playEffect(sound_effects::kFoodIceBad);
     Maker[m].state = kFoodBad;
     IceThawFoodsState(m);
     DeleteProBarTimerFunc(0, m);
@@ -208,12 +209,12 @@ void PartySandbeachLevel::SetBellPostSign() {
     for (int m = 0; m < MakerNum && next < 0; ++m)
         if (m != BellMakerId && holds(m)) next = m;
     if (next < 0) {
-        McAudio::playEffect(kEffectNo);
+        McAudio::playEffect(sound_effects::kClickFood);
     } else {
         glowworm(BellMakerId, false);
         glowworm(next, true);
         BellMakerId = next;
-        McAudio::playEffect(kEffectBell);
+        McAudio::playEffect(sound_effects::kBell);
     }
     if (OwnerScene) OwnerScene->GameTeachSceneNextStep(true);
 }

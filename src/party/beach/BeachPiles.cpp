@@ -1,5 +1,6 @@
 // The piles: taking a piece, the empty pile's bobbing marker, the refill
 // over the kitchen's MakeTime and the strawberry pile's fill top.
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "party/PartySandbeach.h"
@@ -15,7 +16,7 @@ bool PartySandbeachLevel::pileHit(int p, engine::Vec2 pos) const {
 
 bool PartySandbeachLevel::ClickIceTouchFoods(int p, int /*sameJudge*/, engine::Vec2 pos) {
     if (p < kPileCone || p > kToppings || !pileHit(p, pos)) return false;
-    McAudio::playEffect(kEffectNo);
+    McAudio::playEffect(sound_effects::kClickFood);
     if (Pile[p].stock > 0) return true;
     AutoReplenishmentFoods(p, p);
     return false;
@@ -81,7 +82,7 @@ void PartySandbeachLevel::CocoReplenishmentFoods() {
 
 void PartySandbeachLevel::refillDone(int p) {
     BeachPile& pile = Pile[p];
-    McAudio::playEffect(kEffectRefilled);
+    McAudio::playEffect(sound_effects::kGetKey);
     ClearBar(pile.bar);
     pile.refillState = 1;
     pile.stock = pile.num;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -98,13 +99,13 @@ bool PartySandbeachLevel::ClickSausageTouchFoods(int pile, engine::Vec2 pos) {
     if (pile == 0) {
         if (!pileHit(kPileSausage, pos)) return false;
         if (Pile[kPileSausage].stock > 0) return true;
-        McAudio::playEffect(kEffectNo);
+        McAudio::playEffect(sound_effects::kClickFood);
         AutoReplenishmentFoods(kPileSausage, kPileSausage);
         return false;
     }
     if (pile < 1 || pile > kSauces || !GameControl::BoolRectTouch(Sauce[pile - 1].hit, pos))
         return false;
-    McAudio::playEffect(kEffectNo);
+    McAudio::playEffect(sound_effects::kClickFood);
     return true;
 }
 
@@ -153,7 +154,7 @@ void PartySandbeachLevel::SausageAddOvenFunc() {
     while (i < StoveNum && Stove[i].state != -1) ++i;
     if (i == StoveNum) return;
     BeachStovePlace& place = Stove[i];
-    McAudio::playEffect(kEffectStoveOn);
+    McAudio::playEffect(sound_effects::kCookStart);
     engine::Node* table = TableLeft ? static_cast<engine::Node*>(TableLeft) : TableSprite;
     place.sausage =
         GameControl::CreateSpriteWith(std::string(kSausageDir) + kStoveSausage, table,
@@ -177,7 +178,7 @@ void PartySandbeachLevel::SausageAddOvenFunc() {
 
 void PartySandbeachLevel::SausageTimeFoodsComplete(int i, engine::Sprite* sausage) {
     if (i < 0 || i >= StoveNum) return;
-    McAudio::playEffect(kEffectCooked);
+    McAudio::playEffect(sound_effects::kCookDone);
     BeachStovePlace& place = Stove[i];
     place.state = -1;
     if (sausage) sausage->removeFromParent();
@@ -203,7 +204,7 @@ void PartySandbeachLevel::FirstSausageShake() {
         engine::log("PartySandbeach: no sausage plate 0 to bounce");
         return;
     }
-    McAudio::playEffect(kEffectNoPlate);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     BoolPlateShake = true;
     runAction(
         engine::Sequence::create(McAnimation::PuInFoodHintBounce(Plate[0].node, kPlateAt[0]),

@@ -32,11 +32,6 @@ inline constexpr int kFoodFruit = 9;  // + fruit 0-2
 inline constexpr int kSlotSausagePlate = 3;  // + plate
 inline constexpr int kSlotDrink = 6;
 
-// Effects.
-inline constexpr int kEffectStoveOn = 1;
-inline constexpr int kEffectCooked = 2;
-inline constexpr int kEffectNoPlate = 5;
-
 // A plate's dish by its sauces ([sauce 7][sauce 8]); a plate without a
 // sausage holds none.
 inline constexpr int kPlateDish[2][2] = {{17, 19}, {18, 20}};

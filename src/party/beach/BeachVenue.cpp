@@ -1,6 +1,7 @@
 // The beach venue layer and its kitchen's serving side: creation, the touch
 // walk, serving by item kind, the release of held items, the trash
 // question and the level's prop hooks.
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -121,7 +122,7 @@ bool PartySandbeach::AskCoconut(engine::Vec2 p) {
     Press(kFlagCoconut);
     engine::Vec2 target;
     if (!ServeDish(kDishCoconut, target)) {
-        McAudio::playEffect(kEffectNo);
+        McAudio::playEffect(sound_effects::kClickFood);
         return false;
     }
     PeopleMoveFood(target, kItemCoconut, 0);

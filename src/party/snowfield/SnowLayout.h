@@ -84,16 +84,6 @@ inline constexpr int kPetDishDay = 12;
 inline constexpr int kPetDishNight = 13;
 inline constexpr float kPetBuffSeconds = 45.f;
 
-// Effects.
-inline constexpr int kEffectTake = 4;
-inline constexpr int kEffectBounce = 5;
-inline constexpr int kEffectReady = 9;
-inline constexpr int kEffectSpoilt = 46;
-inline constexpr int kEffectPetEats = 52;
-inline constexpr int kEffectMagic = 53;
-inline constexpr int kEffectCutMain = 54;
-inline constexpr int kEffectCutSide = 55;
-
 // Bars of GameSceneCommon::CreateProgressTimer.
 inline constexpr int kBarGreen = 0;
 inline constexpr int kBarBlue = 4;

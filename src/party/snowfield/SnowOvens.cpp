@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "party/PartySnowfield.h"
@@ -30,7 +31,7 @@ std::string MainFoodFrame(int food, const char* suffix) {
 void PartySnowfieldLevel::ClickMainFoodsOven(int food) {
     if (food < 0 || food >= kGroup) return;
     if (MainPile[food]) GameControl::SetGoodsColourGray(MainPile[food], true);
-    McAudio::playEffect(kEffectTake);
+    McAudio::playEffect(sound_effects::kClickFood);
     for (int i = 0; i < OvenNum; ++i) {
         if (Oven[i].busy) continue;
         Oven[i].food = food;
@@ -42,7 +43,7 @@ void PartySnowfieldLevel::ClickMainFoodsOven(int food) {
 void PartySnowfieldLevel::OvenFoodsPropScorch(int i) {
     if (!ovenOk(i) || Oven[i].food < 0) return;
     SnowOven& oven = Oven[i];
-    McAudio::playEffect(kEffectCutMain);
+    McAudio::playEffect(sound_effects::kChopShort);
     oven.busy = true;
     if (oven.sprite) oven.sprite->removeFromParent();
     oven.sprite = GameControl::CreateSpriteWith(MainFoodFrame(oven.food, ""), TableSprite,
@@ -68,7 +69,7 @@ void PartySnowfieldLevel::OvenFoodsPropScorch(int i) {
 void PartySnowfieldLevel::OvenFoodsComplete(int i) {
     if (!ovenOk(i) || !Oven[i].busy) return;
     SnowOven& oven = Oven[i];
-    McAudio::playEffect(kEffectReady);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     if (oven.sprite) {
         oven.sprite->stopAllActions();
         oven.sprite->setScale(1);
@@ -111,7 +112,7 @@ void PartySnowfieldLevel::OvenFoodsBad(int i) {
         UsePropIceAct(PropUseWork, i);
         return;
     }
-    McAudio::playEffect(kEffectSpoilt);
+    McAudio::playEffect(sound_effects::kFoodIceBad);
     oven.state = kFoodBad;
     OvenFoodsSetTexture(i);
     ClearBar(oven.bar);
@@ -132,7 +133,7 @@ void PartySnowfieldLevel::OvenClickFoods(int i) {
         TableMaterialsShake(0);
         return;
     }
-    McAudio::playEffect(kEffectTake);
+    McAudio::playEffect(sound_effects::kClickFood);
     putMaterial(0, Oven[i].food);
     emptyOven(i);
 }

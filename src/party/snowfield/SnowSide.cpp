@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "party/PartySnowfield.h"
@@ -31,7 +32,7 @@ int PartySnowfieldLevel::SideAt(float x) {
 void PartySnowfieldLevel::ClickSideOrder() {
     if (!SidePile) return;
     if (SideOrderState == kFoodGood) {
-        McAudio::playEffect(kEffectTake);
+        McAudio::playEffect(sound_effects::kClickFood);
         AddTeachStep();
         const int k = SideOrderSideId;
         TrashDeleteGoods(kEmptySideOrder, 0);
@@ -41,10 +42,10 @@ void PartySnowfieldLevel::ClickSideOrder() {
         if (VesselPortion[k][0])
             McAnimation::PutInVesselAct(VesselPortion[k][0], kVessels[k], kVesselScales[k]);
     } else if (SideOrderState == kFoodUnripe && SideTimingBar && SideTimingBar->isVisible()) {
-        McAudio::playEffect(kEffectTake);
+        McAudio::playEffect(sound_effects::kClickFood);
         SideOrderCreateFoods(SideAt(SideMarker->getPosition().x));
     } else if (SideOrderState == kFoodNull) {
-        McAudio::playEffect(kEffectTake);
+        McAudio::playEffect(sound_effects::kClickFood);
         SideOrderState = kFoodUnripe;
         SidePile->setSpriteFrame(std::string(kDir) + kSidePileFrame);
         SideOrderSetBoolShow(true);
@@ -87,7 +88,7 @@ void PartySnowfieldLevel::SideOrderCreateFoods(int side) {
         PlayPropCookingAct(kSidePile);
         return;
     }
-    McAudio::playEffect(kEffectCutSide);
+    McAudio::playEffect(sound_effects::kChopSwish);
     if (SideKnife) {
         SideKnife->setVisible(true);
         GameControl::StudioNodePlay(kKnifeNodeFile, SideKnife, true, 1.f);
@@ -105,7 +106,7 @@ void PartySnowfieldLevel::SideOrderComplete(int side) {
         SideKnife->setVisible(false);
         SideKnife->stopAllActions();
     }
-    McAudio::playEffect(kEffectReady);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     SideOrderState = kFoodGood;
     SideOrderSetTexture(side);
     if (PropOn(kPropIceElf) || teachRunning()) {
@@ -137,7 +138,7 @@ void PartySnowfieldLevel::SideOrderBad(int side) {
         UsePropIceAct(PropUseWork, kElfSideOrder);
         return;
     }
-    McAudio::playEffect(kEffectSpoilt);
+    McAudio::playEffect(sound_effects::kFoodIceBad);
     SideOrderState = kFoodBad;
     SideOrderSetTexture(side);
     ReportFailure(kFailureThawed, kSlotSideOrder);
@@ -165,7 +166,7 @@ void PartySnowfieldLevel::SideClickFoods(int k) {
         TableMaterialsShake(2);
         return;
     }
-    McAudio::playEffect(kEffectTake);
+    McAudio::playEffect(sound_effects::kClickFood);
     putMaterial(2, k);
     --SideVesselNum[k];
     showVessel(k);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "party/PartySnowfield.h"
@@ -58,13 +59,13 @@ void PartySnowfieldLevel::ClickFlavourFoods(int k) {
         TableMaterialsShake(1);
         return;
     }
-    McAudio::playEffect(kEffectTake);
+    McAudio::playEffect(sound_effects::kClickFood);
     putMaterial(1, k);
 }
 
 void PartySnowfieldLevel::TableMaterialsShake(int place) {
     if (place < 0 || place >= kSides || BoolMaterialShake[place]) return;
-    McAudio::playEffect(kEffectBounce);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     BoolMaterialShake[place] = true;
     if (TableMaterial[place])
         TableMaterial[place]->runAction(
@@ -80,10 +81,10 @@ void PartySnowfieldLevel::ClickMagicFoods(int k) {
     if (TableDishId != -1 || BoolMagicRun) return;
     for (int id : TableMaterialId)
         if (id == -1) {
-            McAudio::playEffect(kEffectTake);
+            McAudio::playEffect(sound_effects::kClickFood);
             return;
         }
-    McAudio::playEffect(kEffectMagic);
+    McAudio::playEffect(sound_effects::kMagicFoods);
     const int dish = RecipeDish(TableMaterialId[0], TableMaterialId[1], TableMaterialId[2], k);
     BoolMagicRun = true;
     const std::string file = std::string(kActDir) + "Magic_Id_" + std::to_string(k) + ".csb";
@@ -109,7 +110,7 @@ void PartySnowfieldLevel::ClickMagicFoods(int k) {
 bool PartySnowfieldLevel::AddComFoodsPlateVessel() {
     if (TableDishId == -1) return false;
     if (TableDishId == petDish()) {
-        McAudio::playEffect(kEffectPetEats);
+        McAudio::playEffect(sound_effects::kPetEat);
         AddTeachStep();
         if (PetSmoke) {
             PetSmoke->setVisible(true);
@@ -136,7 +137,7 @@ bool PartySnowfieldLevel::AddComFoodsPlateVessel() {
 void PartySnowfieldLevel::ClickMatchFoods(int k) {
     if (k < 0 || k >= kGroup) return;
     if (MatchPile[k]) GameControl::SetGoodsColourGray(MatchPile[k], true);
-    McAudio::playEffect(kEffectTake);
+    McAudio::playEffect(sound_effects::kClickFood);
     if (!MatchVessel) return;
     int filled = 0;
     for (int id : MatchFoodId) filled += id != -1;

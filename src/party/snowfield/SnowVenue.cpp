@@ -1,6 +1,7 @@
 // The snowfield venue layer and its kitchen's serving side: creation, the
 // touch walk, serving by item kind, the release of held items, the trash
 // question, emptying an element and the level's prop and rescue hooks.
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -185,7 +186,7 @@ bool PartySnowfield::AskTableDish(engine::Vec2 p) {
         return true;
     }
     if (!AddComFoodsPlateVessel()) return false;
-    McAudio::playEffect(kEffectTake);
+    McAudio::playEffect(sound_effects::kClickFood);
     return true;
 }
 
@@ -213,7 +214,7 @@ bool PartySnowfield::AskMatchVessel(engine::Vec2 p) {
         countServed();
         return true;
     }
-    McAudio::playEffect(kEffectTake);
+    McAudio::playEffect(sound_effects::kClickFood);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -17,13 +18,6 @@
 using namespace barbecue;
 
 namespace {
-
-constexpr int kEffectCookStart = 1;
-constexpr int kEffectCookRipe = 2;
-constexpr int kEffectCookBurnt = 3;
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectError = 5;
-constexpr int kEffectMoveFood = 7;
 constexpr int kBarGreen = 0;
 constexpr int kBarYellow = 1;
 constexpr int kBarRising = 2;
@@ -191,7 +185,7 @@ int Level_8_Barbecue::ClickTouchFoods(int station, Vec2 point) {
 
 void Level_8_Barbecue::PlaySoundBarBecue() {
     if (SoundLock[0]) return;
-    McAudio::playEffect(kEffectCookStart);
+    McAudio::playEffect(sound_effects::kCookStart);
     SoundLock[0] = true;
     after(this, kSoundLockSeconds, [this] { SoundLock[0] = false; });
 }
@@ -228,7 +222,7 @@ void Level_8_Barbecue::OvenFoodsComplete(int slot) {
     const int was = GrillDoneness[slot];
     if (was != kRaw && was != kMedium) return;
     GrillDoneness[slot] = was + 1;
-    if (was == kRaw) McAudio::playEffect(kEffectCookRipe);
+    if (was == kRaw) McAudio::playEffect(sound_effects::kCookDone);
     g.state = SlotRipe;
     if (FryerElfOn()) PropFryerAct(kElfGrill, slot, PropUseWork);
     ClearBar(g.bar);
@@ -265,7 +259,7 @@ void Level_8_Barbecue::DeleteOvenFoodsBad(int slot) {
     KitchenCookSlot& g = Grill[slot];
     ClearBar(g.bar);
     if (FryerElfOn()) return;
-    McAudio::playEffect(kEffectCookBurnt);
+    McAudio::playEffect(sound_effects::kCookBurnt);
     CreateSmokeNode(kSmokeGrill, slot, false, kGrillSlot[slot] + Vec2{0, kSmokeRise});
     GrillDoneness[slot] = kBurnt;
     g.state = SlotBurnt;
@@ -308,7 +302,7 @@ void Level_8_Barbecue::AddPlateFoods(int kind, int slot) {
         return;
     }
     PlateMeat = true;
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     const int doneness = GrillDoneness[slot];
     PlatePicture[0] =
         barbecue::Place(doneness == kWellDone ? kPlateWellDone : kPlateMedium, PlateSprite);
@@ -325,7 +319,7 @@ bool Level_8_Barbecue::addSide(int side) {
         return false;
     }
     PlateSide[side] = true;
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     PlatePicture[2 + side] = barbecue::Place(kPlateSide[side], PlateSprite);
     McAnimation::PutInVesselAct(PlateSprite, kMainPlate, 1.f);
     SetMainPlateMenuId();
@@ -354,7 +348,7 @@ void Level_8_Barbecue::SetMainPlateMenuId() {
 
 void Level_8_Barbecue::shake(int lock, engine::Node* node, engine::Vec2 at) {
     if (ShakeLock[lock] || !node) return;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     ShakeLock[lock] = true;
     engine::ActionInterval* bounce = McAnimation::PuInFoodHintBounce(node, at);
     const float seconds = (bounce ? bounce->getDuration() : 0.f) + kShakeUnlock;
@@ -389,7 +383,7 @@ bool Level_8_Barbecue::AddFoodPlateVessel() {
     if (PlateDishId < 0) return false;
     for (int p = 0; p < HoldNum; ++p) {
         if (HoldDishId[p] != -1) continue;
-        McAudio::playEffect(kEffectMoveFood);
+        McAudio::playEffect(sound_effects::kMoveFood);
         HoldDishId[p] = PlateDishId;
         GameFoodMenuMoveCom::BarbecueMainFoods(PlateDishId, HoldSprite[p]);
         EmptyMainPlate();

@@ -1,6 +1,7 @@
 // The Barbecue kitchen: the piles' stock and refill, serving, trash taps,
 // the fryer elf and the rescue props.
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -13,8 +14,6 @@
 using namespace barbecue;
 
 namespace {
-
-constexpr int kEffectGetKey = 28;
 constexpr int kBarGreen = 0;
 constexpr int kPropAutoRefill = 9;
 constexpr int kRescueScorch = 1;
@@ -96,7 +95,7 @@ void Level_8_Barbecue::AutoReplenishmentFoods(int pile) {
 
 void Level_8_Barbecue::ReplenishmentComplete(int pile, int kitchen) {
     if (pile < 0 || pile >= kPiles || kitchen < 0 || kitchen >= kKitchens) return;
-    McAudio::playEffect(kEffectGetKey);
+    McAudio::playEffect(sound_effects::kGetKey);
     ClearBar(BarNode[kitchen][0]);
     PileRefillState[pile] = 1;
     if (pile == kPileWine) {

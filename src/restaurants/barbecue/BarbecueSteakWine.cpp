@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "restaurants/barbecue/GameScene_8_Barbecue.h"
@@ -13,13 +14,6 @@
 using namespace barbecue;
 
 namespace {
-
-constexpr int kEffectCookStart = 1;
-constexpr int kEffectCookRipe = 2;
-constexpr int kEffectCookBurnt = 3;
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectDrinksMake = 8;
-constexpr int kEffectDrinksOk = 9;
 constexpr int kBarGreen = 0;
 constexpr int kBarYellow = 1;
 constexpr int kBarRed = 3;
@@ -91,7 +85,7 @@ void Level_8_Barbecue::buildWine() {
 
 void Level_8_Barbecue::SteakAddOvenFoods() {
     if (!SteakPile) return;
-    McAudio::playEffect(kEffectCookStart);
+    McAudio::playEffect(sound_effects::kCookStart);
     SteakOvenState = SlotCooking;
     if (SteakSprite) SteakSprite->removeFromParent();
     SteakSprite = barbecue::Visual("SceneGoods/Steak/Steak_Unripe.png", TableSprite, -1, kOvenSteak,
@@ -109,7 +103,7 @@ void Level_8_Barbecue::SteakAddOvenFoods() {
 
 void Level_8_Barbecue::SteakOvenComplete() {
     if (SteakOvenState != SlotCooking) return;
-    McAudio::playEffect(kEffectCookRipe);
+    McAudio::playEffect(sound_effects::kCookDone);
     if (FryerElfOn()) PropFryerAct(kElfOven, 0, PropUseWork);
     SteakOvenState = SlotRipe;
     if (SteakSprite)
@@ -144,7 +138,7 @@ void Level_8_Barbecue::SteakOvenBad() {
         SteakOvenGlow->stopAllActions();
         SteakOvenGlow->setOpacity(kGlowDimmed);
     }
-    McAudio::playEffect(kEffectCookBurnt);
+    McAudio::playEffect(sound_effects::kCookBurnt);
     CreateSmokeNode(kSmokeOven, 0, false, kOvenSmoke);
     SteakOvenState = SlotBurnt;
     if (SteakSprite) SteakSprite->setSpriteFrame(barbecue::Frame("SceneGoods/Steak/Steak_Bad.png"));
@@ -162,7 +156,7 @@ void Level_8_Barbecue::SteakComplete() {
         ShakeSteakPile();
         return;
     }
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     PileStock[kPileSteaks] = SteakBatchNum;
     TrashDeleteGoods(2, 0);
     if (!SteakBatchNode) return;
@@ -184,7 +178,7 @@ void Level_8_Barbecue::SteakAddFoodsPlate() {
     int place = 0;
     while (place < kSteakPlaces && SteakPlateSlot[place]) ++place;
     if (place == kSteakPlaces) return;
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     PileStock[kPileSteaks] = before - 1;
     if (SteakBatchNode && before <= kSteakBatchMax)
         GameControl::StudioNodePlay(kSteakNodeFile, SteakBatchNode, kBatchAnimation[before - 1]);
@@ -199,7 +193,7 @@ bool Level_8_Barbecue::addGarnish(int garnish) {
         ShakeMainPlate(2);
         return false;
     }
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     SteakPlateGarnish[garnish] = true;
     SteakPlatePicture[kSteakPlaces + garnish] =
         barbecue::Place(kGarnish[garnish], SteakPlateSprite);
@@ -236,7 +230,7 @@ void Level_8_Barbecue::EmptySteakPlate() {
 
 void Level_8_Barbecue::PlaySoundDrinks() {
     if (SoundLock[1]) return;
-    McAudio::playEffect(kEffectDrinksMake);
+    McAudio::playEffect(sound_effects::kDrinksMake);
     SoundLock[1] = true;
     after(this, kSoundLockSeconds, [this] { SoundLock[1] = false; });
 }
@@ -277,7 +271,7 @@ void Level_8_Barbecue::AutoSetGlassAddWater() {
 
 void Level_8_Barbecue::AddGlassComplete(int glass) {
     if (glass < 0 || glass >= GlassNum || GlassState[glass] != SlotCooking) return;
-    McAudio::playEffect(kEffectDrinksOk);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     GlassState[glass] = SlotRipe;
     ClearBar(BarNode[kKitchenGlasses][glass]);
 }

@@ -4,6 +4,7 @@
 
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,8 +17,6 @@
 using namespace biscuits;
 
 namespace {
-
-constexpr int kEffectError = 5;
 constexpr int kZStation = 2;
 constexpr int kZCover = 3;
 constexpr int kZHit = 30;
@@ -283,7 +282,7 @@ void Level_1_Biscuits::DeleteFoodPlate(int plate) {
 void Level_1_Biscuits::hintBounce(engine::Node* node, Vec2 at, bool& playing) {
     if (playing || !node) return;
     playing = true;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     engine::ActionInterval* bounce = McAnimation::PuInFoodHintBounce(node, at);
     bool* flag = &playing;
     engine::FiniteTimeAction* wait = bounce;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -15,9 +16,6 @@
 using namespace biscuits;
 
 namespace {
-
-constexpr int kEffectDrinksMake = 8;
-constexpr int kEffectDrinksOk = 9;
 constexpr int kBarGreen = 0;
 constexpr int kTeachDrinksLesson = 0;
 constexpr int kRescueScorch = 1;
@@ -79,13 +77,13 @@ void Level_1_Biscuits::DrinksAutoTime(int machine) {
 void Level_1_Biscuits::DrinksPlaySoundBool() {
     if (!DrinksSoundArmed) return;
     DrinksSoundArmed = false;
-    McAudio::playEffect(kEffectDrinksMake);
+    McAudio::playEffect(sound_effects::kDrinksMake);
     After(this, kDrinksSoundLock, [this] { DrinksSoundArmed = true; });
 }
 
 void Level_1_Biscuits::DrinksTimeEnd(int machine) {
     if (machine < 0 || machine >= MachineNum) return;
-    McAudio::playEffect(kEffectDrinksOk);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     if (DrinksAnim[machine]) {
         DrinksAnim[machine]->stopAllActions();
         DrinksAnim[machine]->setVisible(false);

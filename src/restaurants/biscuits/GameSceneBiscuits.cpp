@@ -4,6 +4,7 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
@@ -15,8 +16,6 @@
 using namespace biscuits;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
 constexpr int kZTeach = 11;
 constexpr int kAchievementPlates = 6;
 constexpr int kTeachStepPlateOneLocked = 309;
@@ -122,7 +121,7 @@ bool GameSceneBiscuits::StationOven(engine::Vec2 p) {
     if (slot < 0 || PressFlag[kFlagOven + slot]) return false;
     PressFlag[kFlagOven + slot] = true;
     if (AddPlateFoodFunc(0, kFoodBiscuit)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         DeleteOvenFood(slot);
         teachStep();
     } else {
@@ -136,7 +135,7 @@ bool GameSceneBiscuits::firstTopping(int pile, engine::Vec2 p) {
     PressFlag[pile] = true;
     GameControl::SetGoodsColourGray(PileSprite[pile], true);
     if (AddPlateFoodFunc(1, pile)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         RunFoodPileShake(pile);
         teachStep();
     }
@@ -148,7 +147,7 @@ bool GameSceneBiscuits::secondTopping(int pile, engine::Vec2 p) {
     PressFlag[pile] = true;
     GameControl::SetGoodsColourGray(PileSprite[pile], true);
     if (AddPlateFoodFunc(2, pile)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         RunFoodPileShake(pile);
     } else if (IfPlateMainFoodExist()) {
         HintFoodLackAct(pile);

@@ -6,6 +6,7 @@
 // frame reaches it.
 #pragma once
 
+#include "data/SoundEffects.h"
 #include "engine/base/Types.h"
 
 namespace cake {
@@ -104,8 +105,8 @@ inline constexpr OvenLook kDonutOven = {
     false,
     true,
     false,
-    1,
-    2,
+    sound_effects::kCookStart,
+    sound_effects::kCookDone,
     {230, 60},
     {{230, 170}, {230, 265}, {230, 360}},
     {{310, 185}, {310, 280}, {310, 375}},
@@ -122,8 +123,8 @@ inline constexpr OvenLook kCakeOven = {
     true,
     false,
     true,
-    16,
-    17,
+    sound_effects::kOvenMake,
+    sound_effects::kOvenOk,
     {1060, 60},
     {{1060, 170}, {1060, 265}, {1060, 360}},
     {{1140, 185}, {1140, 280}, {1140, 375}},

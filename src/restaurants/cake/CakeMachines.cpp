@@ -3,6 +3,7 @@
 // after each serve, when idle); the dessert machine on a tap.
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "restaurants/cake/GameSceneCake.h"
@@ -22,10 +23,6 @@ constexpr int kZDessert = 2;
 constexpr int kZWorking = 1;
 constexpr int kZBar = 10;
 constexpr int kDrinksFadeTag = 3301;
-constexpr int kEffectDrinksMake = 8;
-constexpr int kEffectDrinksOk = 9;
-constexpr int kEffectMachineStart = 18;
-constexpr int kEffectMachineOk = 19;
 constexpr const char* kWorkingFile = "GameAction/GameSceneAct/Scene_3_Act/DrinksNode.csb";
 
 std::string Goods(const char* name) {
@@ -88,12 +85,12 @@ void CakeGoodsDrinks::AutoDrinksTime() {
         DrinksTimeEnd();
         return;
     }
-    McAudio::playEffect(kEffectDrinksMake);
+    McAudio::playEffect(sound_effects::kDrinksMake);
     After(this, static_cast<float>(MakeTime), [this] { DrinksTimeEnd(); });
 }
 
 void CakeGoodsDrinks::DrinksTimeEnd() {
-    McAudio::playEffect(kEffectDrinksOk);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     MachineState = -1;
     if (Working) {
         Working->stopActionByTag(kDrinksFadeTag);
@@ -199,7 +196,7 @@ void CakeGoodsDessert::CreateOvenFood() {
         CreateFoodProBarEnd();
         return;
     }
-    McAudio::playEffect(kEffectMachineStart);
+    McAudio::playEffect(sound_effects::kMachineStart);
     After(this, static_cast<float>(MakeTime), [this] { CreateFoodProBarEnd(); });
 }
 
@@ -215,7 +212,7 @@ void CakeGoodsDessert::CreateFoodProBarEnd() {
         BoolFoodReady[p] = true;
         filled = true;
     }
-    if (filled) McAudio::playEffect(kEffectMachineOk);
+    if (filled) McAudio::playEffect(sound_effects::kMachineOk);
 }
 
 int CakeGoodsDessert::ClickBreakPlateID(engine::Vec2 point) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kZPlateHit = 3;
 constexpr int kZPileHit = 3;
-constexpr int kEffectError = 5;
 constexpr int kCopyZ[3] = {0, 2, 3};  // the served copy's base and toppings
 
 std::string PieceFrame(int food) {
@@ -33,7 +33,7 @@ std::string CombinedFrame() {
 // when the bounce has ended.
 void Bounce(engine::Node* host, engine::Node* node, engine::Vec2 at, bool& running) {
     if (running) return;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     running = true;
     engine::FiniteTimeAction* wait = McAnimation::PuInFoodHintBounce(node, at);
     if (!wait) wait = engine::DelayTime::create(kHintSeconds);

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
@@ -12,8 +13,6 @@
 using namespace cake;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
 constexpr int kRescueScorch = 1;
 constexpr int kRescueTrash = 2;
 constexpr int kZDonutOven = 2;
@@ -121,7 +120,7 @@ bool GameSceneCake::walkOven(CakeGoodsOven* oven, CakeGoodsPlate* plates, engine
         if (!Press(ripe)) return false;
         if (plates && plates->AddPlateFoodFunc(oven->Look->food)) {
             oven->ClickOvenFood(p, 0, true);
-            McAudio::playEffect(kEffectClickFood);
+            McAudio::playEffect(sound_effects::kClickFood);
             if (teach) AddTeachStep();
         } else if (plates) {
             plates->FirstPlateShake();
@@ -173,7 +172,7 @@ bool GameSceneCake::WalkToppings(engine::Vec2 p) {
     CakeGoodsPlate* plates = platesOf(food);
     if (!plates) return true;
     if (plates->AddPlateFoodFunc(food)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         SideOrder->RunFoodPileShake(food);
     } else if (plates->IfPlateMainFoodExist()) {
         SideOrder->HintFoodLackAct(OtherTopping(food));

@@ -3,6 +3,7 @@
 // pieces of two or three kinds on the dessert plate make a dessert.
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -21,10 +22,6 @@ constexpr int kZLight = 5;
 constexpr int kZFront = 3;
 constexpr int kZBar = 15;
 constexpr int kZPlate = 2;
-constexpr int kEffectBake = 16;
-constexpr int kEffectBaked = 17;
-constexpr int kEffectMake = 47;
-constexpr int kEffectMade = 9;
 
 std::string Goods(const std::string& name) {
     return std::string(kDir) + "SceneGoods/" + name;
@@ -75,7 +72,7 @@ bool CoffeeGoodsKitchenBread::ClickFlourPile(engine::Vec2 point, bool act) {
         return true;
     }
     if (Light) McAnimation::ActNodeLightAct(Light);
-    McAudio::playEffect(kEffectBake);
+    McAudio::playEffect(sound_effects::kOvenMake);
     GoodsParentCreateProBarTimerFunc(0, 0, static_cast<float>(MakeTime));
     After(this, static_cast<float>(MakeTime), [this] { BakeEnd(); });
     return true;
@@ -87,7 +84,7 @@ void CoffeeGoodsKitchenBread::BakeEnd() {
         Light->stopAllActions();
         Light->setOpacity(255);
     }
-    McAudio::playEffect(kEffectBaked);
+    McAudio::playEffect(sound_effects::kOvenOk);
     State = FoodNull;
     GoodsParentDeleteProBarId(0);
     for (int p = 0; p < Num; ++p) {
@@ -166,14 +163,14 @@ bool CoffeeGoodsKitchenDessert::ClickFlourPile(engine::Vec2 point, bool act) {
         MakeEnd();
         return true;
     }
-    McAudio::playEffect(kEffectMake);
+    McAudio::playEffect(sound_effects::kDessertMachine);
     After(this, static_cast<float>(MakeTime), [this] { MakeEnd(); });
     return true;
 }
 
 void CoffeeGoodsKitchenDessert::MakeEnd() {
     if (State != FoodUnripe) return;
-    McAudio::playEffect(kEffectMade);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     State = FoodNull;
     GoodsParentDeleteProBarId(0);
     for (int k = 0; k < kDessertKinds; ++k)

@@ -2,6 +2,7 @@
 // turning part spins, and the six endless piles of cups and ingredients.
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "restaurants/coffee/GameSceneCoffee.h"
@@ -20,8 +21,6 @@ constexpr int kZTurning = 1;
 constexpr int kZCupBase = 2;
 constexpr int kZBar = 15;
 constexpr int kZPileTop = 10;
-constexpr int kEffectBrew = 44;
-constexpr int kEffectBrewed = 19;
 constexpr float kTurnSeconds = 3.f;
 
 std::string Goods(const std::string& name) {
@@ -67,7 +66,7 @@ bool CoffeeGoodsKitchenCocoa::ClickFlourPile(engine::Vec2 point, bool act) {
         BrewEnd();
         return true;
     }
-    McAudio::playEffect(kEffectBrew);
+    McAudio::playEffect(sound_effects::kCocoaMachine);
     if (Turning && BoolActFirst) {
         Turning->runAction(
             engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360.f)));
@@ -82,7 +81,7 @@ bool CoffeeGoodsKitchenCocoa::ClickFlourPile(engine::Vec2 point, bool act) {
 
 void CoffeeGoodsKitchenCocoa::BrewEnd() {
     if (State != FoodUnripe) return;
-    McAudio::playEffect(kEffectBrewed);
+    McAudio::playEffect(sound_effects::kMachineOk);
     State = FoodNull;
     GoodsParentDeleteProBarId(0);
     if (Turning) Turning->pause();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DataReadGame.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "restaurants/coffee/GameSceneCoffee.h"
@@ -25,9 +26,6 @@ constexpr int kZLocked = 15;
 constexpr int kZMakerBar = 16;
 constexpr int kZFrozenBar = 15;
 constexpr int kZIce = 2;
-constexpr int kEffectFreeze = 45;
-constexpr int kEffectFrozen = 2;
-constexpr int kEffectThawed = 46;
 constexpr int kGlowAlpha = 100;
 constexpr float kGlowSeconds = 0.5f;
 constexpr int kFrozenGauge = 3;
@@ -123,7 +121,7 @@ void CoffeeGoodsKitchenIce::CreateOvenFood() {
         CreateFoodProBarEnd(s);
         return;
     }
-    McAudio::playEffect(kEffectFreeze);
+    McAudio::playEffect(sound_effects::kIceMachine);
     if (SlotLogo[s]) SlotLogo[s]->setVisible(true);
     if (SlotPicture[s]) {
         SlotPicture[s]->setVisible(true);
@@ -135,7 +133,7 @@ void CoffeeGoodsKitchenIce::CreateOvenFood() {
 
 void CoffeeGoodsKitchenIce::CreateFoodProBarEnd(int slot) {
     if (slot < 0 || slot >= MakerNum || MakerState[slot] != FoodUnripe) return;
-    McAudio::playEffect(kEffectFrozen);
+    McAudio::playEffect(sound_effects::kCookDone);
     MakerState[slot] = FoodNull;
     GoodsParentDeleteProBarId(slot);
     for (engine::Sprite* shown : {SlotLogo[slot], SlotPicture[slot]}) {
@@ -173,7 +171,7 @@ void CoffeeGoodsKitchenIce::DeleteFoodProBar(int vessel) {
     if (vessel < 0 || vessel >= VesselNum || IceVesselState[vessel] != 1) return;
     GoodsParentDeleteProBarIdFrozen(vessel);
     if (StationScene::PropOn(kIceProp)) return;
-    McAudio::playEffect(kEffectThawed);
+    McAudio::playEffect(sound_effects::kFoodIceBad);
     IceVesselState[vessel] = 2;
     if (Ice[vessel]) Ice[vessel]->setSpriteFrame(Goods("Table_Food_5_Bad.png"));
     if (Owner) Owner->ReportFailure(kFailureThawed, kFailureVessel + vessel);

@@ -2,6 +2,7 @@
 // elements, the shop's trash rule, the prop hooks and the recipe-book button.
 #include "restaurants/coffee/GameSceneCoffee.h"
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -15,8 +16,6 @@
 using namespace coffee;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
 constexpr int kRescueTrash = 2;
 constexpr int kRescueThaw = 3;
 constexpr int kZStation = 0;
@@ -185,7 +184,7 @@ bool GameSceneCoffee::WalkCocoaCups(engine::Vec2 p) {
     const int flag = Cocoa->ClickSideOrder(p);
     if (flag < 0 || !Press(flag)) return false;
     if (PlateWork && PlateWork->AddPlateFoodFunc(kIngCocoa)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         BoolGoodsTouch[flag] = false;
         Cocoa->DeleteGoodsNodeNum(flag - kFlagCup);
         AddTeachStep();
@@ -198,7 +197,7 @@ bool GameSceneCoffee::WalkGoodIce(engine::Vec2 p) {
     const int flag = IceKitchen->ClickSideOrder(p, true);
     if (flag < 0 || BoolGoodsTouch[flag] || !PlateWork || !PlateWork->AddPlateFoodFunc(kIngIce))
         return false;
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     IceKitchen->DeleteGoodsNodeNum(flag - kFlagVessel);
     return true;
 }
@@ -216,7 +215,7 @@ bool GameSceneCoffee::WalkPiles(engine::Vec2 p) {
     const int ingredient = SideOrder->ClickSideOrder(p);
     if (ingredient < 0 || !Press(ingredient)) return false;
     if (PlateWork && PlateWork->AddPlateFoodFunc(ingredient)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         SideOrder->RunFoodPileShake(ingredient);
         AddTeachStep();
     }
@@ -241,7 +240,7 @@ bool GameSceneCoffee::WalkDessertVessels(engine::Vec2 p) {
     if (flag < 0 || !Press(flag)) return false;
     const int kind = flag - kFlagDessertKind;
     if (Dessert->AddPlateFoodFunc(kind)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         Dessert->RunFoodPileShake(kind);
     }
     return true;
@@ -259,7 +258,7 @@ bool GameSceneCoffee::WalkWorkPlate(engine::Vec2 p) {
         return true;
     }
     if (PlateWork->AddFoodPlateVessel()) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 
 #include "data/GlobalRecords.h"
 #include "data/LanguageAdaptiveClass.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr const char* kDictionary = "SelectLevelInfo";
 constexpr int kMenuKindDrinks = 2;
-constexpr int kEffectPage = 25;
-constexpr int kEffectClose = 24;
 constexpr int kZTop = 10;
 constexpr int kZPage = 2;
 constexpr int kZTabButton = 20;
@@ -195,12 +194,12 @@ void LevelCoffeeMenuFood::SetOptionButton(int page) {
 }
 
 void LevelCoffeeMenuFood::MugButtonFunc() {
-    McAudio::playEffect(kEffectPage);
+    McAudio::playEffect(sound_effects::kSelect);
     showPage(0);
 }
 
 void LevelCoffeeMenuFood::GlassButtonFunc() {
-    McAudio::playEffect(kEffectPage);
+    McAudio::playEffect(sound_effects::kSelect);
     showPage(1);
 }
 
@@ -217,7 +216,7 @@ void LevelCoffeeMenuFood::ClearButton(engine::Widget* button, engine::TouchEvent
         default: return;
     }
     if (!CloseButton || !CloseButton->isEnabled()) return;
-    McAudio::playEffect(kEffectClose);
+    McAudio::playEffect(sound_effects::kClick);
     CloseButton->setEnabled(false);
     CloseButton->runAction(McAnimation::getBtnUpSeq(1.f));
     GameControl::ResumeNodeFunc();

@@ -3,6 +3,7 @@
 // each served cup (dropped while a run pours).
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/editor/EditorLoader.h"
 #include "engine/editor/EditorTimeline.h"
@@ -23,8 +24,6 @@ constexpr int kZCupHit = 6;
 constexpr int kZMachine = 10;
 constexpr int kZPouring = 2;
 constexpr int kZBar = 12;
-constexpr int kEffectDrinksMake = 8;
-constexpr int kEffectDrinksOk = 9;
 constexpr const char* kMachineFile = "GameAction/GameSceneAct/Scene_2_Act/DrinksMachine.csb";
 constexpr const char* kPourFile = "GameAction/GameSceneAct/Scene_2_Act/DrinksNode.csb";
 
@@ -90,12 +89,12 @@ void FruitpieGoodsDrinks::AutoDrinksTime() {
         DrinksTimeEnd();
         return;
     }
-    McAudio::playEffect(kEffectDrinksMake);
+    McAudio::playEffect(sound_effects::kDrinksMake);
     After(this, static_cast<float>(MakeTime), [this] { DrinksTimeEnd(); });
 }
 
 void FruitpieGoodsDrinks::DrinksTimeEnd() {
-    McAudio::playEffect(kEffectDrinksOk);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     MachineState = -1;
     if (MachineTimeline) MachineTimeline->pause();
     if (Pouring) Pouring->runAction(engine::FadeOut::create(kPouringFade));

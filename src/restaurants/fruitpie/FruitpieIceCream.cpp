@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/editor/EditorLoader.h"
 #include "engine/editor/EditorTimeline.h"
@@ -22,8 +23,6 @@ constexpr int kZMachine = 10;
 constexpr int kZBar = 15;
 constexpr int kZIce = 2;
 constexpr int kZCherryPile = 2;
-constexpr int kEffectMachineStart = 18;
-constexpr int kEffectMachineOk = 19;
 constexpr int kIceCream = 5;
 constexpr int kDishIceCream = 4;
 constexpr const char* kMachineFile = "GameAction/GameSceneAct/Scene_2_Act/IceCreamMachine.csb";
@@ -96,7 +95,7 @@ void FruitpieGoodsIceCream::CreateFoodProBarGreen() {
         CreateFoodProBarRed();
         return;
     }
-    McAudio::playEffect(kEffectMachineStart);
+    McAudio::playEffect(sound_effects::kMachineStart);
     After(this, static_cast<float>(MakeTime), [this] { CreateFoodProBarRed(); });
 }
 
@@ -113,7 +112,7 @@ void FruitpieGoodsIceCream::CreateFoodProBarRed() {
         McAnimation::PutInVesselAct(Bowl[b], kBowlPos[b], 1.f);
         filled = true;
     }
-    if (filled) McAudio::playEffect(kEffectMachineOk);
+    if (filled) McAudio::playEffect(sound_effects::kMachineOk);
 }
 
 bool FruitpieGoodsIceCream::AddPlateFoodFunc(int food) {
@@ -249,7 +248,7 @@ void FruitpieGoodsBoLuo::CreateOvenFood() {
         CreateFoodProBarEnd();
         return;
     }
-    McAudio::playEffect(kEffectMachineStart);
+    McAudio::playEffect(sound_effects::kMachineStart);
     GoodsParentCreateProBarTimerFunc(0, 0, static_cast<float>(MakeTime));
     After(this, static_cast<float>(MakeTime), [this] { CreateFoodProBarEnd(); });
 }
@@ -266,7 +265,7 @@ void FruitpieGoodsBoLuo::CreateFoodProBarEnd() {
         McAnimation::PutInVesselAct(Piece[p], kPiecePos[p], 1.f);
         added = true;
     }
-    if (added) McAudio::playEffect(kEffectMachineOk);
+    if (added) McAudio::playEffect(sound_effects::kMachineOk);
 }
 
 int FruitpieGoodsBoLuo::ClickAddSideOrderFoodId(engine::Vec2 point) {

@@ -3,6 +3,7 @@
 // bakes it.
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -24,10 +25,6 @@ constexpr int kZIron = 3;
 constexpr int kZOvenPie = 5;
 constexpr int kZOvenHit = 5;
 constexpr int kZFlame = 6;
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectBakeStart = 1;
-constexpr int kEffectBakeOk = 2;
-constexpr int kEffectBakeBad = 3;
 
 std::string Goods(const char* name) {
     return std::string(kGoods) + name;
@@ -93,7 +90,7 @@ int FruitpieGoodsOvenFood::ClickFlourPile(engine::Vec2 point, bool act) {
 }
 
 void FruitpieGoodsOvenFood::putBase(int pile) {
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     MainFoodId = pile;
     PieSprite =
         Visual(Goods(kBaseImage[pile == kBaseBlueberry ? 0 : 1]), this, kZTablePie, kTablePiePos);
@@ -101,7 +98,7 @@ void FruitpieGoodsOvenFood::putBase(int pile) {
 }
 
 void FruitpieGoodsOvenFood::addOnBase(const PieceLook& look) {
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     if (PieSprite) Visual(Goods(look.image), PieSprite, look.z, look.at);
     McAnimation::PutInVesselAct(PieSprite, kTablePiePos, 1.f);
 }
@@ -158,9 +155,9 @@ FruitpieGoodsOven* FruitpieGoodsOven::create(GameSceneFruitpie* scene) {
 
 bool FruitpieGoodsOven::init(GameSceneFruitpie* scene) {
     Scene = scene;
-    EffectStart = kEffectBakeStart;
-    EffectRipe = kEffectBakeOk;
-    EffectBurnt = kEffectBakeBad;
+    EffectStart = sound_effects::kCookStart;
+    EffectRipe = sound_effects::kCookDone;
+    EffectBurnt = sound_effects::kCookBurnt;
     if (!InitStation(scene, kHouse, kKitchenOven, false)) return false;
     CreateGoodsInit();
     return true;

@@ -2,6 +2,7 @@
 // or counts toward throwing it away; and the error bounce the stations share.
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -16,13 +17,12 @@ namespace {
 
 constexpr int kZPlateHit = 3;
 constexpr int kZPie = 2;
-constexpr int kEffectError = 5;
 
 }  // namespace
 
 void fruitpie::HintBounce(engine::Node* host, engine::Node* node, engine::Vec2 at, bool& running) {
     if (running || !host) return;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     running = true;
     engine::FiniteTimeAction* wait = McAnimation::PuInFoodHintBounce(node, at);
     if (!wait) wait = engine::DelayTime::create(kHintSeconds);

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
@@ -13,8 +14,6 @@
 using namespace fruitpie;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
 constexpr int kRescueScorch = 1;
 constexpr int kRescueTrash = 2;
 
@@ -121,7 +120,7 @@ bool GameSceneFruitpie::WalkOven(engine::Vec2 p) {
     if (ripe >= 0) {
         if (!Press(ripe)) return false;
         if (Plates && Plates->AddPlateFoodFunc(Oven->GetOvenFruitpieId(ripe - kFlagOvenSlot))) {
-            McAudio::playEffect(kEffectClickFood);
+            McAudio::playEffect(sound_effects::kClickFood);
             Oven->ClickOvenFood(p, 0, true);
             AddTeachStep();
         } else if (Plates) {
@@ -153,7 +152,7 @@ bool GameSceneFruitpie::WalkPieces(engine::Vec2 p) {
     const int flag = BoLuo->ClickAddSideOrderFoodId(p);
     if (flag < 0 || !Press(flag)) return false;
     if (IceCream && IceCream->AddPlateFoodFunc(kFoodPineapple)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         BoolGoodsTouch[flag] = false;
         BoLuo->DeleteGoodsNodeNum(flag - kFlagPiece);
         AddTeachStep();
@@ -168,7 +167,7 @@ bool GameSceneFruitpie::WalkCherries(engine::Vec2 p) {
         return false;
     Yingtao->ClickAddSideOrderFoodId(p, true);
     if (IceCream && IceCream->AddPlateFoodFunc(kFoodCherry)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         Yingtao->RunFoodPileShake();
     } else if (IceCream) {
         IceCream->FirstPlateShake();

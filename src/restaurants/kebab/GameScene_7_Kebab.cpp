@@ -4,6 +4,7 @@
 
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
@@ -12,8 +13,6 @@
 using namespace kebab;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
 constexpr int kGateOpen = -1;
 
 // Press flags: 0-3 food piles, 4-7 grill slots, 8-11 holding plates,
@@ -113,7 +112,7 @@ bool GameScene_7_Kebab::StationGrillTake(engine::Vec2 p) {
     if (slot < 0 || PressFlag[kFlagGrill + slot]) return false;
     PressFlag[kFlagGrill + slot] = true;
     if (CreateFoodsAddPlate(slot)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         DeleteOvenFoodId(slot);
     }
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -15,9 +16,6 @@
 using namespace kebab;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectError = 5;
 constexpr int kZGrill = 5;
 constexpr int kZGrillFood = 12;
 constexpr int kZBar = 20;
@@ -175,7 +173,7 @@ bool Level_7_Kebab::CreateFoodsAddPlate(int slot) {
 void Level_7_Kebab::FirstPlateShake(int food) {
     if (food < 0 || food >= kGrillFoods || HoldingShake[food] || !HoldingSprite[food]) return;
     HoldingShake[food] = true;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     engine::ActionInterval* bounce =
         McAnimation::PuInFoodHintBounce(HoldingSprite[food], kHolding[food]);
     const float seconds = (bounce ? bounce->getDuration() : 0.f) + kShakeUnlock;
@@ -224,7 +222,7 @@ int Level_7_Kebab::CombinationDish() const {
 
 void Level_7_Kebab::AddFoodsCombination(int food) {
     if (food < 0 || food >= kGrillFoods || WorkHolds[food] || HoldingCount[food] <= 0) return;
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     WorkHolds[food] = true;
     if (WorkSprite)
         WorkPiece[food] =

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -15,12 +16,6 @@
 using namespace kebab;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectDrinksMake = 8;
-constexpr int kEffectDrinksOk = 9;
-constexpr int kEffectMachineOk = 19;
-constexpr int kEffectOvenStart = 46;
 constexpr int kBarGreen = 0;
 constexpr int kZBucket = 11;
 constexpr int kZHit = 30;
@@ -142,7 +137,7 @@ bool Level_7_Kebab::ClickBeerBucketWork(Vec2 point, bool act) {
     if (!act) return true;
     GameControl::SetGoodsColourGray(BucketSprite, true);
     if (BucketState != SlotEmpty || BucketFill <= 0) return true;
-    McAudio::playEffect(kEffectDrinksMake);
+    McAudio::playEffect(sound_effects::kDrinksMake);
     if (BucketRed) {
         BucketRed->stopAllActions();
         BucketRed->setVisible(false);
@@ -187,7 +182,7 @@ void Level_7_Kebab::AddBeerGlassFoods(int glass) {
     GlassState[glass] = SlotRipe;
     if (BeerSoundArmed) {
         BeerSoundArmed = false;
-        McAudio::playEffect(kEffectDrinksOk);
+        McAudio::playEffect(sound_effects::kDrinksOk);
         after(this, kBeerSoundLock, [this] { BeerSoundArmed = true; });
     }
     if (!GlassBeer[glass])
@@ -222,7 +217,7 @@ int Level_7_Kebab::ClickOvenPumpkin(Vec2 point, bool act) {
             CreatePumpkinFoodsTable(o);
             return o;
         }
-        McAudio::playEffect(kEffectOvenStart);
+        McAudio::playEffect(sound_effects::kFoodIceBad);
         if (OvenFire[o]) {
             OvenFire[o]->setVisible(true);
             McAnimation::ActNodeLightAct(OvenFire[o]);
@@ -239,7 +234,7 @@ int Level_7_Kebab::ClickOvenPumpkin(Vec2 point, bool act) {
 
 void Level_7_Kebab::CreatePumpkinFoodsTable(int oven) {
     if (oven < 0 || oven >= OvenNum) return;
-    McAudio::playEffect(kEffectMachineOk);
+    McAudio::playEffect(sound_effects::kMachineOk);
     OvenState[oven] = SlotEmpty;
     if (OvenFire[oven]) {
         OvenFire[oven]->stopAllActions();
@@ -271,7 +266,7 @@ bool Level_7_Kebab::AddPumpkinTopping(int pile) {
     const bool mushroom = pile == kFoodMushroom;
     for (int p = 0; p < PlaceNum; ++p) {
         if (PlaceState[p] != SlotRipe || (mushroom ? PlaceMushroom[p] : PlaceChili[p])) continue;
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         (mushroom ? PlaceMushroom[p] : PlaceChili[p]) = true;
         Inside(mushroom ? "SceneGoods/Pumpkin/Pumpkin_Mushroom.png"
                         : "SceneGoods/Pumpkin/Pumpkin_Chili.png",

@@ -1,6 +1,7 @@
 #include "restaurants/kitchen/KitchenFrame.h"
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -13,12 +14,6 @@
 #include "toolkit/McAudio.h"
 
 namespace {
-
-// Effects of the cooking chain.
-constexpr int kEffectCookStart = 1;
-constexpr int kEffectCookRipe = 2;
-constexpr int kEffectCookBurnt = 3;
-constexpr int kEffectMoveFood = 7;
 
 // Bar types of GameSceneCommon::CreateProgressTimer.
 constexpr int kBarGreen = 0;
@@ -79,7 +74,7 @@ void KitchenFrame::CookSlotStart(const KitchenCookRule& rule, KitchenCookSlot* s
 void KitchenFrame::CookSlotRipe(const KitchenCookRule& rule, KitchenCookSlot* slots, int index) {
     KitchenCookSlot& slot = slots[index];
     if (slot.state != SlotCooking) return;
-    McAudio::playEffect(kEffectCookRipe);
+    McAudio::playEffect(sound_effects::kCookDone);
     slot.state = SlotRipe;
     CookRipeLook(rule.station, index);
     if (FryerElfOn()) PropFryerAct(rule.station, index, PropUseWork);
@@ -111,7 +106,7 @@ void KitchenFrame::CookSlotBurn(const KitchenCookRule& rule, KitchenCookSlot* sl
     ClearBar(slot.bar);
     if (FryerElfOn()) return;
     CookBurntLook(rule.station, index);
-    McAudio::playEffect(kEffectCookBurnt);
+    McAudio::playEffect(sound_effects::kCookBurnt);
     CreateSmokeNode(rule.station, index, false, slot.position);
     slot.state = SlotBurnt;
     ReportFailure(kFailureBurnt, index);
@@ -127,7 +122,7 @@ void KitchenFrame::CookSlotEmpty(const KitchenCookRule& rule, KitchenCookSlot* s
 }
 
 void KitchenFrame::CookStartSound(int /*station*/) {
-    McAudio::playEffect(kEffectCookStart);
+    McAudio::playEffect(sound_effects::kCookStart);
 }
 
 bool KitchenFrame::ReportFailure(int kind, int index) {
@@ -159,7 +154,7 @@ bool KitchenFrame::TrashTap(int& counter, int index) {
 
 void KitchenFrame::FlyDish(engine::Sprite* dish, engine::Vec2 from, engine::Vec2 to, float scale) {
     if (!dish) return;
-    McAudio::playEffect(kEffectMoveFood);
+    McAudio::playEffect(sound_effects::kMoveFood);
     engine::Node* layer = OwnerScene && OwnerScene->GameLayer ? OwnerScene->GameLayer : this;
     dish->setPosition(from);
     layer->addChild(dish, kZFlyingDish);

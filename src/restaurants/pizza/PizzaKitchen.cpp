@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
@@ -16,11 +17,6 @@
 using namespace pizza;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectError = 5;
-constexpr int kEffectVesselFull = 19;
-constexpr int kEffectCut = 51;
 constexpr int kZBar = 20;
 constexpr int kZOnTable = 19;
 constexpr int kZTopping = 2;
@@ -138,7 +134,7 @@ void Level_9_Pizza::ClickPizzaPile(int kind) {
         ShakeMainPlate(kShakePick);
         return;
     }
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     McAnimation::PutInVesselAct(PickSprite, kPickBoard, 1.f);
     PickKind = kind;
     if (PickTopping) PickTopping->removeFromParent();
@@ -239,7 +235,7 @@ void Level_9_Pizza::OvenFoodsToWork(int o) {
         ShakeMainPlate(kShakeBoard);
         return;
     }
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     BoardBusy = true;
     BoardCutDone = 0;
     BoardTaps = 0;
@@ -255,7 +251,7 @@ void Level_9_Pizza::OvenFoodsToWork(int o) {
     TrashDeleteGoods(1, o);
     BoardAutoCut = AutoCutOn() && !TeachRunning();
     if (!BoardAutoCut) return;
-    McAudio::playEffect(kEffectCut);
+    McAudio::playEffect(sound_effects::kSlice);
     for (int stage = 1; stage <= 3; ++stage)
         later(BoardHit, kAutoCutStep * stage, [this, file, stage] {
             WrokClickPizzaAct();
@@ -267,7 +263,7 @@ void Level_9_Pizza::OvenFoodsToWork(int o) {
 
 void Level_9_Pizza::WorkClickPizza() {
     if (!BoardBusy || BoardCutDone != 0) return;
-    McAudio::playEffect(kEffectCut);
+    McAudio::playEffect(sound_effects::kSlice);
     WrokClickPizzaAct();
     const int before = BoardTaps;
     if (const int stage = CutStage(CutTaps, before); stage > 0 && BoardPizza)
@@ -304,7 +300,7 @@ void Level_9_Pizza::PizzaClickEndComplete() {
 
 void Level_9_Pizza::PizzaVesselAddFoods(int k) {
     if (k < 0 || k >= kKinds) return;
-    McAudio::playEffect(kEffectVesselFull);
+    McAudio::playEffect(sound_effects::kMachineOk);
     for (int i = 0; i < SliceNum[k]; ++i) {
         if (VesselSlotFull[k][i]) continue;
         VesselSlotFull[k][i] = true;
@@ -337,7 +333,7 @@ void Level_9_Pizza::ShakeMainPlate(int element) {
         default: return;
     }
     if (ShakeLock[lock]) return;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     ShakeLock[lock] = true;
     engine::FiniteTimeAction* first = node ? McAnimation::PuInFoodHintBounce(node, home) : nullptr;
     if (!first) first = engine::DelayTime::create(0);

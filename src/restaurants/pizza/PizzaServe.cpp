@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -17,10 +18,6 @@
 using namespace pizza;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectDelivered = 2;
-constexpr int kEffectRefilled = 28;
 constexpr int kBarGreen = 0;
 constexpr int kZBar = 20;
 constexpr int kZOnTable = 19;
@@ -155,7 +152,7 @@ void Level_9_Pizza::ClickAddPizzaFoods(int k) {
     for (int i = SliceNum[k] - 1; i >= 0 && from < 0; --i)
         if (VesselSlotFull[k][i]) from = i;
     if (from < 0) return;
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     int slot = -1;
     for (int s = 0; s < kPlateSlots && slot < 0; ++s)
         if (PlateSlice[s] < 0) slot = s;
@@ -188,7 +185,7 @@ void Level_9_Pizza::ClickAddPizzaChilliShrimp(int item) {
         ShakeMainPlate(kShakePlate);
         return;
     }
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     mark = 0;
     if (item == kItemChili) {
         if (PlateSprite) Visual("PizzaFoods/Smash/Plate_Chili.png", PlateSprite, 3, kPlateChili);
@@ -294,7 +291,7 @@ void Level_9_Pizza::ReplenishFoodsFillUp(int item) {
 }
 
 void Level_9_Pizza::ReplenishComplete(int item, int /*kitchen*/) {
-    McAudio::playEffect(kEffectRefilled);
+    McAudio::playEffect(sound_effects::kGetKey);
     ClearBar(ItemBar[item]);
     ReplenishState[item] = 1;
     if (item == kItemChili) {
@@ -329,7 +326,7 @@ void Level_9_Pizza::ClickAddTableDrinks(int k) {
         ShakeMainPlate(kShakeCup);
         return;
     }
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     CupInHand = true;
     CupKind = k;
     const Vec2 spot = kTableCups[k].serving;
@@ -358,7 +355,7 @@ void Level_9_Pizza::DrinksAutoShipments(int k) {
 }
 
 void Level_9_Pizza::DrinksReplenishTable(int k) {
-    McAudio::playEffect(kEffectDelivered);
+    McAudio::playEffect(sound_effects::kCookDone);
     CupState[k] = 1;
     CupOnTable[k] = true;
     ClearBar(CupBar[k]);
@@ -382,7 +379,7 @@ void Level_9_Pizza::ClickAddTableDust(int a) {
     if (CupDust[d] == 1) return;
     CupDust[d] = 1;
     if (CupKind >= 0 && ServingCup) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         ServingCup->removeAllChildren();
         int bits = 0;
         for (int i = 0; i < kKinds; ++i) bits |= CupDust[i] == 1 ? 1 << i : 0;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -14,9 +15,6 @@
 using namespace sandwich;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectError = 5;
 constexpr int kZBar = 20;
 constexpr int kZStoveFood = 3;
 constexpr float kShakeLock = 0.5f;
@@ -200,7 +198,7 @@ bool LevelSandWich::CreateFoodsCombination(int food) {
         if (has[rule->layer]) continue;
         if (rule->layer == 1 && !has[0]) continue;
         if (rule->layer >= 2 && !has[1]) continue;
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         has[rule->layer] = true;
         engine::Sprite* vessel = VesselSprite[kind][v];
         const Vec2 at = kLayerAt[kind - 1];
@@ -236,7 +234,7 @@ void LevelSandWich::RepairSandwichComPost(int vessel) {
 
 void LevelSandWich::FirstPlateShake(int kind) {
     if (kind < kKindBurrito || kind > kKindSandwich || ShakeLock[kind]) return;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     ShakeLock[kind] = true;
     engine::ActionInterval* bounce =
         McAnimation::PuInFoodHintBounce(VesselSprite[kind][0], kVesselPic[kind - 1][0]);

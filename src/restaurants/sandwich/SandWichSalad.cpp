@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
@@ -14,11 +15,6 @@
 using namespace sandwich;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
-constexpr int kEffectSaladReady = 9;
-constexpr int kEffectSpoilt = 46;
-constexpr int kEffectKnife = 49;
 constexpr int kBarGreen = 0;
 constexpr int kBarBlue = 4;
 constexpr int kBarDarkBlue = 5;
@@ -73,7 +69,7 @@ bool LevelSandWich::CreateSaladComBination(int food) {
     const int i = food - kFoodVegetables;
     if (i < 0 || i > 2 || !BoardOpen || SaladWorkState == 0 || SaladPick[i]) return false;
     ++SaladCount;
-    McAudio::playEffect(kEffectClickFood);
+    McAudio::playEffect(sound_effects::kClickFood);
     SaladPick[i] = true;
     if (BoardSprite)
         BoardPic[i] = Visual("SaladFoods/Salad_Id_" + std::to_string(i) + ".png", BoardSprite,
@@ -107,7 +103,7 @@ bool LevelSandWich::ClickSaladWork(Vec2 point, bool act) {
         return true;
     }
     const int makeTime = KitchenInfo[kKitchenBoard][DataReadGame::SlotMakeTime];
-    McAudio::playEffect(kEffectKnife);
+    McAudio::playEffect(sound_effects::kChop);
     SaladWorkState = 0;
     ClearBar(BoardBar);
     CreateProgressTimer(kBarGreen, BoardBar, makeTime, kBoardBarScale);
@@ -183,7 +179,7 @@ void LevelSandWich::ClearSaladBoard() {
 }
 
 void LevelSandWich::CreateSaladComplete() {
-    McAudio::playEffect(kEffectSaladReady);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     int plate = -1;
     for (int p = 0; p < PlateNum && plate < 0; ++p)
         if (SaladPlateState[p] == -1) plate = p;
@@ -231,7 +227,7 @@ void LevelSandWich::ProSaladPlateDarkBule(int plate, int kind) {
     if (plate < 0 || plate >= PlateNum || SaladPlateState[plate] != 1) return;
     ClearBar(PlateBar[plate]);
     if (IceElfOn()) return;
-    McAudio::playEffect(kEffectSpoilt);
+    McAudio::playEffect(sound_effects::kFoodIceBad);
     SaladPlateState[plate] = 2;
     if (PlateSalad[plate]) PlateSalad[plate]->setSpriteFrame(Frame(SaladPicture(kind, true)));
     ReportFailure(kFailureSpoilt, plate);

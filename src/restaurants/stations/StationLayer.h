@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/base/Types.h"
 #include "level/stations/GoodsParentLayer.h"
 #include "restaurants/stations/StationScene.h"
@@ -119,9 +120,9 @@ protected:
     virtual void BurntLook(int /*slot*/) {}
     virtual void EmptyLook(int /*slot*/) {}
     // Sound effects of the start, ripe and burn steps.
-    int EffectStart = 16;
-    int EffectRipe = 17;
-    int EffectBurnt = 3;
+    int EffectStart = sound_effects::kOvenMake;
+    int EffectRipe = sound_effects::kOvenOk;
+    int EffectBurnt = sound_effects::kCookBurnt;
 
 private:
     bool slotOk(int slot) const { return slot >= 0 && slot < Num && slot < kPlaces; }

@@ -5,6 +5,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -177,7 +178,7 @@ void StationScene::FlyDish(engine::Node* copy, engine::Node* space, engine::Vec2
 bool StationScene::ServeDish(int dish, engine::Vec2& target) {
     if (dish < 0 || !OwnerScene || !OwnerScene->BoolPeopleNeedFood(dish)) return false;
     target = OwnerScene->PostPeopleShortTimeFood(dish);
-    McAudio::playEffect(kEffectServe);
+    McAudio::playEffect(sound_effects::kMoveFood);
     return true;
 }
 

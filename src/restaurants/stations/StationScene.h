@@ -64,7 +64,6 @@ public:
     static constexpr int kPropInstantCook = 7;
     static constexpr int kFailureBurnt = 1;
     static constexpr int kFailureTrashed = 2;
-    static constexpr int kEffectServe = 7;
 
     ~StationScene() override;
     const char* typeName() const override { return "StationScene"; }

@@ -2,6 +2,7 @@
 // elements and the prop hooks.
 #include "restaurants/waffle/GameSceneWaffle.h"
 
+#include "data/SoundEffects.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
@@ -11,8 +12,6 @@
 using namespace waffle;
 
 namespace {
-
-constexpr int kEffectClickFood = 4;
 constexpr int kRescueScorch = 1;
 constexpr int kRescueTrash = 2;
 
@@ -105,7 +104,7 @@ bool GameSceneWaffle::walkRipe(WaffleGoodsOven* iron, WaffleGoodsPlate* plates, 
     const int flag = iron->ClickOvenFood(p, 0, false);
     if (flag < 0 || !Press(flag)) return false;
     if (plates && plates->AddPlateFoodFunc(0, iron->Look->platePiece)) {
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
         iron->ClickOvenFood(p, 0, true);
         if (teach) AddTeachStep();
     } else if (plates) {
@@ -166,7 +165,7 @@ bool GameSceneWaffle::WalkToppings(engine::Vec2 p) {
                                            : static_cast<WaffleGoodsPlate*>(FangPlate);
     if (plates && plates->AddPlateFoodFunc(route.place, route.piece)) {
         SideOrder->RunFoodPileShake(pile);
-        McAudio::playEffect(kEffectClickFood);
+        McAudio::playEffect(sound_effects::kClickFood);
     } else if (plates && plates->IfPlateMainFoodExist()) {
         SideOrder->HintFoodLackAct(pile ^ 1);
     }

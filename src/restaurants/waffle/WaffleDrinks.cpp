@@ -2,6 +2,7 @@
 // and fill again 0.8 s later.
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "restaurants/waffle/GameSceneWaffle.h"
@@ -18,8 +19,6 @@ constexpr int kZCup = 4;
 constexpr int kZPouring = 5;
 constexpr int kZMachine = 6;
 constexpr int kZFull = 2;
-constexpr int kEffectDrinksMake = 8;
-constexpr int kEffectDrinksOk = 9;
 constexpr const char* kPourFile = "GameAction/GameSceneAct/Scene_1_Act/DrinksNode.csb";
 
 std::string DrinksFrame(const char* name) {
@@ -77,14 +76,14 @@ void WaffleGoodsDrinks::CrateDrinksAct(int cup) {
 
 void WaffleGoodsDrinks::GetPlaySoundBool() {
     if (!SoundArmed) return;
-    McAudio::playEffect(kEffectDrinksMake);
+    McAudio::playEffect(sound_effects::kDrinksMake);
     SoundArmed = false;
     After(this, kDrinksSoundLock, [this] { SoundArmed = true; });
 }
 
 void WaffleGoodsDrinks::DrinksTimeEnd(int cup) {
     if (cup < 0 || cup >= Num) return;
-    McAudio::playEffect(kEffectDrinksOk);
+    McAudio::playEffect(sound_effects::kDrinksOk);
     GameControl::DeleteGoodsNodeChild(Pouring[cup]);
     Pouring[cup] = nullptr;
     Full[cup] = true;

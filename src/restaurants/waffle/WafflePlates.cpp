@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -19,14 +20,13 @@ namespace {
 
 constexpr int kZPlateHit = 3;
 constexpr int kZPileHit = 3;
-constexpr int kEffectError = 5;
 constexpr int kPlatePlaces = 3;
 
 // Runs the hint bounce of a node unless one runs; the flag is down again
 // when the bounce has ended.
 void Bounce(engine::Node* host, engine::Node* node, engine::Vec2 at, bool& running) {
     if (running) return;
-    McAudio::playEffect(kEffectError);
+    McAudio::playEffect(sound_effects::kClickFoodError);
     running = true;
     engine::FiniteTimeAction* wait = McAnimation::PuInFoodHintBounce(node, at);
     if (!wait) wait = engine::DelayTime::create(kHintSeconds);

@@ -12,6 +12,7 @@
 #include "data/EnumMapComeInKind.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
+#include "data/HouseProfiles.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "levelflow/GameOverLayer.h"
@@ -188,6 +189,25 @@ TEST_F(GameOverTest, AWinBooksStarsTheNextLevelTheKeyAndTheCards) {
         }
     }
     EXPECT_EQ(getInt("Game_Award_Map_0_Now_Key_Num_Data"), 3);
+}
+
+TEST_F(GameOverTest, AWinOpensTheNextLevelUpToTheHousesProfileCount) {
+    // House 0 with 12 levels instead of its 15.
+    const HouseProfile shorter = {6, 3, 12, {1, 2, 0}, 7, 400, 0};
+    const HouseProfile* shipped = HouseProfiles::Replace(false, 0, &shorter);
+    const struct {
+        int level;
+        int next;  // the next level's state after, -2 untouched
+    } cases[] = {{10, 0}, {11, -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        for (auto& row : GameInfoStateData.LevelStarState)
+            for (int& state : row) state = -2;
+        ASSERT_NE(end(10, 10, false, 0, c.level, 0), nullptr);
+        EXPECT_EQ(GameInfoStateData.LevelStarState[0][c.level], 1);
+        EXPECT_EQ(GameInfoStateData.LevelStarState[0][c.level + 1], c.next);
+    }
+    HouseProfiles::Replace(false, 0, shipped);
 }
 
 TEST_F(GameOverTest, ATakenKeyIsNotHandedOutAgain) {

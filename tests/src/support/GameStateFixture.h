@@ -1,6 +1,8 @@
 // A clean game state for each test: an empty key-value store that never
 // touches the disk, the global records at their start values, and an empty
-// asset root in a fresh temporary folder that tests fill with tables.
+// asset root in a fresh temporary folder that tests fill with tables. The
+// level scene's and the reward flights' hooks are filled as the application
+// fills them at launch; a test of an empty hook empties it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +14,17 @@
 #include <string_view>
 
 #include "app/GameApplication.h"
+#include "app/LevelSceneRegistration.h"
+#include "app/MapFlightRegistration.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/TempDir.h"
+#include "level/scene/LevelSceneHooks.h"
 #include "tests/src/support/NullFileSystem.h"
+#include "toolkit/MapFlightHooks.h"
 
 namespace sbtest {
 
@@ -42,9 +48,13 @@ protected:
             {".", "game_test_preferences.xml", &NullFileSystem::instance(), false});
         ResetGameRecords();
         engine::FileUtils::instance().setAssetRoot(assetRoot_.path());
+        RegisterLevelSceneHooks();
+        RegisterMapFlightHooks();
     }
 
     void TearDown() override {
+        levelSceneHooks() = {};
+        mapFlightHooks() = {};
         engine::FileUtils::instance().reset();
         ResetGameRecords();
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/SoundEffects.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Layer.h"
 #include "engine/render/Sprite.h"
@@ -56,7 +57,7 @@ protected:
             const bool pressed = type == engine::TouchEventType::Began;
             GameControl::ButtonChangeColourTextPost(pressed, ok, okCaption);
             if (type != engine::TouchEventType::Ended) return;
-            McAudio::playEffect(24);
+            McAudio::playEffect(sound_effects::kClick);
             ok->setEnabled(false);
             McAnimation::CreateExitWin(board, popup.get(), false);
         });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "data/SoundEffects.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "tests/src/toolkit/ToolkitFixture.h"
@@ -22,7 +23,7 @@ protected:
 };
 
 TEST_F(McAudioTest, EffectsPlayTheirTableFileOnceAtUnitPitchPanAndGain) {
-    const unsigned id = McAudio::playEffect(24);
+    const unsigned id = McAudio::playEffect(sound_effects::kClick);
     ASSERT_NE(id, 0u);
     const engine::AudioEngine::Effect* effect = audio().findEffect(id);
     ASSERT_NE(effect, nullptr);
@@ -60,7 +61,7 @@ TEST_F(McAudioTest, SwitchedOffNothingReachesTheEngine) {
     GameApplication::enableSoundEffectt = false;
     GameApplication::enableBGM = false;
     audio().clearCalls();
-    EXPECT_EQ(McAudio::playEffect(24), 0u);
+    EXPECT_EQ(McAudio::playEffect(sound_effects::kClick), 0u);
     McAudio::playPeopleEffect(1, true);
     McAudio::playBGM(0);
     McAudio::resumeBGM();

@@ -16,6 +16,7 @@
 #include "map/SceneLevelMap.h"
 #include "tests/src/toolkit/ToolkitFixture.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/MapFlightHooks.h"
 #include "toolkit/RewardFlight.h"
 #include "toolkit/ShieldLayer.h"
 
@@ -303,6 +304,30 @@ TEST_F(RewardFlightTest, WithoutAMapCoinsAreStillSaved) {
     GameControl::RunMoveExpLogoAct(nullptr, kStart, 5, false);
     EXPECT_EQ(coins(), 123);
     EXPECT_TRUE(log.contains("no map"));
+}
+
+// A program that never filled the map's flight hooks: what the flights pay
+// is saved, no icon flies and the bar shows nothing new.
+TEST_F(RewardFlightTest, WithoutTheMapsFlightHooksThePayIsSavedAndNothingFlies) {
+    mapFlightHooks() = {};
+    engine::LogCapture log;
+    GameControl::RunMoveMoneyLogoAct(map, kStart, 23);
+    GameControl::RunMoveGemsLogoAct(map, kStart, 12);
+    GameControl::RunMoveExpLogoAct(map, kStart, 5, false);
+    GameControl::RunMoveCandiesLogoAct(map, kStart, {300, 300}, 4);
+    h.advance(3);
+    EXPECT_EQ(coins(), 123);
+    EXPECT_EQ(gems(), 52);
+    EXPECT_EQ(icons(), 0u);
+    EXPECT_EQ(bar->ShowMoneyValue, 100);
+    // Each of the four flights: the empty hooks, then no map to fly onto.
+    int empty = 0, nowhere = 0;
+    for (const std::string& line : log.lines()) {
+        empty += line.find("flight hooks are not filled in") != std::string::npos;
+        nowhere += line.find("no map to fly") != std::string::npos;
+    }
+    EXPECT_EQ(empty, 4);
+    EXPECT_EQ(nowhere, 4);
 }
 
 }  // namespace

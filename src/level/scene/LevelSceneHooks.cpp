@@ -1,0 +1,6 @@
+#include "level/scene/LevelSceneHooks.h"
+
+LevelSceneHooks& levelSceneHooks() {
+    static LevelSceneHooks hooks;
+    return hooks;
+}

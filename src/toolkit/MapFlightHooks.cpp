@@ -1,0 +1,6 @@
+#include "toolkit/MapFlightHooks.h"
+
+MapFlightHooks& mapFlightHooks() {
+    static MapFlightHooks hooks;
+    return hooks;
+}
