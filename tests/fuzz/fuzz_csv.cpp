@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "data/CSVFile.h"
+#include "engine/resources/AssetCaches.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ const std::string& scratchPath() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
+    // Tables are cached by path, and every input is written to the same one:
+    // without this each input after the first would read the first's table.
+    engine::clearAssetCaches();
     {
         FILE* f = std::fopen(scratchPath().c_str(), "wb");
         if (!f) return 0;

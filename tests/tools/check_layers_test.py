@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """tools/check-layers on the tree as it is, and on copies of its layer
-files with planted includes: an upward include, a sideways one between two
-restaurants, an allow-list line without a reason and one that no longer
+files with planted includes: an upward include (quoted or in angle
+brackets), a sideways one between two restaurants, an allow-list line without a reason and one that no longer
 matches."""
 import os
 import shutil
@@ -54,6 +54,10 @@ class CheckLayersTest(unittest.TestCase):
              "restaurants/waffle/"),
             ("src/party/PartySandbeach.cpp", '#include "restaurants/cake/GameSceneCake.h"',
              "a folder of the same layer", "restaurants/cake/"),
+            # Angle brackets find project headers through the same include folders.
+            ("src/data/DataGame.h", "#include <map/CandyMachine.h>", "data/", "map/"),
+            ("src/level/scene/GameScene.cpp", "#  include <features/ClothingHintLayer.h>", "level/",
+             "features/"),
         ]
         for path, include, own, target in cases:
             with self.subTest(path=path):
@@ -69,6 +73,10 @@ class CheckLayersTest(unittest.TestCase):
     def test_downward_and_listed_includes_pass(self):
         self.plant("src/app/Utils.cpp", '#include "level/scene/GameScene.h"')
         self.plant("src/level/scene/GameScene.cpp", '#include "data/GlobalRecords.h"')
+        self.plant("src/level/scene/GameScene.cpp", "#include <data/GlobalRecords.h>")
+        # System headers that share a name with a layer's folder are no layer's.
+        self.plant("src/data/DataGame.h", "#include <map>")
+        self.plant("src/data/DataGame.h", "#include <gtest/gtest.h>")
         code, out = run(self.tmp)
         self.assertEqual(code, 0, out)
 

@@ -38,9 +38,11 @@ INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 GOOD_INTS = [0, 1, 2, 3, 4, 5]
 WRONG_INTS = [-1, -7, 6, 99, 1000, 2184, INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1]
 
-# How often each kind of action is chosen.
+# How often each kind of action is chosen; aimed taps only when the script
+# knows where live buttons are.
 WEIGHTS = {
     "tap": 36,
+    "aimed_tap": 30,
     "tap_burst": 5,
     "drag": 10,
     "hold": 5,
@@ -142,8 +144,10 @@ class Script:
 
 
 class Generator:
-    def __init__(self, seed, frame, seconds, methods, keys):
+    def __init__(self, seed, frame, seconds, methods, keys, targets=(), start=None):
         self.rng = random.Random(seed)
+        self.targets = list(targets)  # live buttons' middles, design points
+        self.start = start
         self.area = touch_area(frame)
         self.seconds = seconds
         self.methods = [m for m in methods if m[1] in ("", "int", "text")]
@@ -276,6 +280,15 @@ class Generator:
         self.script.add(t, f"tap {self.xy(self.point())}")
         return t
 
+    def aimed_tap(self, t):
+        """A tap on a button a dump showed live, a point or two off its
+        middle; now and then a second one soon after, on what it opened."""
+        for _ in range(2 if self.rng.random() < 0.3 else 1):
+            target = self.rng.choice(self.targets)
+            self.script.add(t, f"tap {self.xy(self.near(target, 2))}")
+            t += self.rng.uniform(0.6, 2.5)
+        return t
+
     def tap_burst(self, t):
         p = self.point()
         for _ in range(self.rng.randrange(2, 10)):
@@ -343,9 +356,9 @@ class Generator:
     # -- the whole script -------------------------------------------------
 
     def run(self):
-        kinds = list(WEIGHTS)
+        kinds = [k for k in WEIGHTS if k != "aimed_tap" or self.targets]
         weights = [WEIGHTS[k] for k in kinds]
-        t = self.rng.uniform(0, 2)
+        t = self.rng.uniform(0, 2) if self.start is None else self.start
         while t < self.seconds:
             kind = self.rng.choices(kinds, weights)[0]
             t = getattr(self, kind)(t)
@@ -358,10 +371,16 @@ class Generator:
         return self.script
 
 
-def generate(seed, frame, seconds, methods, keys, header=()):
-    """The script text for this seed; `header` lines come first as comments."""
-    script = Generator(seed, frame, seconds, methods, keys).run()
-    return script.text(list(header))
+def generate(seed, frame, seconds, methods, keys, header=(), targets=(), opening=()):
+    """The script text for this seed; `header` lines come first as comments.
+    `targets` are live buttons to aim a share of the taps at; `opening`
+    (time, event) pairs come first, the random events after the last of them
+    and a few seconds more (a backup import then has its restart behind it)."""
+    start = max(at for at, _ in opening) + 6 if opening else None
+    generator = Generator(seed, frame, seconds, methods, keys, targets, start)
+    for at, text in opening:
+        generator.script.add(at, text)
+    return generator.run().text(list(header))
 
 
 def foreground_seconds(text, seconds):
