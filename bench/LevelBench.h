@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "app/RestaurantRows.h"
+#include "bench/FrameTimes.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/PeopleData.h"
@@ -87,6 +88,7 @@ void RunLevel(benchmark::State& state, const LevelSetup& setup, Kitchen* GameSce
     GameScaneData.FailureKind = 0;  // nothing stops the level
     int frame = 0;
     int filled = 0;
+    bench::FrameTimes frames(state);
     for (auto _ : state) {
         if (busy && ++frame % 30 == 0) {
             if constexpr (std::is_invocable_v<KeepBusy, Kitchen*, int>)
@@ -94,7 +96,7 @@ void RunLevel(benchmark::State& state, const LevelSetup& setup, Kitchen* GameSce
             else
                 filled += keepBusy(k);
         }
-        h.step(1.0 / 60.0);
+        frames.time([&h] { h.step(1.0 / 60.0); });
     }
     state.counters["filled"] = filled;
     state.counters["customers"] = scene->PeopleSumNum;

@@ -50,4 +50,4 @@ void BM_BarbecueLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_BarbecueLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/RestaurantRows.h"
+#include "bench/FrameTimes.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/PeopleData.h"
@@ -104,12 +105,13 @@ void BM_BeachLevelFrame(benchmark::State& state) {
     int frame = 0;
     int cones = 0;
     int sausages = 0;
+    bench::FrameTimes frames(state);
     for (auto _ : state) {
         if (busy && ++frame % 30 == 0) {
             cones += KeepVenueBusy(b);
             sausages += KeepStoveBusy(b, frame / 30);
         }
-        h.step(1.0 / 60.0);
+        frames.time([&h] { h.step(1.0 / 60.0); });
     }
     state.counters["cones"] = cones;
     state.counters["sausages"] = sausages;
@@ -128,4 +130,4 @@ BENCHMARK(BM_BeachLevelFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

@@ -99,4 +99,4 @@ BENCHMARK(BM_BiscuitsLevelFrame)->Apply(bench::LevelFrameRuns);
 BENCHMARK(BM_KebabLevelFrame)->Apply(bench::LevelFrameRuns);
 BENCHMARK(BM_SandWichLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

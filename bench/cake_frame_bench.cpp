@@ -54,4 +54,4 @@ void BM_CakeLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_CakeLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

@@ -64,4 +64,4 @@ void BM_CoffeeLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_CoffeeLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

@@ -49,4 +49,4 @@ void BM_FruitpieLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FruitpieLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

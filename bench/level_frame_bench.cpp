@@ -18,7 +18,8 @@
 // alone, which is then simply "today".
 //
 // `level_frame_bench --soak H` plays levels back to back for H hours of game
-// time and prints the resident memory every ten hours.
+// time and prints the resident memory every ten hours; `--profile` plays the
+// cached mode once, alone, for a profiler (valgrind --tool=callgrind).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,14 @@
 #include "engine/resources/TextDictionary.h"
 #define SB_HAVE_ASSET_CACHES 1
 #endif
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+#include "bench/FrameTimes.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "tests/src/level/CustomerFixture.h"
@@ -48,12 +57,7 @@ struct Samples {
     size_t reads = 0;             // file reads in the measured pass
 };
 
-double quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
-    return v[i];
-}
+using bench::Quantile;
 
 class LevelRun : public sbtest::CustomerTest {
 public:
@@ -61,12 +65,18 @@ public:
 
     Samples run(bool cached) {
         SetUp();
+#ifdef SB_HAVE_ASSET_CACHES
+        // The fixture's record of audio calls is for tests; the game keeps none.
+        engine::AudioEngine::instance().setRecording(false);
+#endif
         setCaching(cached);
         LoadingStaticData.LevelStar = 1;
         setInt("Game_Candies_Now_Save_Num", 3);
         Samples out;
-        play(nullptr);  // meets every file once
+        play(nullptr);         // meets every file once
+        CALLGRIND_ZERO_STATS;  // under callgrind, a profile of the measured pass alone
         play(&out);
+        CALLGRIND_DUMP_STATS_AT(cached ? "cached pass" : "uncached pass");
         setCaching(true);
         TearDown();
         return out;
@@ -187,8 +197,8 @@ void report(const char* mode, const Samples& s) {
     std::printf(
         "%-9s busy frames %5zu: median %7.2f us, p99 %7.2f us | arrival frames %3zu: median "
         "%7.2f us, max %7.2f us | level %6.2f ms, %zu file reads\n",
-        mode, s.busy.size(), quantile(s.busy, 0.5), quantile(s.busy, 0.99), s.arrival.size(),
-        quantile(s.arrival, 0.5), quantile(s.arrival, 1.0), s.levelMs, s.reads);
+        mode, s.busy.size(), Quantile(s.busy, 0.5), Quantile(s.busy, 0.99), s.arrival.size(),
+        Quantile(s.arrival, 0.5), Quantile(s.arrival, 1.0), s.levelMs, s.reads);
 }
 
 }  // namespace
@@ -199,6 +209,12 @@ int main(int argc, char** argv) {
         LevelRun().soak(std::atof(argv[2]));
         return 0;
     }
+#ifdef SB_HAVE_ASSET_CACHES
+    if (argc > 1 && std::string(argv[1]) == "--profile") {
+        report("cached", LevelRun().run(true));
+        return 0;
+    }
+#endif
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     Samples cached, uncached;
     for (int r = 0; r < rounds; ++r) {
@@ -222,12 +238,12 @@ int main(int argc, char** argv) {
 #endif
     report("uncached", uncached);
 #ifdef SB_HAVE_ASSET_CACHES
-    const double arrivalOld = quantile(uncached.arrival, 0.5);
-    const double arrivalNew = quantile(cached.arrival, 0.5);
+    const double arrivalOld = Quantile(uncached.arrival, 0.5);
+    const double arrivalNew = Quantile(cached.arrival, 0.5);
     std::printf("arrival frame median: %.1fx cheaper; busy frame median %.2fx; level %.2fx\n",
                 arrivalNew > 0 ? arrivalOld / arrivalNew : 0,
-                quantile(cached.busy, 0.5) > 0
-                    ? quantile(uncached.busy, 0.5) / quantile(cached.busy, 0.5)
+                Quantile(cached.busy, 0.5) > 0
+                    ? Quantile(uncached.busy, 0.5) / Quantile(cached.busy, 0.5)
                     : 0,
                 cached.levelMs > 0 ? uncached.levelMs / cached.levelMs : 0);
 #endif

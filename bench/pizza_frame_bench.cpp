@@ -53,4 +53,4 @@ void BM_PizzaLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_PizzaLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

@@ -83,9 +83,10 @@ void BM_SnowfieldLevelFrame(benchmark::State& state) {
     GameScaneData.FailureKind = 0;  // nothing stops the level
     int frame = 0;
     int cut = 0;
+    bench::FrameTimes frames(state);
     for (auto _ : state) {
         if (busy && ++frame % 30 == 0) cut += KeepVenueBusy(s, frame / 30);
-        h.step(1.0 / 60.0);
+        frames.time([&h] { h.step(1.0 / 60.0); });
     }
     state.counters["cut"] = cut;
     state.counters["ovens"] = s->OvenNum;
@@ -96,4 +97,4 @@ void BM_SnowfieldLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_SnowfieldLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

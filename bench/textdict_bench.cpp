@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int kKeys = 2000;
+// The options the dictionary parses with.
+constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 const std::string& fixture() {
     static const std::string bytes = [] {
@@ -63,7 +65,7 @@ void BM_BarePugixml(benchmark::State& state) {
     const std::string& bytes = fixture();
     for (auto _ : state) {
         pugi::xml_document doc;
-        const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size());
+        const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), kOptions);
         benchmark::DoNotOptimize(r);
         if (!r) state.SkipWithError("parse failed");
     }
@@ -75,7 +77,7 @@ void BM_PugixmlWalk(benchmark::State& state) {
     const std::string& bytes = fixture();
     for (auto _ : state) {
         pugi::xml_document doc;
-        doc.load_buffer(bytes.data(), bytes.size());
+        doc.load_buffer(bytes.data(), bytes.size(), kOptions);
         size_t total = 0;
         for (pugi::xml_node n = doc.document_element().child("dict").first_child(); n;
              n = n.next_sibling()) {

@@ -49,4 +49,4 @@ void BM_WaffleLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_WaffleLevelFrame)->Apply(bench::LevelFrameRuns);
 
-BENCHMARK_MAIN();
+SB_FRAME_BENCHMARK_MAIN()

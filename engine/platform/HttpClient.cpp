@@ -1,15 +1,15 @@
 #include "engine/platform/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/platform/HttpClientLibrary.h"
 
 namespace engine {
 
 struct HttpClient::Transfer {
+    const CurlFunctions* curl = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string label;  // method and URL (or endpoint and path), for the log
@@ -23,8 +23,8 @@ struct HttpClient::Transfer {
     HttpCallback callback;
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy) curl->easyCleanup(easy);
+        if (headers) curl->slistFreeAll(headers);
     }
 };
 
@@ -49,28 +49,29 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 bool configure(HttpClient::Transfer& t, const std::string& url, const HttpRequest& request,
                const HttpClient::Settings& s) {
     CURL* e = t.easy;
-    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(s.totalTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    const auto setopt = t.curl->easySetopt;
+    const auto append = t.curl->slistAppend;
+    bool ok = setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    setopt(e, CURLOPT_NOSIGNAL, 1L);
+    setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.connectTimeout.count()));
+    setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(s.totalTimeout.count()));
+    setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
+    setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+    setopt(e, CURLOPT_WRITEDATA, &t);
+    setopt(e, CURLOPT_PRIVATE, &t);
+    setopt(e, CURLOPT_ERRORBUFFER, t.error);
     for (const auto& [name, value] : request.headers) {
-        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+        t.headers = append(t.headers, (name + ": " + value).c_str());
     }
     if (request.method == HttpRequest::Method::Post) {
         // No "Expect: 100-continue" round trip before larger bodies.
-        t.headers = curl_slist_append(t.headers, "Expect:");
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.requestBody.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(t.requestBody.size()));
+        t.headers = append(t.headers, "Expect:");
+        setopt(e, CURLOPT_POST, 1L);
+        setopt(e, CURLOPT_POSTFIELDS, t.requestBody.data());
+        setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.requestBody.size()));
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    setopt(e, CURLOPT_HTTPHEADER, t.headers);
     return ok;
 }
 
@@ -79,7 +80,7 @@ std::string describeFailure(const HttpClient::Transfer& t, CURLcode code, size_t
         return "response body larger than " + std::to_string(maxBody) + " bytes";
     }
     if (code == CURLE_OPERATION_TIMEDOUT) return "timed out";
-    return t.error[0] ? t.error : curl_easy_strerror(code);
+    return t.error[0] ? t.error : t.curl->easyStrerror(code);
 }
 
 }  // namespace
@@ -89,19 +90,33 @@ HttpClient& HttpClient::instance() {
     return client;
 }
 
-HttpClient::HttpClient(Settings settings, const NetSettings& net) : settings_(settings), net_(net) {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-    if (!multi_) log("HttpClient: the transfer library did not start; every request will fail");
+HttpClient::HttpClient(Settings settings, const NetSettings& net)
+    : settings_(std::move(settings)), net_(net) {
     hook_ = Director::instance().addFrameBeginHook([this] { poll(); });
 }
 
 HttpClient::~HttpClient() {
     Director::instance().removeHook(hook_);
-    for (auto& t : active_) curl_multi_remove_handle(asMulti(multi_), t->easy);
+    for (auto& t : active_) curl_->multiRemoveHandle(asMulti(multi_), t->easy);
     active_.clear();
-    if (multi_) curl_multi_cleanup(asMulti(multi_));
+    if (multi_) curl_->multiCleanup(asMulti(multi_));
+}
+
+bool HttpClient::started() {
+    if (!tried_) {
+        tried_ = true;
+        curl_ = loadCurl(settings_.library, loadError_);
+        if (curl_) {
+            multi_ = curl_->multiInit();
+            if (!multi_) loadError_ = "it did not start";
+        }
+        if (!multi_) {
+            log("HttpClient: the transfer library %s could not be loaded (%s); every request will "
+                "fail",
+                settings_.library.c_str(), loadError_.c_str());
+        }
+    }
+    return multi_ != nullptr;
 }
 
 void HttpClient::send(HttpRequest request, std::weak_ptr<const void> target,
@@ -115,8 +130,13 @@ void HttpClient::send(HttpRequest request, std::weak_ptr<const void> target,
         return failAtOnce(label, "endpoint not set or bad path", std::move(target),
                           std::move(callback));
     }
+    if (!started()) {
+        return failAtOnce(label, "transfer library not loaded: " + loadError_, std::move(target),
+                          std::move(callback));
+    }
     auto t = std::make_unique<Transfer>();
-    t->easy = multi_ ? curl_easy_init() : nullptr;
+    t->curl = curl_;
+    t->easy = curl_->easyInit();
     t->label = std::move(label);
     t->requestBody = std::move(request.body);
     t->maxBody = settings_.maxBodyBytes;
@@ -124,13 +144,13 @@ void HttpClient::send(HttpRequest request, std::weak_ptr<const void> target,
     t->target = std::move(target);
     t->callback = std::move(callback);
     if (!t->easy || !configure(*t, url, request, settings_) ||
-        curl_multi_add_handle(asMulti(multi_), t->easy) != CURLM_OK) {
+        curl_->multiAddHandle(asMulti(multi_), t->easy) != CURLM_OK) {
         return failAtOnce(t->label, "request could not be started", std::move(t->target),
                           std::move(t->callback));
     }
     active_.push_back(std::move(t));
     int running = 0;
-    curl_multi_perform(asMulti(multi_), &running);
+    curl_->multiPerform(asMulti(multi_), &running);
 }
 
 void HttpClient::failAtOnce(const std::string& label, std::string error,
@@ -147,7 +167,7 @@ void HttpClient::failAtOnce(const std::string& label, std::string error,
 void HttpClient::poll() {
     if (!active_.empty()) {
         int running = 0;
-        curl_multi_perform(asMulti(multi_), &running);
+        curl_->multiPerform(asMulti(multi_), &running);
         collectFinished();
     }
     deliver();
@@ -155,10 +175,10 @@ void HttpClient::poll() {
 
 void HttpClient::collectFinished() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &left)) {
+    while (CURLMsg* msg = curl_->multiInfoRead(asMulti(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        curl_->easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
         if (t) finish(t, msg->data.result);
     }
 }
@@ -166,7 +186,7 @@ void HttpClient::collectFinished() {
 void HttpClient::finish(Transfer* t, int curlCode) {
     const auto code = static_cast<CURLcode>(curlCode);
     Reply r;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.response.statusCode);
+    curl_->easyGetinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.response.statusCode);
     r.response.succeeded =
         code == CURLE_OK && r.response.statusCode >= 200 && r.response.statusCode < 300;
     if (code != CURLE_OK) {
@@ -183,7 +203,7 @@ void HttpClient::finish(Transfer* t, int curlCode) {
     r.target = std::move(t->target);
     r.callback = std::move(t->callback);
     ready_.push_back(std::move(r));
-    curl_multi_remove_handle(asMulti(multi_), t->easy);
+    curl_->multiRemoveHandle(asMulti(multi_), t->easy);
     const auto it =
         std::find_if(active_.begin(), active_.end(), [t](const auto& p) { return p.get() == t; });
     if (it != active_.end()) active_.erase(it);

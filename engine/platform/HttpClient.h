@@ -6,6 +6,10 @@
 // inside send()), and only while the request's target is alive: a reply
 // whose target expired is dropped. Success means a 2xx status with the whole
 // body. Bodies (sent or received) never go to the log.
+//
+// The transfer library is opened and set up at the client's first request,
+// not at launch; when it cannot be loaded, that request and every later one
+// fail (logged, answered in a later frame like any failure).
 #pragma once
 
 #include <chrono>
@@ -43,7 +47,11 @@ struct HttpSettings {
     std::chrono::milliseconds connectTimeout{10000};
     std::chrono::milliseconds totalTimeout{20000};
     size_t maxBodyBytes = 1024 * 1024;
+    std::string library =
+        "libcurl.so.4";  // the transfer library's file, opened at the first request
 };
+
+struct CurlFunctions;
 
 class HttpClient {
 public:
@@ -78,6 +86,8 @@ private:
         HttpCallback callback;
     };
 
+    // Opens the transfer library on the first call; false when it is not there.
+    bool started();
     void failAtOnce(const std::string& label, std::string error, std::weak_ptr<const void> target,
                     HttpCallback callback);
     void collectFinished();
@@ -86,6 +96,9 @@ private:
 
     Settings settings_;
     const NetSettings& net_;
+    const CurlFunctions* curl_ = nullptr;
+    bool tried_ = false;     // whether the library was opened (or failed to open)
+    std::string loadError_;  // why it could not be
     void* multi_ = nullptr;  // CURLM*
     std::vector<std::unique_ptr<Transfer>> active_;
     std::vector<Reply> ready_;

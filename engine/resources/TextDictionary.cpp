@@ -105,28 +105,42 @@ void TextDictionary::rebuildIndex(size_t expected) {
 
 TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view sourceName) {
     TextDictionary dict;
+    // A UTF-8 document is parsed in place in our own buffer, so that the
+    // decoded keys and texts stay where the parser left them; any other
+    // encoding is converted into the parser's buffer and copied out.
+    dict.arena_ = std::make_unique_for_overwrite<char[]>(bytes.size() > 0 ? bytes.size() : 1);
+    if (!bytes.empty()) std::memcpy(dict.arena_.get(), bytes.data(), bytes.size());
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(
+        dict.arena_.get(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     const pugi::xml_node root = parsed ? rootDict(doc) : pugi::xml_node();
     if (!root) {
         logAt(LogLevel::Warn, "text dictionary: %.*s: malformed (%s)",
               static_cast<int>(sourceName.size()), sourceName.data(),
               parsed ? "no dict at the root" : parsed.description());
-        return dict;
+        return TextDictionary();
     }
-    // Decoded texts are never longer than the document, so one buffer of its
-    // size holds them all.
-    dict.arena_ = std::make_unique_for_overwrite<char[]>(bytes.size());
-    const auto keep = [&dict](std::string_view s) {
+    // Sized once for the key count, so the table never grows while filling;
+    // a converted document also needs the size of its texts.
+    const bool inPlace = parsed.encoding == pugi::encoding_utf8;
+    size_t elements = 0;
+    size_t textBytes = 0;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        ++elements;
+        if (!inPlace) textBytes += std::strlen(child.text().get());
+    }
+    if (inPlace) {
+        dict.arenaSize_ = bytes.size();
+    } else {
+        dict.arena_ = std::make_unique_for_overwrite<char[]>(textBytes > 0 ? textBytes : 1);
+    }
+    const auto keep = [&dict, inPlace](std::string_view s) {
+        if (inPlace) return s;
         char* at = dict.arena_.get() + dict.arenaSize_;
         if (!s.empty()) std::memcpy(at, s.data(), s.size());
         dict.arenaSize_ += s.size();
         return std::string_view(at, s.size());
     };
-    // Sized once for the key count, so the table never grows while filling.
-    size_t elements = 0;
-    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) ++elements;
     dict.entries_.reserve(elements / 2 + 1);
     dict.rebuildIndex(elements / 2 + 1);
     std::string_view key;

@@ -81,8 +81,10 @@ bool GamePeople::CreatePeopleEnter(int slot, int seat) {
     } else if (PetDebuffNode != nullptr) {
         PetDebuffNode->setVisible(false);
     }
-    FigureFile = figureFile();
-    PeopleActNode = GameControl::ReturnStudioNode(FigureFile, {0, 0});
+    // The outfit's description, looked up once to see it can be built, builds the figure.
+    PeopleActNode = nullptr;
+    FigureFile = figureFile(PeopleActNode);
+    if (PeopleActNode == nullptr) PeopleActNode = GameControl::ReturnStudioNode(FigureFile, {0, 0});
     PeopleBody->addChild(PeopleActNode, kFigureZ);
     if (PeopleLookId == kScaledLook) PeopleActNode->setScale(kScaledLookScale);
     playFigure("static_normal");
@@ -114,9 +116,13 @@ std::string GamePeople::GetPeopleActPath() const {
     return figureName(false, look, outfit == 0 ? 0 : m + static_cast<long long>(outfit));
 }
 
-std::string GamePeople::figureFile() const {
+std::string GamePeople::figureFile(engine::Node*& built) const {
     const std::string file = GetPeopleActPath();
-    if (engine::EditorLoader::loadDescription(file) != nullptr) return file;
+    if (const auto description = engine::EditorLoader::loadDescription(file)) {
+        built = engine::EditorLoader::createNode(*description);
+        built->setPosition({0, 0});
+        return file;
+    }
     const std::string plain = figureName(false, PeopleLookId, 0);
     engine::log("GamePeople: outfit figure %s cannot be built; look %d shows %s", file.c_str(),
                 PeopleLookId, plain.c_str());

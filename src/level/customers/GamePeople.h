@@ -89,8 +89,9 @@ private:
     // A look that none of the four slots shows now (this one's old look included).
     int pickLook() const;
     // The figure file to build: the outfit's, or the look's plain figure
-    // when the outfit names no usable file.
-    std::string figureFile() const;
+    // when the outfit names no usable file; `built` gets the outfit's
+    // figure when it is the one.
+    std::string figureFile(engine::Node*& built) const;
     void playFigure(const char* animation);
     void leaveNow();
     void restCheck();

@@ -219,5 +219,36 @@ TEST_F(HttpClientTest, RequestsRunSideBySideNotOneAfterAnother) {
     EXPECT_EQ(client.pending(), 1u);
 }
 
+TEST_F(HttpClientTest, WithoutItsTransferLibraryEveryRequestFailsLoggedInALaterFrame) {
+    HttpSettings s = quickSettings();
+    s.library = "libsb-no-such-transfer-library.so.4";
+    HttpClient missing{s, net};
+    EXPECT_EQ(missing.pending(), 0u);
+    LogCapture logs;
+    Seen first, second;
+    HttpRequest r;
+    r.endpoint = "test";
+    r.path = "/never";
+    duringNextFrame([&] {
+        missing.send(r, target.watch(), recordInto(first));
+        missing.send(r, target.watch(), recordInto(second));
+    });
+    h.step();
+    EXPECT_EQ(first.calls + second.calls, 0);  // failed at once, answered later
+    h.step();
+    for (const Seen* seen : {&first, &second}) {
+        ASSERT_EQ(seen->calls, 1);
+        EXPECT_FALSE(seen->response->succeeded);
+        EXPECT_EQ(seen->response->statusCode, 0);
+        EXPECT_NE(seen->response->error.find("transfer library not loaded"), std::string::npos)
+            << seen->response->error;
+    }
+    // One line on the library, one per failed request.
+    EXPECT_EQ(logs.count(), 3u);
+    EXPECT_TRUE(logs.contains("libsb-no-such-transfer-library.so.4"));
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(missing.pending(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

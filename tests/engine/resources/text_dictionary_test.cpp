@@ -85,6 +85,52 @@ TEST(TextDictionaryParseTest, LastValueWinsAndCopiesAndMovesKeepTheirTexts) {
     EXPECT_FALSE(copy.contains("s"));
 }
 
+// A document in UTF-16 or Latin-1 can decode to more UTF-8 bytes than the
+// file holds (three for each two-byte CJK character, two for each Latin-1
+// letter with an accent).
+TEST(TextDictionaryParseTest, TextsLongerDecodedThanTheFileComeWhole) {
+    const std::string cjk = [] {
+        std::string s;
+        for (int i = 0; i < 400; ++i) s += "\xe9\x97\x9c";  // U+95DC
+        return s;
+    }();
+    const auto utf16le = [](const std::string& ascii, char16_t fill, int count) {
+        std::string out = "\xff\xfe";  // byte order mark
+        const auto put = [&out](char16_t c) {
+            out += static_cast<char>(c & 0xff);
+            out += static_cast<char>(c >> 8);
+        };
+        const size_t at = ascii.find('@');
+        for (size_t i = 0; i < at; ++i) put(static_cast<char16_t>(ascii[i]));
+        for (int i = 0; i < count; ++i) put(fill);
+        for (size_t i = at + 1; i < ascii.size(); ++i) put(static_cast<char16_t>(ascii[i]));
+        return out;
+    };
+    const std::string latin1Accents(600, '\xe9');
+    std::string latin1Decoded;
+    for (int i = 0; i < 600; ++i) latin1Decoded += "\xc3\xa9";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"utf-16", utf16le("<dict><key>k</key><string>@</string></dict>", u'\u95dc', 400), cjk},
+        {"latin-1",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><dict><key>k</key><string>" +
+             latin1Accents + "</string></dict>",
+         latin1Decoded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::TextDictionary d = engine::TextDictionary::parse(c.bytes);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_GT(c.text.size(), c.bytes.size());
+        EXPECT_EQ(d.get("k"), c.text);
+        const engine::TextDictionary copy = d;
+        EXPECT_EQ(copy.get("k"), c.text);
+    }
+}
+
 TEST(TextDictionaryParseTest, ManyKeysAllResolve) {
     std::string xml = "<plist><dict>";
     for (int i = 0; i < 3000; ++i) {

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The launch's CPU: a one-second headless run of the game against an empty
+program that loads the same shared libraries (the floor of any program linked
+that way), in one run, interleaved.
+
+    bench/launch_bench.py [--runs 20] [--game PATH]... [--seconds 1]
+
+Each --game (default: build/release/src/app/runner/saucebridge) gets its own
+floor, a `main() {}` linked to exactly the libraries the game names, so an
+older build given beside the new one shows both forms side by side. Also
+timed: that floor with libcurl.so.4 added (what linking the transfer library
+costs a launch) and a static empty program. CPU is user + system time of the
+child, from the kernel's accounting of it (wait4), so a loaded machine
+mostly stretches the wall time, not these figures.
+"""
+
+import argparse
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DEFAULT_GAME = ROOT / "build/release/src/app/runner/saucebridge"
+
+
+def needed(binary):
+    """The shared libraries `binary` names itself (its NEEDED entries)."""
+    out = subprocess.run(["readelf", "-d", str(binary)], check=True, capture_output=True,
+                         text=True).stdout
+    libs = []
+    for line in out.splitlines():
+        if "(NEEDED)" in line:
+            libs.append(line.split("[", 1)[1].split("]", 1)[0])
+    return libs
+
+
+def empty_program(path, libs, static=False):
+    """Links `int main() {}` to `libs`, each kept though nothing uses it."""
+    src = path.with_suffix(".c")
+    src.write_text("int main(void) { return 0; }\n")
+    cmd = ["cc", "-O2", "-o", str(path), str(src)]
+    if static:
+        cmd.append("-static")
+    else:
+        cmd.append("-Wl,--no-as-needed")
+        cmd += ["-l:" + lib for lib in libs if not lib.startswith(("libc.so", "ld-linux"))]
+    subprocess.run(cmd, check=True)
+    return path
+
+
+def cpu_ms(argv):
+    """Runs `argv` to its end and gives its user + system CPU in ms."""
+    with open(os.devnull, "wb") as null:
+        proc = subprocess.Popen(argv, stdout=null, stderr=null)
+        _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        sys.exit(f"{argv[0]} ended with status {proc.returncode}")
+    return (usage.ru_utime + usage.ru_stime) * 1000.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--game", action="append", type=pathlib.Path)
+    parser.add_argument("--seconds", default="1", help="game time of each game run")
+    args = parser.parse_args()
+    games = args.game or [DEFAULT_GAME]
+    for game in games:
+        if not os.access(game, os.X_OK):
+            sys.exit(f"no game at {game}: build the release preset first")
+
+    work = pathlib.Path(tempfile.mkdtemp(prefix="launch_bench."))
+    try:
+        programs = []  # (label, argv)
+        pairs = []  # (tag, the game's label, its floor's label)
+        for i, game in enumerate(games):
+            libs = needed(game)
+            tag = f"game {i + 1}" if len(games) > 1 else "game"
+            save = work / f"save{i}"
+            save.mkdir()
+            programs.append((f"{tag}: {game} ({len(libs)} libraries named)",
+                             [str(game), "--seconds", args.seconds, "--save", str(save),
+                              "--assets", str(ROOT / "assets")]))
+            floor = empty_program(work / f"floor{i}", libs)
+            programs.append((f"{tag}: empty program, the same libraries", [str(floor)]))
+            pairs.append((tag, programs[-2][0], programs[-1][0]))
+            if not any(lib.startswith("libcurl") for lib in libs):
+                curl = empty_program(work / f"floor{i}_curl", libs + ["libcurl.so.4"])
+                programs.append((f"{tag}: empty program, the same libraries + libcurl.so.4",
+                                 [str(curl)]))
+        programs.append(("static empty program", [str(empty_program(work / "static", [], True))]))
+
+        for _, argv in programs:  # a first run of each: files into the page cache, the save made
+            cpu_ms(argv)
+        samples = {label: [] for label, _ in programs}
+        for _ in range(args.runs):
+            for label, argv in programs:
+                samples[label].append(cpu_ms(argv))
+
+        print(f"CPU (user + system) of {args.runs} interleaved runs each, ms:")
+        for label, _ in programs:
+            s = samples[label]
+            print(f"  median {statistics.median(s):7.2f}  min {min(s):7.2f}  "
+                  f"max {max(s):7.2f}  {label}")
+        for tag, game_label, floor_label in pairs:
+            ratio = statistics.median(samples[game_label]) / statistics.median(samples[floor_label])
+            print(f"{tag}: a {args.seconds} s run costs {ratio:.2f}x the CPU of an empty program "
+                  f"that loads the same libraries (medians)")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
