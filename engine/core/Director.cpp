@@ -189,7 +189,7 @@ void Director::reset() {
     purge();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
-    eventDispatcher_->removeAllEventListeners();
+    eventDispatcher_->reset();
     mainQueue_.clear();
     AutoreleasePool::instance().clear();
     frameSize_ = {1180, 720};

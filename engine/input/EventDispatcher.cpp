@@ -84,6 +84,13 @@ void EventDispatcher::removeAllEventListeners() {
     purgeRemoved();
 }
 
+void EventDispatcher::reset() {
+    removeAllEventListeners();
+    active_.clear();
+    queue_.clear();
+    enabled_ = true;
+}
+
 void EventDispatcher::purgeRemoved() {
     if (dispatching_ > 0) return;  // the walk holds references; purge afterwards
     std::erase_if(listeners_, [](const Ptr<EventListener>& l) { return !l->registered_; });

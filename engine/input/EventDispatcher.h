@@ -55,6 +55,9 @@ public:
     // Touches currently down.
     size_t activeTouchCount() const { return active_.size(); }
 
+    // Back to a fresh dispatcher: no listener, no touch down, nothing queued, enabled.
+    void reset();
+
 private:
     struct Queued {
         bool isKey;

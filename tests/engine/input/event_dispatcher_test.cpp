@@ -212,3 +212,27 @@ TEST(KeyDispatch, BackKeyReachesKeyboardListeners) {
     h.step();
     EXPECT_EQ(backs, 2);
 }
+
+// A reset director forgets the touches left down and the input still queued,
+// so a touch of one harness never reaches the listeners of the next.
+TEST(TouchDispatch, AResetForgetsTouchesDownAndQueuedInput) {
+    {
+        Harness h;
+        Log unused;
+        addProbe(h.scene(), "old", 0, unused, false);
+        h.touchBegin({1, 1});
+        h.director().getEventDispatcher().queueTouches(TouchPhase::Began, {{1, {2, 2}}});
+        h.director().getEventDispatcher().setEnabled(false);
+        ASSERT_EQ(h.director().getEventDispatcher().activeTouchCount(), 1u);
+    }
+    Harness h;
+    EXPECT_EQ(h.director().getEventDispatcher().activeTouchCount(), 0u);
+    EXPECT_TRUE(h.director().getEventDispatcher().isEnabled());
+    Log log;
+    addProbe(h.scene(), "new", 0, log, false);
+    h.step();  // the old queue would dispatch here
+    EXPECT_TRUE(log.empty());
+    h.touchBegin({1, 1});
+    h.touchEnd({1, 1});
+    EXPECT_EQ(log, (Log{"new:began", "new:ended"}));
+}
