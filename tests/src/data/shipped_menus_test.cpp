@@ -1,9 +1,11 @@
 // The game's own sample tables against the menus: on every level, played in
 // order, each dish the customers may order can be made from the foods (and,
 // where the layout names a food's station, the kitchens) the tables have
-// opened by then.
+// opened by then, and each of those stations open by then serves a dish the
+// venue's order picker actually hands its customers.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "data/DataReadGame.h"
 #include "data/GlobalRecords.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "level/orders/GameFoodMenuMoveCom.h"
 #include "party/beach/BeachLayout.h"
 #include "party/beach/BeachStoveLayout.h"
 #include "party/snowfield/SnowLayout.h"
@@ -203,6 +207,52 @@ Recipe houseDish(int house, int dish) {
     }
 }
 
+// The order picker of each house and party venue, as the level runs it.
+using Com = GameFoodMenuMoveCom;
+constexpr int (*kHousePickers[])() = {
+    Com::BiscuitsRandFoodsId, Com::WaffleRandFoodsId,  Com::FruitpieRandFoodsId,
+    Com::RandFoodsIdCake,     Com::RandFoodsIdCoffee,  Com::RandFoodsIdSandWich,
+    Com::GetKebabRandFoodsId, Com::GetBarbecueFoodsId, Com::GetPizzaFoodsId,
+};
+constexpr int (*kPartyPickers[])() = {Com::GetPartyFoodsIdSandbeach, Com::GetPartyFoodsIdSnowfield};
+
+// Orders drawn per level: enough for every rule's clauses to come up.
+constexpr int kDraws = 400;
+constexpr int kHighestDish = 100;
+
+// A fixed linear congruential sequence, so each run draws the same orders.
+class SeededRandom : public engine::RandomSource {
+public:
+    SeededRandom() { engine::setRandomSource(this); }
+    ~SeededRandom() override { engine::setRandomSource(nullptr); }
+    int next() override {
+        state_ = state_ * 1103515245u + 12345u;
+        return static_cast<int>((state_ >> 16) & 0x7fff);
+    }
+    void seed(unsigned seed) override { state_ = seed; }
+
+private:
+    unsigned state_ = 1;
+};
+
+// Stations the shipped tables open before any order passes them, still to
+// be mended in the tables (a station opened ahead of its food, or a menu
+// kind the picker's rule for that count of kinds does not draw), by venue
+// and kitchen, with the first level where it shows.
+struct IdleStation {
+    const char* venue;
+    int kitchen;
+    const char* from;
+};
+constexpr IdleStation kIdleStations[] = {
+    {"Waffle", 2, "level 4"},   {"Waffle", 3, "level 10"},    {"Cake", 2, "level 7"},
+    {"Cake", 3, "level 11"},    {"Cake", 4, "level 18"},      {"Coffee", 2, "level 7"},
+    {"Coffee", 4, "level 18"},  {"SandWich", 2, "level 9"},   {"Kebab", 5, "level 7"},
+    {"Barbecue", 3, "level 4"}, {"Barbecue", 4, "level 6"},   {"Barbecue", 5, "level 9"},
+    {"Pizza", 3, "level 4"},    {"Pizza", 4, "level 6"},      {"Pizza", 5, "level 8"},
+    {"Pizza", 6, "level 10"},   {"Sandbeach", 6, "level 11"}, {"Snowfield", 3, "level 0"},
+};
+
 struct Venue {
     const char* name;
     bool party;
@@ -242,6 +292,16 @@ protected:
         tables_.ReadKitchenData(v.owner);
         foods_ = DataHouseGoodsInfo::GetSceneFoodsMaxNum(v.owner, v.party);
         kitchens_ = DataHouseGoodsInfo::GetSceneKitchenMaxNum(v.owner, v.party);
+        for (int dish = 0; dish < kHighestDish; ++dish) {
+            const Recipe r = recipe(dish);
+            stations_.insert(r.kitchens.begin(), r.kitchens.end());
+        }
+    }
+
+    Recipe recipe(int dish) const {
+        const Venue& v = GetParam();
+        if (!v.party) return houseDish(v.owner, dish);
+        return v.owner == 0 ? beachDish(dish) : snowDish(dish);
     }
 
     int foodOpens(int food) const {
@@ -263,8 +323,7 @@ protected:
         for (int k = 0; k < kMenuKindCount; ++k) {
             for (int i = 0; i < GameInfoStateData.MenuKindNum[k]; ++i) {
                 const int dish = GameInfoStateData.MenuKindFoodId[k][i];
-                const Recipe r = v.party ? (v.owner == 0 ? beachDish(dish) : snowDish(dish))
-                                         : houseDish(v.owner, dish);
+                const Recipe r = recipe(dish);
                 if (r.foods.empty()) note(dish, "has no recipe", where);
                 for (const int f : r.foods) {
                     if (f >= foods_ || foodOpens(f) > reach) {
@@ -278,11 +337,58 @@ protected:
                 }
             }
         }
+        drawOrders();
+    }
+
+    // Draws the level's orders from the venue's picker, as its customers
+    // get them, and keeps the stations the ordered dishes pass.
+    void drawOrders() {
+        const Venue& v = GetParam();
+        int (*picker)() = v.party ? kPartyPickers[v.owner] : kHousePickers[v.owner];
+        SeededRandom random;
+        for (int i = 0; i < kDraws; ++i) {
+            const int dish = picker();
+            if (dish < 0) continue;
+            const Recipe r = recipe(dish);
+            used_.insert(r.kitchens.begin(), r.kitchens.end());
+        }
+    }
+
+    // Notes each station open at `reach` that no order drawn since the last
+    // call passes.
+    void checkStations(int reach, const std::string& where) {
+        const Venue& v = GetParam();
+        for (const int kitchen : stations_) {
+            if (kitchen >= kitchens_ || kitchenOpens(kitchen) > reach || used_.count(kitchen))
+                continue;
+            const std::string fault = "kitchen " + std::to_string(kitchen) + " serves no order";
+            const bool known = std::any_of(
+                std::begin(kIdleStations), std::end(kIdleStations), [&](const IdleStation& s) {
+                    return v.name == std::string(s.venue) && s.kitchen == kitchen;
+                });
+            if (known) {
+                knownSeen_.insert(kitchen);
+            } else {
+                faults_.emplace(fault, where);
+            }
+        }
+        used_.clear();
     }
 
     // Keeps the first level where each fault shows.
     void note(int dish, const std::string& what, const std::string& where) {
         faults_.emplace("dish " + std::to_string(dish) + " " + what, where);
+    }
+
+    // A station listed as idle that no longer is wants its line removed.
+    void expectKnownIdleStationsMet() const {
+        const Venue& v = GetParam();
+        for (const IdleStation& s : kIdleStations) {
+            if (v.name == std::string(s.venue)) {
+                EXPECT_TRUE(knownSeen_.count(s.kitchen)) << v.name << " kitchen " << s.kitchen
+                                                         << " serves its orders now: drop its line";
+            }
+        }
     }
 
     std::string faults() const {
@@ -294,6 +400,9 @@ protected:
     DataReadGame tables_;
     int foods_ = 0;
     int kitchens_ = 0;
+    std::set<int> stations_;   // the kitchens some dish of the venue passes
+    std::set<int> used_;       // the kitchens the orders drawn so far pass
+    std::set<int> knownSeen_;  // the idle stations of kIdleStations met
     std::map<std::string, std::string> faults_;
 };
 
@@ -304,9 +413,13 @@ TEST_P(ShippedMenus, EveryOfferedDishCanBeMadeOnEveryLevelPlayedInOrder) {
         // the first house starts with those of level 1.
         for (int level = 0; level < v.levels; ++level) {
             LoadingStaticData.LevelId = level;
-            checkMenu(v.owner == 0 ? std::max(level, 1) : level, "level " + std::to_string(level));
+            const int reach = v.owner == 0 ? std::max(level, 1) : level;
+            const std::string where = "level " + std::to_string(level);
+            checkMenu(reach, where);
+            checkStations(reach, where);
         }
         EXPECT_TRUE(faults_.empty()) << v.name << faults();
+        expectKnownIdleStationsMet();
         return;
     }
     // A party counts the level being played as reached; some of the
@@ -327,9 +440,13 @@ TEST_P(ShippedMenus, EveryOfferedDishCanBeMadeOnEveryLevelPlayedInOrder) {
                 clock.setSeconds(hour * 3600);
                 checkMenu(reach, where + (hour == 12 ? " by day" : " by night"));
             }
+            // A station serves the level when its dishes are ordered by day
+            // or by night.
+            checkStations(reach, where);
         }
     }
     EXPECT_TRUE(faults_.empty()) << v.name << faults();
+    expectKnownIdleStationsMet();
 }
 
 INSTANTIATE_TEST_SUITE_P(Venues, ShippedMenus, ::testing::ValuesIn(kVenues),

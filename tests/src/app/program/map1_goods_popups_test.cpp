@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct Place {
     int id;  // house id, or the party's venue id
     int foods, kitchens;
 };
+
+void PrintTo(const Place& p, std::ostream* os) {
+    *os << p.name;
+}
 
 // The counts are those of the places' food and kitchen tables.
 const Place kPlaces[] = {
