@@ -2,7 +2,8 @@
 // the program from a map-1 save with every food and kitchen of the place
 // open: the popup builds its food and kitchen panels at once, so the dump
 // names every item's icon, and nothing on the way (the map's atlases, the
-// icons) is missing from the pack.
+// icons) is missing from the pack. The third map's page, which has no
+// atlases of its own, finds its frames too.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -121,6 +122,34 @@ TEST_P(MapOneGoodsPopupTest, ItsLevelPopupShowsEveryFoodAndKitchenIconWithoutAWa
     for (int i = 0; i < p.kitchens; ++i) {
         const std::string icon = folder + "Kitchen_" + std::to_string(i) + "_0.png";
         EXPECT_NE(output.find(icon), std::string::npos) << icon;
+    }
+}
+
+// A save on map 2 (where a saved map id past the last leads too) opens its
+// page: its backgrounds, its locked houses and the key plank, without a
+// warning.
+TEST(ThirdMapProgramTest, ItsMapPageShowsItsHousesWithoutAWarning) {
+    engine::testing::TempDir dir;
+    setenv("SAUCEBRIDGE_DATA_DIR", dir.file("default-save").c_str(), 1);
+    sbtest::writeMapSave(dir.file("save"), 8);
+    const std::string file = dir.file("save") + "/saucebridge_preferences.xml";
+    std::string save = readWholeFile(file);
+    const std::string map1 = "\"Game_Map_Select_Goto_Id\" value=\"1\"";
+    ASSERT_NE(save.find(map1), std::string::npos);
+    save.replace(save.find(map1), map1.size(), "\"Game_Map_Select_Goto_Id\" value=\"2\"");
+    std::ofstream(file) << save;
+    const int status = sbtest::runTool(
+        {SB_PROGRAM, "--seconds", "10", "--scenes", "--dump", "--save", dir.file("save"),
+         "--start-time", "2026-03-01T20:30", "--utc-offset", "+00:00"},
+        dir.file("output.txt"));
+    unsetenv("SAUCEBRIDGE_DATA_DIR");
+    const std::string output = readWholeFile(dir.file("output.txt"));
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(warnings(output), "");
+    for (const char* frame : {"Map_ID_2/Map_Bg_0.png", "Map_House_2/House_Logo_0.png",
+                              "Map_House_2/Unlock_House_3.png", "Map_House_2/Unlock_Plank.png"}) {
+        EXPECT_NE(output.find(std::string("SceneMap/MapSceneID/") + frame), std::string::npos)
+            << frame;
     }
 }
 
