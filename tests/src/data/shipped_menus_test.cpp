@@ -367,7 +367,7 @@ protected:
                     return v.name == std::string(s.venue) && s.kitchen == kitchen;
                 });
             if (known) {
-                knownSeen_.insert(kitchen);
+                knownSeen_.emplace(kitchen, where);  // keeps the first
             } else {
                 faults_.emplace(fault, where);
             }
@@ -380,14 +380,22 @@ protected:
         faults_.emplace("dish " + std::to_string(dish) + " " + what, where);
     }
 
-    // A station listed as idle that no longer is wants its line removed.
+    // A station listed as idle that no longer is wants its line removed;
+    // one idle from another level wants its line mended.
     void expectKnownIdleStationsMet() const {
         const Venue& v = GetParam();
         for (const IdleStation& s : kIdleStations) {
-            if (v.name == std::string(s.venue)) {
-                EXPECT_TRUE(knownSeen_.count(s.kitchen)) << v.name << " kitchen " << s.kitchen
-                                                         << " serves its orders now: drop its line";
+            if (v.name != std::string(s.venue)) continue;
+            const auto seen = knownSeen_.find(s.kitchen);
+            if (seen == knownSeen_.end()) {
+                ADD_FAILURE() << v.name << " kitchen " << s.kitchen
+                              << " serves its orders now: drop its line";
+                continue;
             }
+            const std::string& first = seen->second;
+            EXPECT_TRUE(first == s.from || first.find(std::string(s.from) + " ") == 0 ||
+                        first.find(" " + std::string(s.from) + " ") != std::string::npos)
+                << v.name << " kitchen " << s.kitchen << " is idle first at " << first;
         }
     }
 
@@ -400,9 +408,9 @@ protected:
     DataReadGame tables_;
     int foods_ = 0;
     int kitchens_ = 0;
-    std::set<int> stations_;   // the kitchens some dish of the venue passes
-    std::set<int> used_;       // the kitchens the orders drawn so far pass
-    std::set<int> knownSeen_;  // the idle stations of kIdleStations met
+    std::set<int> stations_;                // the kitchens some dish of the venue passes
+    std::set<int> used_;                    // the kitchens the orders drawn so far pass
+    std::map<int, std::string> knownSeen_;  // idle stations of kIdleStations: first level
     std::map<std::string, std::string> faults_;
 };
 
