@@ -235,22 +235,21 @@ private:
     unsigned state_ = 1;
 };
 
-// Stations the shipped tables open before any order passes them, still to
-// be mended in the tables (a station opened ahead of its food, or a menu
-// kind the picker's rule for that count of kinds does not draw), by venue
-// and kitchen, with the first level where it shows.
+// Stations open before any order passes them, by venue and kitchen, with the
+// first level where it shows. The pizza picker has a rule only for two open
+// kinds and hands out food 0 (pizza 0 on its own) for any other count: until
+// the cups open the second kind at 13, no customer orders pizzas 1 and 2,
+// chili or shrimp, so their slice vessels and stocks stand unused.
 struct IdleStation {
     const char* venue;
     int kitchen;
     const char* from;
 };
 constexpr IdleStation kIdleStations[] = {
-    {"Waffle", 2, "level 4"},   {"Waffle", 3, "level 10"},    {"Cake", 2, "level 7"},
-    {"Cake", 3, "level 11"},    {"Cake", 4, "level 18"},      {"Coffee", 2, "level 7"},
-    {"Coffee", 4, "level 18"},  {"SandWich", 2, "level 9"},   {"Kebab", 5, "level 7"},
-    {"Barbecue", 3, "level 4"}, {"Barbecue", 4, "level 6"},   {"Barbecue", 5, "level 9"},
-    {"Pizza", 3, "level 4"},    {"Pizza", 4, "level 6"},      {"Pizza", 5, "level 8"},
-    {"Pizza", 6, "level 10"},   {"Sandbeach", 6, "level 11"}, {"Snowfield", 3, "level 0"},
+    {"Pizza", 3, "level 3"},
+    {"Pizza", 4, "level 5"},
+    {"Pizza", 5, "level 7"},
+    {"Pizza", 6, "level 9"},
 };
 
 struct Venue {
@@ -322,19 +321,7 @@ protected:
         goods.ReadPeopleKindMenuNeedFood(v.owner);
         for (int k = 0; k < kMenuKindCount; ++k) {
             for (int i = 0; i < GameInfoStateData.MenuKindNum[k]; ++i) {
-                const int dish = GameInfoStateData.MenuKindFoodId[k][i];
-                const Recipe r = recipe(dish);
-                if (r.foods.empty()) note(dish, "has no recipe", where);
-                for (const int f : r.foods) {
-                    if (f >= foods_ || foodOpens(f) > reach) {
-                        note(dish, "needs food " + std::to_string(f), where);
-                    }
-                }
-                for (const int kitchen : r.kitchens) {
-                    if (kitchen >= kitchens_ || kitchenOpens(kitchen) > reach) {
-                        note(dish, "needs kitchen " + std::to_string(kitchen), where);
-                    }
-                }
+                checkDish(GameInfoStateData.MenuKindFoodId[k][i], reach, where);
             }
         }
         drawOrders();
@@ -352,6 +339,30 @@ protected:
             const Recipe r = recipe(dish);
             used_.insert(r.kitchens.begin(), r.kitchens.end());
         }
+    }
+
+    // Notes each food and kitchen `dish` needs that `reach` has not opened.
+    Recipe checkDish(int dish, int reach, const std::string& where) {
+        const Recipe r = recipe(dish);
+        if (r.foods.empty()) note(dish, "has no recipe", where);
+        for (const int f : r.foods) {
+            if (f >= foods_ || foodOpens(f) > reach) {
+                note(dish, "needs food " + std::to_string(f), where);
+            }
+        }
+        for (const int kitchen : r.kitchens) {
+            if (kitchen >= kitchens_ || kitchenOpens(kitchen) > reach) {
+                note(dish, "needs kitchen " + std::to_string(kitchen), where);
+            }
+        }
+        return r;
+    }
+
+    // A dish the level wants made: it can be made by `reach`, and the
+    // stations it passes serve the level.
+    void demand(int dish, int reach, const std::string& where) {
+        const Recipe r = checkDish(dish, reach, where);
+        used_.insert(r.kitchens.begin(), r.kitchens.end());
     }
 
     // Notes each station open at `reach` that no order drawn since the last
@@ -417,11 +428,13 @@ protected:
 TEST_P(ShippedMenus, EveryOfferedDishCanBeMadeOnEveryLevelPlayedInOrder) {
     const Venue& v = GetParam();
     if (!v.party) {
-        // A house's goods panel opens the goods of the levels played so far;
-        // the first house starts with those of level 1.
+        // A house's level popup opens the goods of every level reached: the
+        // levels won and the next one, the one about to be played. The first
+        // house's first level counts as reached; the first popup of another
+        // house reaches none and opens the goods of unlock level 0.
         for (int level = 0; level < v.levels; ++level) {
             LoadingStaticData.LevelId = level;
-            const int reach = v.owner == 0 ? std::max(level, 1) : level;
+            const int reach = level > 0 || v.owner == 0 ? level + 1 : 0;
             const std::string where = "level " + std::to_string(level);
             checkMenu(reach, where);
             checkStations(reach, where);
@@ -446,7 +459,13 @@ TEST_P(ShippedMenus, EveryOfferedDishCanBeMadeOnEveryLevelPlayedInOrder) {
                                       std::to_string(DataHouseGoodsInfo::PartyLevelStage()) + ")";
             for (const int hour : {12, 0}) {
                 clock.setSeconds(hour * 3600);
-                checkMenu(reach, where + (hour == 12 ? " by day" : " by night"));
+                const std::string when = where + (hour == 12 ? " by day" : " by night");
+                checkMenu(reach, when);
+                // The snowfield's pet eats its dish of the time of day on
+                // every level.
+                if (v.owner == 1) {
+                    demand(hour == 12 ? snow::kPetDishDay : snow::kPetDishNight, reach, when);
+                }
             }
             // A station serves the level when its dishes are ordered by day
             // or by night.
