@@ -1,8 +1,8 @@
 // The game's own sample tables against the menus: on every level, played in
-// order, each dish the customers may order can be made from the foods (and,
-// where the layout names a food's station, the kitchens) the tables have
-// opened by then, and each of those stations open by then serves a dish the
-// venue's order picker actually hands its customers.
+// order, each dish on the menu and each dish the venue's order picker hands
+// its customers can be made from the foods (and, where the layout names a
+// food's station, the kitchens) the tables have opened by then, and each of
+// those stations open by then serves a dish the picker hands out.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -324,20 +324,18 @@ protected:
                 checkDish(GameInfoStateData.MenuKindFoodId[k][i], reach, where);
             }
         }
-        drawOrders();
+        drawOrders(reach, where);
     }
 
     // Draws the level's orders from the venue's picker, as its customers
-    // get them, and keeps the stations the ordered dishes pass.
-    void drawOrders() {
+    // get them: each can be made, and the stations it passes serve the level.
+    void drawOrders(int reach, const std::string& where) {
         const Venue& v = GetParam();
         int (*picker)() = v.party ? kPartyPickers[v.owner] : kHousePickers[v.owner];
         SeededRandom random;
         for (int i = 0; i < kDraws; ++i) {
             const int dish = picker();
-            if (dish < 0) continue;
-            const Recipe r = recipe(dish);
-            used_.insert(r.kitchens.begin(), r.kitchens.end());
+            demand(dish, reach, where);
         }
     }
 
