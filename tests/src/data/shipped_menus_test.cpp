@@ -1,9 +1,11 @@
 // The game's own sample tables against the menus: on every level, played in
-// order, each dish the customers may order can be made from the foods (and,
-// where the layout names a food's station, the kitchens) the tables have
-// opened by then.
+// order, each dish on the menu and each dish the venue's order picker hands
+// its customers can be made from the foods (and, where the layout names a
+// food's station, the kitchens) the tables have opened by then, and each of
+// those stations open by then serves a dish the picker hands out.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "data/DataReadGame.h"
 #include "data/GlobalRecords.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "level/orders/GameFoodMenuMoveCom.h"
 #include "party/beach/BeachLayout.h"
 #include "party/beach/BeachStoveLayout.h"
 #include "party/snowfield/SnowLayout.h"
@@ -203,6 +207,51 @@ Recipe houseDish(int house, int dish) {
     }
 }
 
+// The order picker of each house and party venue, as the level runs it.
+using Com = GameFoodMenuMoveCom;
+constexpr int (*kHousePickers[])() = {
+    Com::BiscuitsRandFoodsId, Com::WaffleRandFoodsId,  Com::FruitpieRandFoodsId,
+    Com::RandFoodsIdCake,     Com::RandFoodsIdCoffee,  Com::RandFoodsIdSandWich,
+    Com::GetKebabRandFoodsId, Com::GetBarbecueFoodsId, Com::GetPizzaFoodsId,
+};
+constexpr int (*kPartyPickers[])() = {Com::GetPartyFoodsIdSandbeach, Com::GetPartyFoodsIdSnowfield};
+
+// Orders drawn per level: enough for every rule's clauses to come up.
+constexpr int kDraws = 400;
+constexpr int kHighestDish = 100;
+
+// A fixed linear congruential sequence, so each run draws the same orders.
+class SeededRandom : public engine::RandomSource {
+public:
+    SeededRandom() { engine::setRandomSource(this); }
+    ~SeededRandom() override { engine::setRandomSource(nullptr); }
+    int next() override {
+        state_ = state_ * 1103515245u + 12345u;
+        return static_cast<int>((state_ >> 16) & 0x7fff);
+    }
+    void seed(unsigned seed) override { state_ = seed; }
+
+private:
+    unsigned state_ = 1;
+};
+
+// Stations open before any order passes them, by venue and kitchen, with the
+// first level where it shows. The pizza picker has a rule only for two open
+// kinds and hands out food 0 (pizza 0 on its own) for any other count: until
+// the cups open the second kind at 13, no customer orders pizzas 1 and 2,
+// chili or shrimp, so their slice vessels and stocks stand unused.
+struct IdleStation {
+    const char* venue;
+    int kitchen;
+    const char* from;
+};
+constexpr IdleStation kIdleStations[] = {
+    {"Pizza", 3, "level 3"},
+    {"Pizza", 4, "level 5"},
+    {"Pizza", 5, "level 7"},
+    {"Pizza", 6, "level 9"},
+};
+
 struct Venue {
     const char* name;
     bool party;
@@ -242,6 +291,16 @@ protected:
         tables_.ReadKitchenData(v.owner);
         foods_ = DataHouseGoodsInfo::GetSceneFoodsMaxNum(v.owner, v.party);
         kitchens_ = DataHouseGoodsInfo::GetSceneKitchenMaxNum(v.owner, v.party);
+        for (int dish = 0; dish < kHighestDish; ++dish) {
+            const Recipe r = recipe(dish);
+            stations_.insert(r.kitchens.begin(), r.kitchens.end());
+        }
+    }
+
+    Recipe recipe(int dish) const {
+        const Venue& v = GetParam();
+        if (!v.party) return houseDish(v.owner, dish);
+        return v.owner == 0 ? beachDish(dish) : snowDish(dish);
     }
 
     int foodOpens(int food) const {
@@ -262,27 +321,91 @@ protected:
         goods.ReadPeopleKindMenuNeedFood(v.owner);
         for (int k = 0; k < kMenuKindCount; ++k) {
             for (int i = 0; i < GameInfoStateData.MenuKindNum[k]; ++i) {
-                const int dish = GameInfoStateData.MenuKindFoodId[k][i];
-                const Recipe r = v.party ? (v.owner == 0 ? beachDish(dish) : snowDish(dish))
-                                         : houseDish(v.owner, dish);
-                if (r.foods.empty()) note(dish, "has no recipe", where);
-                for (const int f : r.foods) {
-                    if (f >= foods_ || foodOpens(f) > reach) {
-                        note(dish, "needs food " + std::to_string(f), where);
-                    }
-                }
-                for (const int kitchen : r.kitchens) {
-                    if (kitchen >= kitchens_ || kitchenOpens(kitchen) > reach) {
-                        note(dish, "needs kitchen " + std::to_string(kitchen), where);
-                    }
-                }
+                checkDish(GameInfoStateData.MenuKindFoodId[k][i], reach, where);
             }
         }
+        drawOrders(reach, where);
+    }
+
+    // Draws the level's orders from the venue's picker, as its customers
+    // get them: each can be made, and the stations it passes serve the level.
+    void drawOrders(int reach, const std::string& where) {
+        const Venue& v = GetParam();
+        int (*picker)() = v.party ? kPartyPickers[v.owner] : kHousePickers[v.owner];
+        SeededRandom random;
+        for (int i = 0; i < kDraws; ++i) {
+            const int dish = picker();
+            demand(dish, reach, where);
+        }
+    }
+
+    // Notes each food and kitchen `dish` needs that `reach` has not opened.
+    Recipe checkDish(int dish, int reach, const std::string& where) {
+        const Recipe r = recipe(dish);
+        if (r.foods.empty()) note(dish, "has no recipe", where);
+        for (const int f : r.foods) {
+            if (f >= foods_ || foodOpens(f) > reach) {
+                note(dish, "needs food " + std::to_string(f), where);
+            }
+        }
+        for (const int kitchen : r.kitchens) {
+            if (kitchen >= kitchens_ || kitchenOpens(kitchen) > reach) {
+                note(dish, "needs kitchen " + std::to_string(kitchen), where);
+            }
+        }
+        return r;
+    }
+
+    // A dish the level wants made: it can be made by `reach`, and the
+    // stations it passes serve the level.
+    void demand(int dish, int reach, const std::string& where) {
+        const Recipe r = checkDish(dish, reach, where);
+        used_.insert(r.kitchens.begin(), r.kitchens.end());
+    }
+
+    // Notes each station open at `reach` that no order drawn since the last
+    // call passes.
+    void checkStations(int reach, const std::string& where) {
+        const Venue& v = GetParam();
+        for (const int kitchen : stations_) {
+            if (kitchen >= kitchens_ || kitchenOpens(kitchen) > reach || used_.count(kitchen))
+                continue;
+            const std::string fault = "kitchen " + std::to_string(kitchen) + " serves no order";
+            const bool known = std::any_of(
+                std::begin(kIdleStations), std::end(kIdleStations), [&](const IdleStation& s) {
+                    return v.name == std::string(s.venue) && s.kitchen == kitchen;
+                });
+            if (known) {
+                knownSeen_.emplace(kitchen, where);  // keeps the first
+            } else {
+                faults_.emplace(fault, where);
+            }
+        }
+        used_.clear();
     }
 
     // Keeps the first level where each fault shows.
     void note(int dish, const std::string& what, const std::string& where) {
         faults_.emplace("dish " + std::to_string(dish) + " " + what, where);
+    }
+
+    // A station listed as idle that no longer is wants its line removed;
+    // one idle from another level wants its line mended.
+    void expectKnownIdleStationsMet() const {
+        const Venue& v = GetParam();
+        for (const IdleStation& s : kIdleStations) {
+            if (v.name != std::string(s.venue)) continue;
+            const auto seen = knownSeen_.find(s.kitchen);
+            if (seen == knownSeen_.end()) {
+                ADD_FAILURE() << v.name << " kitchen " << s.kitchen
+                              << " serves its orders now: drop its line";
+                continue;
+            }
+            const std::string& first = seen->second;
+            EXPECT_TRUE(first == s.from || first.find(std::string(s.from) + " ") == 0 ||
+                        first.find(" " + std::string(s.from) + " ") != std::string::npos)
+                << v.name << " kitchen " << s.kitchen << " is idle first at " << first;
+        }
     }
 
     std::string faults() const {
@@ -294,19 +417,28 @@ protected:
     DataReadGame tables_;
     int foods_ = 0;
     int kitchens_ = 0;
+    std::set<int> stations_;                // the kitchens some dish of the venue passes
+    std::set<int> used_;                    // the kitchens the orders drawn so far pass
+    std::map<int, std::string> knownSeen_;  // idle stations of kIdleStations: first level
     std::map<std::string, std::string> faults_;
 };
 
 TEST_P(ShippedMenus, EveryOfferedDishCanBeMadeOnEveryLevelPlayedInOrder) {
     const Venue& v = GetParam();
     if (!v.party) {
-        // A house's goods panel opens the goods of the levels played so far;
-        // the first house starts with those of level 1.
+        // A house's level popup opens the goods of every level reached: the
+        // levels won and the next one, the one about to be played. The first
+        // house's first level counts as reached; the first popup of another
+        // house reaches none and opens the goods of unlock level 0.
         for (int level = 0; level < v.levels; ++level) {
             LoadingStaticData.LevelId = level;
-            checkMenu(v.owner == 0 ? std::max(level, 1) : level, "level " + std::to_string(level));
+            const int reach = level > 0 || v.owner == 0 ? level + 1 : 0;
+            const std::string where = "level " + std::to_string(level);
+            checkMenu(reach, where);
+            checkStations(reach, where);
         }
         EXPECT_TRUE(faults_.empty()) << v.name << faults();
+        expectKnownIdleStationsMet();
         return;
     }
     // A party counts the level being played as reached; some of the
@@ -325,11 +457,21 @@ TEST_P(ShippedMenus, EveryOfferedDishCanBeMadeOnEveryLevelPlayedInOrder) {
                                       std::to_string(DataHouseGoodsInfo::PartyLevelStage()) + ")";
             for (const int hour : {12, 0}) {
                 clock.setSeconds(hour * 3600);
-                checkMenu(reach, where + (hour == 12 ? " by day" : " by night"));
+                const std::string when = where + (hour == 12 ? " by day" : " by night");
+                checkMenu(reach, when);
+                // The snowfield's pet eats its dish of the time of day on
+                // every level.
+                if (v.owner == 1) {
+                    demand(hour == 12 ? snow::kPetDishDay : snow::kPetDishNight, reach, when);
+                }
             }
+            // A station serves the level when its dishes are ordered by day
+            // or by night.
+            checkStations(reach, where);
         }
     }
     EXPECT_TRUE(faults_.empty()) << v.name << faults();
+    expectKnownIdleStationsMet();
 }
 
 INSTANTIATE_TEST_SUITE_P(Venues, ShippedMenus, ::testing::ValuesIn(kVenues),

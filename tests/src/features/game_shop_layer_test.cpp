@@ -26,20 +26,20 @@ protected:
 
 TEST_F(GameShopLayerTest, ClosingOverTheLevelPopupShowsTheNewPropCounts) {
     RegisterLevelFlowHooks();
-    setBool("Game_Game_Prop_Id_1_Clear", true);  // house 0 offers prop 1 first
+    setBool("Game_Game_Prop_Id_1_Clear", true);  // house 0 offers prop 1 second
     build();
     DataStaticMap.HouseIndex = 0;
     map->MapCreateLevelLayer(0);
     LayerLevelInfo* levels = map->LevelInfoLayer.get();
     ASSERT_NE(levels, nullptr);
-    ASSERT_EQ(levels->SlotState[0], LayerLevelInfo::SlotNoneOwned);
+    ASSERT_EQ(levels->SlotState[1], LayerLevelInfo::SlotNoneOwned);
 
     GameShopLayer* shop = GameShopLayer::create();
     map->addChild(shop, SceneLevelMap::kPopupZ);
     shop->CreateShopShowLayer(map, BreakLevelInfo, 0);
     GameInfoStateData.PropNum[1] = 3;  // bought in the shop
     shop->ClearButtonFunc();
-    EXPECT_EQ(levels->SlotState[0], LayerLevelInfo::SlotOwned);
+    EXPECT_EQ(levels->SlotState[1], LayerLevelInfo::SlotOwned);
 }
 
 }  // namespace

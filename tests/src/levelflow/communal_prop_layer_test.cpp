@@ -235,9 +235,9 @@ TEST_F(PropOfferTest, ThePurchaseSellsThreeForGemsOrOneByVideoAndSelectsTheSlot)
         ASSERT_NE(scene, nullptr);
         Slots* slots = Slots::create();
         h.scene()->addChild(slots);
-        ASSERT_EQ(slots->SlotProp[1], 2);
-        ASSERT_EQ(slots->SlotState[1], CommunalUseProp::SlotNoneOwned);
-        slots->PropSelectIdFunc(1, 2);
+        ASSERT_EQ(slots->SlotProp[2], 2);
+        ASSERT_EQ(slots->SlotState[2], CommunalUseProp::SlotNoneOwned);
+        slots->PropSelectIdFunc(2, 2);
         auto* buy = dynamic_cast<ShowBuyPropLayer*>(h.scene()->getChildByTag(2));
         ASSERT_NE(buy, nullptr);
         EXPECT_EQ(buy->GetPayMode(), CommunalPropLayer::PayGems) << "30 gems buy three";
@@ -251,8 +251,8 @@ TEST_F(PropOfferTest, ThePurchaseSellsThreeForGemsOrOneByVideoAndSelectsTheSlot)
         EXPECT_EQ(h.scene()->getChildByTag(2), nullptr);
         EXPECT_EQ(GameInfoStateData.PropNum[2], c.count);
         EXPECT_EQ(gems(), c.gemsAfter);
-        EXPECT_EQ(slots->SlotState[1], CommunalUseProp::SlotChosen);
-        EXPECT_EQ(slots->SlotNumLabel[1]->getString(), std::to_string(c.count));
+        EXPECT_EQ(slots->SlotState[2], CommunalUseProp::SlotChosen);
+        EXPECT_EQ(slots->SlotNumLabel[2]->getString(), std::to_string(c.count));
         videos.clear();
     }
 }
@@ -263,7 +263,7 @@ TEST_F(PropOfferTest, ThePurchaseShortOfGemsChangesNothingAndClosesSilently) {
     scene = startQuietLevel();
     Slots* slots = Slots::create();
     h.scene()->addChild(slots);
-    slots->PropSelectIdFunc(2, 5);
+    slots->PropSelectIdFunc(0, 5);
     auto* buy = dynamic_cast<ShowBuyPropLayer*>(h.scene()->getChildByTag(2));
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->GetPayMode(), CommunalPropLayer::PayGemsShort);
@@ -274,7 +274,7 @@ TEST_F(PropOfferTest, ThePurchaseShortOfGemsChangesNothingAndClosesSilently) {
     buy->ClearPropButton();
     EXPECT_EQ(effects(), before) << "no click";
     EXPECT_EQ(h.scene()->getChildByTag(2), nullptr);
-    EXPECT_EQ(slots->SlotState[2], CommunalUseProp::SlotNoneOwned);
+    EXPECT_EQ(slots->SlotState[0], CommunalUseProp::SlotNoneOwned);
 }
 
 }  // namespace

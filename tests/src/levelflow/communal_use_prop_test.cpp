@@ -12,7 +12,7 @@ namespace {
 using sbtest::LevelTest;
 using S = CommunalUseProp::SlotStateKind;
 
-// A small popup on the slots, in either layout; house 0 offers props 1, 2, 5.
+// A small popup on the slots, in either layout; house 0 offers props 5, 1, 2.
 class Slots : public CommunalUseProp {
 public:
     static Slots* create(bool pause) { return engine::createObject<Slots>(pause); }
@@ -65,17 +65,17 @@ TEST_F(PropSlotsTest, EachSlotsStateFollowsTheLockTheCountAndTheInUseFlagInBothL
         GameInfoStateData.PropNum[2] = c.count;
         GameInfoStateData.PropBoolUse[2] = c.inUse;
         Slots* popup = slots(c.pause);
-        ASSERT_EQ(popup->SlotProp[1], 2);
-        EXPECT_EQ(popup->SlotState[1], c.state);
+        ASSERT_EQ(popup->SlotProp[2], 2);
+        EXPECT_EQ(popup->SlotState[2], c.state);
         if (c.afterTap < 0) continue;
-        popup->PropSelectIdFunc(1, 2);
-        EXPECT_EQ(popup->SlotState[1], c.afterTap);
+        popup->PropSelectIdFunc(2, 2);
+        EXPECT_EQ(popup->SlotState[2], c.afterTap);
         if (c.afterTap == S::SlotChosen) {
-            EXPECT_TRUE(popup->SlotTick[1]->isVisible());
-            EXPECT_FALSE(popup->SlotNumBg[1]->isVisible());
+            EXPECT_TRUE(popup->SlotTick[2]->isVisible());
+            EXPECT_FALSE(popup->SlotNumBg[2]->isVisible());
         }
-        popup->PropSelectIdFunc(1, 2);
-        EXPECT_EQ(popup->SlotState[1], c.afterSecondTap);
+        popup->PropSelectIdFunc(2, 2);
+        EXPECT_EQ(popup->SlotState[2], c.afterSecondTap);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(PropSlotsTest, ThePauseLayoutAddsAnAllCandiesSlotJudgedByItsCountThatCann
     Slots* pause = slots(true);
     EXPECT_EQ(pause->SlotProp[CommunalUseProp::AllCandiesSlot], 1);
     EXPECT_EQ(pause->SlotState[CommunalUseProp::AllCandiesSlot], S::SlotOwned);
-    EXPECT_EQ(pause->SlotState[0], S::SlotOwned) << "prop 1 is never in use for its slot";
+    EXPECT_EQ(pause->SlotState[1], S::SlotOwned) << "prop 1 is never in use for its slot";
     pause->PropSelectIdFunc(CommunalUseProp::AllCandiesSlot, 1);
     EXPECT_EQ(pause->SlotState[CommunalUseProp::AllCandiesSlot], S::SlotOwned);
     Slots* retry = slots(false);
@@ -100,8 +100,8 @@ TEST_F(PropSlotsTest, ApplyingUsesTheChosenPropsLeavesThoseInUseAndSwitchesTheRe
     GameInfoStateData.PropNum[5] = 1;
     GameInfoStateData.PropBoolUse[5] = true;
     Slots* popup = slots(true);
-    ASSERT_EQ(popup->SlotState[2], S::SlotInUse);
-    popup->PropSelectIdFunc(1, 2);
+    ASSERT_EQ(popup->SlotState[0], S::SlotInUse);
+    popup->PropSelectIdFunc(2, 2);
     popup->SetPlayGameProSave();
     EXPECT_TRUE(GameInfoStateData.PropBoolUse[2]);
     EXPECT_EQ(GameInfoStateData.PropNum[2], 2);
@@ -135,9 +135,9 @@ TEST_F(PropSlotsTest, TheRecommendationBadgeIsAVideoOnlyForAMissingPropWithVideo
         bool badge, video;
     } cases[] = {
         {"none", -1, 0, 0, false, false},
-        {"missing, videos left", 1, 0, 0, true, true},
-        {"missing, cap reached", 1, 0, 5, true, false},
-        {"owned", 1, 2, 0, true, false},
+        {"missing, videos left", 2, 0, 0, true, true},
+        {"missing, cap reached", 2, 0, 5, true, false},
+        {"owned", 2, 2, 0, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -245,9 +245,9 @@ TEST_F(RetryTest, TheBuyStaminaRestartAppliesTheRetryPopupsTickedProps) {
     GameInfoStateData.PropBoolUse[1] = GameInfoStateData.PropBoolUse[2] = true;
     GameInfoStateData.PropNum[1] = GameInfoStateData.PropNum[2] = 2;
     popup->CreatePropState(0, popup->Board, false);
-    ASSERT_EQ(popup->SlotProp[1], 2);
-    popup->PropSelectIdFunc(1, 2);
-    ASSERT_EQ(popup->SlotState[1], S::SlotChosen);
+    ASSERT_EQ(popup->SlotProp[2], 2);
+    popup->PropSelectIdFunc(2, 2);
+    ASSERT_EQ(popup->SlotState[2], S::SlotChosen);
     again(popup);
     h.advance(0.5);
     auto* buy = dynamic_cast<GameOverBuyVitLayer*>(h.scene()->getChildByTag(6));

@@ -21,7 +21,7 @@ using S = CommunalUseProp::SlotStateKind;
 using Handler = void (*)(engine::Widget*);
 
 constexpr int kDoubleMoney = 6;
-constexpr int kDoubleMoneySlot = 2;  // house 1 offers props 1, 5, 6
+constexpr int kDoubleMoneySlot = 1;  // house 1 offers props 1, 6, 5
 
 class PauseTest : public CustomerTest {
 protected:

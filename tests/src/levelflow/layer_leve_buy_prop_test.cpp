@@ -16,8 +16,8 @@ namespace {
 using L = LayerLevelInfo;
 using sbtest::LevelInfoFixture;
 
-constexpr int kProp = 2;  // house 0 offers props 1, 2 and 5; slot 1 holds 2
-constexpr int kSlot = 1;
+constexpr int kProp = 2;  // house 0 offers props 5, 1 and 2; slot 2 holds 2
+constexpr int kSlot = 2;
 
 class BuyPropTest : public LevelInfoFixture {
 protected:

@@ -278,50 +278,50 @@ TEST_F(LayerLevelInfoTest,
 }
 
 TEST_F(LayerLevelInfoTest, ASlotIsTakenAndReleasedAndAnEmptySlotIsBoughtAndTakenAtOnce) {
-    unlockProp(1, 2);  // house 0 offers props 1, 2 and 5
+    unlockProp(1, 2);  // house 0 offers props 5, 1 and 2
     unlockProp(2, 0);
     ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(popup->SlotState[0], L::SlotOwned);
-    EXPECT_EQ(popup->SlotState[1], L::SlotNoneOwned);
-    EXPECT_EQ(popup->SlotState[2], L::SlotLocked);
-    EXPECT_TRUE(popup->SlotNumBadges[0]->isVisible());
-    EXPECT_TRUE(popup->SlotAddBadges[1]->isVisible());
+    EXPECT_EQ(popup->SlotState[1], L::SlotOwned);
+    EXPECT_EQ(popup->SlotState[2], L::SlotNoneOwned);
+    EXPECT_EQ(popup->SlotState[0], L::SlotLocked);
+    EXPECT_TRUE(popup->SlotNumBadges[1]->isVisible());
+    EXPECT_TRUE(popup->SlotAddBadges[2]->isVisible());
 
-    popup->PropSelectIdFunc(0, 1);
-    EXPECT_EQ(popup->SlotState[0], L::SlotTaken);
-    EXPECT_TRUE(popup->SlotCheckSprites[0]->isVisible());
-    EXPECT_FALSE(popup->SlotNumBadges[0]->isVisible());
-    popup->PropSelectIdFunc(0, 1);
-    EXPECT_EQ(popup->SlotState[0], L::SlotOwned);
+    popup->PropSelectIdFunc(1, 1);
+    EXPECT_EQ(popup->SlotState[1], L::SlotTaken);
+    EXPECT_TRUE(popup->SlotCheckSprites[1]->isVisible());
+    EXPECT_FALSE(popup->SlotNumBadges[1]->isVisible());
+    popup->PropSelectIdFunc(1, 1);
+    EXPECT_EQ(popup->SlotState[1], L::SlotOwned);
 
-    popup->PropSelectIdFunc(2, 5);  // locked
-    EXPECT_EQ(popup->SlotState[2], L::SlotLocked);
+    popup->PropSelectIdFunc(0, 5);  // locked
+    EXPECT_EQ(popup->SlotState[0], L::SlotLocked);
     EXPECT_EQ(popup->GetBuyPropLayer(), nullptr);
 
-    popup->PropSelectIdFunc(1, 2);
+    popup->PropSelectIdFunc(2, 2);
     LayerLeveBuyProp* buy = popup->GetBuyPropLayer();
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->getParent(), popup);
     buy->PlayAdsVideoSucceed();
     EXPECT_EQ(GameInfoStateData.PropNum[2], 1);
-    EXPECT_EQ(popup->SlotState[1], L::SlotTaken);
-    EXPECT_EQ(popup->SlotCountLabels[1]->getString(), "1");
+    EXPECT_EQ(popup->SlotState[2], L::SlotTaken);
+    EXPECT_EQ(popup->SlotCountLabels[2]->getString(), "1");
     // The purchase popup has gone: the popup no longer reaches it.
     EXPECT_EQ(popup->GetBuyPropLayer(), nullptr);
 
-    popup->AddBuyPropNum(1, 2, 3);
+    popup->AddBuyPropNum(2, 2, 3);
     EXPECT_EQ(GameInfoStateData.PropNum[2], 4);
-    EXPECT_EQ(popup->SlotCountLabels[1]->getString(), "4");
+    EXPECT_EQ(popup->SlotCountLabels[2]->getString(), "4");
 }
 
 TEST_F(LayerLevelInfoTest, ASlotWithoutPiecesTurnsOwnedWhenTheShopAddsSome) {
     unlockProp(1, 0);
     ASSERT_NE(open(0), nullptr);
-    ASSERT_EQ(popup->SlotState[0], L::SlotNoneOwned);
+    ASSERT_EQ(popup->SlotState[1], L::SlotNoneOwned);
     GameInfoStateData.PropNum[1] = 3;
     popup->UpDataPropNumShow();
-    EXPECT_EQ(popup->SlotState[0], L::SlotOwned);
-    EXPECT_EQ(popup->SlotCountLabels[0]->getString(), "3");
+    EXPECT_EQ(popup->SlotState[1], L::SlotOwned);
+    EXPECT_EQ(popup->SlotCountLabels[1]->getString(), "3");
 }
 
 TEST_F(LayerLevelInfoTest, ASlotNamingNoPropOrAPropOfAnEarlierSlotStaysLockedAndSpendsNothing) {
@@ -424,8 +424,8 @@ TEST_F(LayerLevelInfoTest, StartingSpendsOnePieceOfEachTakenPropAndHandsTheStars
     ASSERT_NE(open(0), nullptr);
     popup->SelectLevel = 0;
     popup->CreateLevelInfoLayer();
-    popup->PropSelectIdFunc(0, 1);
-    popup->PropSelectIdFunc(2, 5);
+    popup->PropSelectIdFunc(1, 1);
+    popup->PropSelectIdFunc(0, 5);
     GameInfoStateData.PropBoolUse[2] = true;  // left from an earlier level
     const size_t before = h.scene()->getChildrenCount();
     popup->PlayGotoGame();

@@ -235,10 +235,9 @@ TEST_F(LayerLevelTeachTest, APropLessonPutsThePropInItsSlotAndStartsTheLevel) {
     h.advance(3.1);
     EXPECT_EQ(lesson->TeachStep, 104);
     ASSERT_NE(lesson->FingerNode, nullptr);
-    // The lesson's slot is the first; the sample house 0 offers prop 5 in
-    // its third, so the first slot is given prop 5 here.
+    // The lesson's slot is the first, where house 0 offers prop 5; two are
+    // held from here on.
     unlockProp(5, 2);
-    popup->SlotProp[0] = 5;
     popup->SlotState[0] = LayerLevelInfo::SlotOwned;
     tapRing(2);
     EXPECT_EQ(popup->SlotState[0], LayerLevelInfo::SlotTaken) << "the slot is ticked";
@@ -246,6 +245,57 @@ TEST_F(LayerLevelTeachTest, APropLessonPutsThePropInItsSlotAndStartsTheLevel) {
     tapRing(1);
     EXPECT_FALSE(pending(13));
     EXPECT_EQ(blanks, 1);
+}
+
+// Every prop lesson on the shipped tables, from the popup that starts it to
+// the level it starts: the slot it points at offers its prop (unlocked by
+// the lesson), the tap there ticks the prop when the player holds one or
+// offers to buy it, and the play tap ends the lesson. The party's lesson
+// gives one prop when none is held.
+TEST_F(LayerLevelTeachTest, EveryPropLessonPlaysToItsEndOnTheShippedTables) {
+    const struct {
+        int id;
+        bool party;
+        int house;  // the house at this index of map 0
+        int level;  // the level index open (a party: its current level)
+        int prop, slot;
+        int slotTapStep;
+    } lessons[] = {
+        {13, false, 0, 11, 5, 0, 104}, {17, false, 1, 19, 6, 1, 204}, {20, false, 2, 29, 7, 2, 304},
+        {26, false, 4, 9, 8, 0, 402},  {30, true, 0, 4, 9, 2, 504},
+    };
+    for (const auto& l : lessons) {
+        for (const int held : {0, 1}) {
+            SCOPED_TRACE("lesson " + std::to_string(l.id) + ", props held " + std::to_string(held));
+            fresh();
+            lessonDone(2);
+            GameInfoStateData.PropNum[l.prop] = held;
+            if (l.party) {
+                ASSERT_NE(openParty(0, l.level), nullptr);
+            } else {
+                starsUpTo(l.house, l.level, 1);
+                stars(l.house, l.level, 0);
+                ASSERT_NE(open(l.house), nullptr);
+            }
+            ASSERT_NE(lesson, nullptr);
+            ASSERT_EQ(lesson->TeachId, l.id);
+            h.advance(3.6 + (l.id == 13 || l.id == 17 ? 3.1 : 0));  // the introduction
+            ASSERT_EQ(lesson->TeachStep, l.slotTapStep);
+            EXPECT_EQ(popup->SlotProp[l.slot], l.prop) << "the slot pointed at offers the prop";
+            EXPECT_NE(popup->SlotState[l.slot], LayerLevelInfo::SlotLocked);
+            tapRing(2);
+            ASSERT_EQ(lesson->TeachStep, l.slotTapStep + 1);
+            if (held > 0 || l.party) {
+                EXPECT_EQ(popup->SlotState[l.slot], LayerLevelInfo::SlotTaken);
+            } else {
+                EXPECT_NE(popup->GetBuyPropLayer(), nullptr) << "the prop is offered to buy";
+            }
+            EXPECT_TRUE(pending(l.id));
+            tapRing(1);
+            EXPECT_FALSE(pending(l.id));
+            EXPECT_EQ(blanks, 1) << "the level starts";
+        }
+    }
 }
 
 TEST_F(LayerLevelTeachTest, TheBoxLessonsOpenTheBoxAndLeaveThePopupUsable) {

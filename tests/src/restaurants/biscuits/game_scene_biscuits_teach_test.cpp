@@ -19,7 +19,6 @@
 #include "tests/src/support/RestaurantLevelFixture.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/GameControlText.h"
-#include "toolkit/TimerKeys.h"
 
 namespace {
 
