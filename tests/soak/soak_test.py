@@ -149,21 +149,31 @@ class Generator(unittest.TestCase):
                     self.assertNotRegex(done.stdout + done.stderr, DRIVER.UNTAKEN_HOST_CALL)
 
     def test_aimed_taps_land_on_the_targets_and_an_opening_comes_first(self):
+        # The candy button opens the machine with its upgrade button.
+        follow = {(60.0, 590.0): [(551.0, 247.0)], (1220.0, 60.0): []}
         targets = [(551.0, 247.0), (60.0, 590.0), (1220.0, 60.0)]
         opening = [(2.0, "host DownSaveDataJava text \"<map></map>\"")]
-        on_target = taps = 0
+        on_target = taps = followed = 0
+
+        def at(p, x, y):
+            return abs(x - p[0]) <= 2 and abs(y - p[1]) <= 2
+
         for seed in range(6):
-            text = soakgen.generate(seed, (1280, 720), 600, methods(), keys(), (), targets,
+            text = soakgen.generate(seed, (1280, 720), 600, methods(), keys(), (), follow,
                                     opening)
             evs = events(text)
             self.assertEqual(evs[0][:2], (2.0, "host"))
             self.assertFalse([e for e in evs[1:] if e[0] < 8.0], "events before the restart")
-            for _, verb, rest in evs:
+            candy = -10.0
+            for when, verb, rest in evs:
                 if verb == "tap":
                     taps += 1
                     x, y = map(float, rest)
-                    on_target += any(abs(x - tx) <= 2 and abs(y - ty) <= 2 for tx, ty in targets)
+                    on_target += any(at(p, x, y) for p in targets)
+                    followed += at(targets[0], x, y) and 1 <= when - candy <= 2.5
+                    candy = when if at(targets[1], x, y) else candy
         self.assertGreater(on_target / taps, 0.25)
+        self.assertGreater(followed, 10)
         plain = [e for e in events(scripts([3])[0]) if e[1] == "tap"]
         self.assertFalse([e for e in plain if (float(e[2][0]), float(e[2][1])) in targets])
 
@@ -286,8 +296,9 @@ class Driver(unittest.TestCase):
     def test_the_first_seed_is_new_each_soak_and_can_be_pinned(self):
         def first(*args, env=None):
             done = subprocess.run([sys.executable, str(SOAK), "run", "--binary", str(self.fake),
-                                   "--seeds", "1", "--seconds", "5", "--timeout", "1", "--out",
-                                   str(self.dir / "out"), *args],
+                                   "--seeds", "1", "--seconds", "5", "--timeout", "1",
+                                   "--cases", str(self.dir), "--out", str(self.dir / "out"),
+                                   *args],
                                   capture_output=True, text=True, env=env)
             seed = int(re.search(r"^soak: first seed (\d+)", done.stdout, re.M).group(1))
             self.assertIn(f"--first-seed {seed}", done.stdout)
