@@ -10,6 +10,7 @@ import argparse
 import functools
 import importlib.machinery
 import importlib.util
+import os
 import pathlib
 import re
 import subprocess
@@ -130,17 +131,52 @@ class Generator(unittest.TestCase):
     def test_the_program_accepts_every_script_with_its_options(self):
         frames = [soakgen.parse_frame(f) for f in DRIVER.FRAMES.split(",")]
         clock = DRIVER.takes_clock_options(BINARY)
+        saves = DRIVER.progressed_saves()
+        self.assertGreaterEqual(len(saves), 10)  # most kept cases import a played save
+        plans = [DRIVER.case_plan(seed, frames, 600, clock, saves) for seed in range(1, 201)]
+        self.assertTrue(0.4 < sum(p.save is not None for p in plans) / len(plans) < 0.8)
         with tempfile.TemporaryDirectory() as work:
             for seed in range(1, 9):
-                plan = DRIVER.case_plan(seed, frames, 600, clock)
+                plan = plans[seed - 1]
                 case = pathlib.Path(work) / str(seed)
-                for path in DRIVER.write_case(case, seed, plan, methods(), keys()):
+                for path in DRIVER.write_case(case, seed, plan, methods(), keys(), saves):
+                    if plan.save is not None and path.name == "run-0.txt":
+                        self.assertIn(saves[plan.save][2], path.read_text())
                     args = DRIVER.script_args(path.read_text())
                     done = subprocess.run([str(BINARY), *args, "--seconds", "0", "--save",
                                            f"{work}/save", "--script", str(path)],
                                           capture_output=True, text=True)
                     self.assertEqual(done.returncode, 0, done.stderr[-2000:])
                     self.assertNotRegex(done.stdout + done.stderr, DRIVER.UNTAKEN_HOST_CALL)
+
+    def test_aimed_taps_land_on_the_targets_and_an_opening_comes_first(self):
+        # The candy button opens the machine with its upgrade button.
+        follow = {(60.0, 590.0): [(551.0, 247.0)], (1220.0, 60.0): []}
+        targets = [(551.0, 247.0), (60.0, 590.0), (1220.0, 60.0)]
+        opening = [(2.0, "host DownSaveDataJava text \"<map></map>\"")]
+        on_target = taps = followed = 0
+
+        def at(p, x, y):
+            return abs(x - p[0]) <= 2 and abs(y - p[1]) <= 2
+
+        for seed in range(6):
+            text = soakgen.generate(seed, (1280, 720), 600, methods(), keys(), (), follow,
+                                    opening)
+            evs = events(text)
+            self.assertEqual(evs[0][:2], (2.0, "host"))
+            self.assertFalse([e for e in evs[1:] if e[0] < 8.0], "events before the restart")
+            candy = -10.0
+            for when, verb, rest in evs:
+                if verb == "tap":
+                    taps += 1
+                    x, y = map(float, rest)
+                    on_target += any(at(p, x, y) for p in targets)
+                    followed += at(targets[0], x, y) and 1 <= when - candy <= 2.5
+                    candy = when if at(targets[1], x, y) else candy
+        self.assertGreater(on_target / taps, 0.25)
+        self.assertGreater(followed, 10)
+        plain = [e for e in events(scripts([3])[0]) if e[1] == "tap"]
+        self.assertFalse([e for e in plain if (float(e[2][0]), float(e[2][1])) in targets])
 
     def test_saved_keys_come_from_the_source(self):
         keys = soakgen.saved_keys_from_source()
@@ -151,10 +187,12 @@ class Generator(unittest.TestCase):
 
 # A stand-in for the program: two host methods; a script calling Boom gets a
 # sanitizer-style report (and status 0, as a recovering sanitizer would give),
-# one calling Hang never ends.
+# one calling Hang never ends. Every run shows the scene FakeMap, ends on a
+# tree holding a FakePopup with one button, and saves Fake_Level 5; a script
+# saying "# missing art" is told of a sprite frame the pack lacks.
 FAKE_PROGRAM = textwrap.dedent("""\
     #!/usr/bin/env python3
-    import sys, time
+    import os, sys, time
     args = sys.argv[1:]
     if args == ["--host-methods"]:
         print("Boom\\nHang\\nFine int")
@@ -162,10 +200,21 @@ FAKE_PROGRAM = textwrap.dedent("""\
     if args == ["--help"]:
         sys.exit(0)
     script = open(args[args.index("--script") + 1]).read()
+    save = args[args.index("--save") + 1]
+    os.makedirs(save, exist_ok=True)
+    with open(os.path.join(save, "saucebridge_preferences.xml"), "w") as f:
+        f.write('<map><int name="Fake_Level" value="5" /></map>')
+    print("0.000 scene FakeMap")
     if "host Boom" in script:
         print("x.cpp:1:2: runtime error: boom", file=sys.stderr)
     if "host Hang" in script:
         time.sleep(60)
+    if "# missing art" in script:
+        print("[W] sprite: no sprite frame named Fake/Plank.png", file=sys.stderr)
+    print("Scene tag=-1 z=0 pos=(0.0,0.0) scale=(1.00,1.00) op=255")
+    print("  FakePopup tag=-1 z=0 pos=(0.0,0.0) scale=(1.00,1.00) op=255")
+    print("    Button tag=-1 z=0 pos=(100.0,200.0) scale=(1.00,1.00) op=255 normal b.png")
+    print("      Sprite tag=-1 z=-1 pos=(20.0,10.0) scale=(1.00,1.00) op=255 b.png")
     """)
 
 
@@ -208,6 +257,59 @@ class Driver(unittest.TestCase):
                                         "1.000 host Fine int 3\n")
         done = self.soak("replay", "--binary", str(self.fake), str(case))
         self.assertEqual(done.returncode, 0, done.stdout)
+
+    def case(self, *lines):
+        case = self.dir / "case"
+        case.mkdir(exist_ok=True)
+        (case / "run-0.txt").write_text("\n".join(["# args: --frame 1280x720 --seconds 5",
+                                                   *lines, "1.000 host Fine int 3", ""]))
+        return case
+
+    def test_a_replay_fails_when_its_run_does_not_reach_what_it_expects(self):
+        cases = [
+            (["# expect: scene FakeMap", "# expect: node FakePopup",
+              "# expect: saved Fake_Level 5"], None),
+            (["# expect: scene GameScene"], "expected scene GameScene never shown"),
+            (["# expect: node MapCandiesLayer"], "expected MapCandiesLayer not in the tree"),
+            (["# expect: saved Fake_Level 6"], "expected saved Fake_Level 6, the save holds 5"),
+            (["# expect: saved Game_Scene_Gems_Value 150"], "the save holds nothing"),
+        ]
+        for lines, failure in cases:
+            with self.subTest(lines=lines):
+                done = self.soak("replay", "--binary", str(self.fake), str(self.case(*lines)))
+                self.assertEqual(done.returncode, 1 if failure else 0, done.stdout)
+                if failure:
+                    self.assertIn(failure, done.stdout)
+        for bad in ("# expect: saved Fake_Level", "# expect: scene", "# expect: popup X"):
+            with self.assertRaises(ValueError, msg=bad):
+                DRIVER.soakexpect.expectations(bad + "\n")
+
+    def test_missing_art_fails_a_soak_run_and_is_listed_by_a_replay(self):
+        case = self.case("# missing art")
+        done = self.soak("replay", "--binary", str(self.fake), str(case))
+        self.assertEqual(done.returncode, 0, done.stdout)
+        self.assertIn("1 missing sprite frames or files: Fake/Plank.png", done.stdout)
+        run = DRIVER.Run(case / "run-0.txt", ["--seconds", "5"])
+        run.play(self.fake, self.dir / "save", 10)
+        self.assertIn("missing sprite frames or files: Fake/Plank.png", run.failure or "")
+        self.assertEqual(run.buttons((1280, 720)), [(100.0, 200.0)])
+
+    def test_the_first_seed_is_new_each_soak_and_can_be_pinned(self):
+        def first(*args, env=None):
+            done = subprocess.run([sys.executable, str(SOAK), "run", "--binary", str(self.fake),
+                                   "--seeds", "1", "--seconds", "5", "--timeout", "1",
+                                   "--cases", str(self.dir), "--out", str(self.dir / "out"),
+                                   *args],
+                                  capture_output=True, text=True, env=env)
+            seed = int(re.search(r"^soak: first seed (\d+)", done.stdout, re.M).group(1))
+            self.assertIn(f"--first-seed {seed}", done.stdout)
+            self.assertIn(f"soak: 1 seeds from {seed} ", done.stdout)
+            return seed
+        self.assertEqual(len({first() for _ in range(3)}), 3)
+        self.assertEqual(first("--first-seed", "77"), 77)
+        env = dict(os.environ, SB_SOAK_FIRST_SEED="4242")
+        self.assertEqual(first(env=env), 4242)
+        self.assertEqual(first("--first-seed", "5", env=env), 5)
 
     def test_a_kept_script_sets_only_the_run_options(self):
         driver = DRIVER

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """tools/check-layers on the tree as it is, and on copies of its layer
 files with planted includes: an upward include (quoted or in angle
-brackets), a sideways one between two restaurants, an allow-list line without a reason and one that no longer
-matches."""
+brackets), a sideways one between two restaurants, an allow-list line
+without a reason and one that no longer matches."""
 import os
 import shutil
 import subprocess

@@ -146,7 +146,11 @@ class Script:
 class Generator:
     def __init__(self, seed, frame, seconds, methods, keys, targets=(), start=None):
         self.rng = random.Random(seed)
-        self.targets = list(targets)  # live buttons' middles, design points
+        # Live buttons' middles (design points), each with the buttons a tap
+        # on it shows, if known: {button: [buttons]} or a plain list.
+        follow = targets if isinstance(targets, dict) else {t: [] for t in targets}
+        self.follow = {k: v for k, v in follow.items() if v}
+        self.targets = list(dict.fromkeys([*follow, *(p for v in follow.values() for p in v)]))
         self.start = start
         self.area = touch_area(frame)
         self.seconds = seconds
@@ -282,11 +286,14 @@ class Generator:
 
     def aimed_tap(self, t):
         """A tap on a button a dump showed live, a point or two off its
-        middle; now and then a second one soon after, on what it opened."""
-        for _ in range(2 if self.rng.random() < 0.3 else 1):
-            target = self.rng.choice(self.targets)
+        middle; when the survey knows what it opens, mostly a tap on one of
+        those soon after."""
+        target = self.rng.choice(self.targets)
+        self.script.add(t, f"tap {self.xy(self.near(target, 2))}")
+        while target in self.follow and self.rng.random() < 0.7:
+            t += self.rng.uniform(1.0, 2.5)
+            target = self.rng.choice(self.follow[target])
             self.script.add(t, f"tap {self.xy(self.near(target, 2))}")
-            t += self.rng.uniform(0.6, 2.5)
         return t
 
     def tap_burst(self, t):
