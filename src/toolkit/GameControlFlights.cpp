@@ -37,7 +37,7 @@ MapStatusBarLayer* barOf(SceneLevelMap* map) {
 // the bar without one.
 Flight toBar(SceneLevelMap* map, const std::string& frame, engine::Vec2 start, engine::Vec2 target,
              engine::Node* MapStatusBarLayer::*aim) {
-    engine::Node* layer = map ? map->EffectLayer : nullptr;
+    engine::Node* layer = map ? map->FlyLogoLayer : nullptr;
     MapStatusBarLayer* bar = barOf(map);
     if (layer && bar) {
         engine::Node* icon = aim ? bar->*aim : nullptr;
