@@ -14,6 +14,7 @@
 #include "engine/base/Types.h"
 #include "restaurants/cake/CakeLayout.h"
 #include "restaurants/cake/TeachSceneCake.h"
+#include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationScene.h"
 
@@ -83,36 +84,19 @@ public:
 };
 
 // A set of up to three plates of one kind.
-class CakeGoodsPlate : public StationLayer, public CakeData {
+class CakeGoodsPlate : public PlateStation, public CakeData {
 public:
-    static constexpr int kPlatePlaces = 3;  // base, topping A, topping B
-
     const char* typeName() const override { return "CakeGoodsPlate"; }
 
     // Puts the food on the first plate that takes it.
     bool AddPlateFoodFunc(int food);
     void FirstPlateShake();
-    // True when no plate holds a base.
-    bool IfPlateMainFoodExist() const;
-    // The plate under the point takes the pressed look: its press flag, -1.
-    int ClickBreakPlateID(engine::Vec2 point);
     int ClickGetFoodIDPeople(int plate) const;
     void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
     // The served copy of the plate's dish: the food, not the plate.
     engine::Sprite* CreateFoodLogoId(int plate) const;
-    void ClickDeleteFoodPlate(engine::Vec2 point);
-    void TouchEndPlateRunAct(engine::Vec2 point, int plate);
-    // The plate's pieces removed, its places empty and its count 0.
-    void EmptyPlate(int plate);
-    int FailureSlot(int plate) const { return Look->failureBase + plate; }
 
     const cake::PlateLook* Look = nullptr;
-    engine::Sprite* Plate[cake::kSlots] = {};
-    engine::Sprite* PlateHit[cake::kSlots] = {};
-    engine::Sprite* PieceSprite[cake::kSlots][kPlatePlaces] = {};
-    int PlateFood[cake::kSlots][kPlatePlaces];
-    int DishId[cake::kSlots];
-    int TrashClickCount[cake::kSlots] = {};
 
 protected:
     bool InitPlates(GameSceneCake* scene, const cake::PlateLook& look);
@@ -121,7 +105,6 @@ protected:
 private:
     int placeOf(int food) const;
     int dishOf(int plate) const;
-    int plateAt(engine::Vec2 point, bool filled) const;
     void addPiece(int plate, int place, const std::string& frame, int food, int z);
     void rebuildCombined(int plate);
 };

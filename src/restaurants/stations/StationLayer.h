@@ -67,6 +67,10 @@ protected:
     static bool Hits(engine::Node* hit, engine::Vec2 point);
     // Runs `call` on `node` after `seconds`.
     static void After(engine::Node* node, float seconds, std::function<void()> call);
+    // The hint bounce of `node` at `at` with the sound `effect`, unless one
+    // runs; `running` is down again when the bounce has ended.
+    void PlayHintBounce(engine::Node* node, engine::Vec2 at, bool& running, int effect);
+    static constexpr float kHintSeconds = 0.45f;
 };
 
 class CookingStation : public StationLayer {

@@ -11,6 +11,7 @@
 
 #include "data/WaffleData.h"
 #include "engine/base/Types.h"
+#include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationScene.h"
 #include "restaurants/waffle/GameSceneWaffleTeach.h"
@@ -75,33 +76,17 @@ public:
 };
 
 // A set of up to three plates of one kind.
-class WaffleGoodsPlate : public StationLayer, public WaffleData {
+class WaffleGoodsPlate : public PlateStation, public WaffleData {
 public:
     const char* typeName() const override { return "WaffleGoodsPlate"; }
 
     // Puts the piece at the place of the first plate that takes it.
     bool AddPlateFoodFunc(int place, int piece);
     void FirstPlateShake();
-    // True when no plate holds a waffle.
-    bool IfPlateMainFoodExist() const;
-    // The plate under the point takes the pressed look: its press flag, -1.
-    int ClickBreakPlateID(engine::Vec2 point);
     int ClickGetFoodIDPeople(int plate) const;
     void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
-    void ClickDeleteFoodPlate(engine::Vec2 point);
-    void TouchEndPlateRunAct(engine::Vec2 point, int plate);
-    // The plate's pieces removed, its content empty and its count 0.
-    void EmptyPlate(int plate);
-    // The number the level's failure tutorial knows a plate's trash by.
-    int FailureSlot(int plate) const { return Look->failureBase + plate; }
 
     const waffle::PlateLook* Look = nullptr;
-    engine::Sprite* Plate[waffle::kSlots] = {};
-    engine::Sprite* PlateHit[waffle::kSlots] = {};
-    engine::Sprite* PieceSprite[waffle::kSlots][3] = {};
-    int Content[waffle::kSlots][3];
-    int DishId[waffle::kSlots];
-    int TrashClickCount[waffle::kSlots] = {};
 
 protected:
     bool InitPlates(GameSceneWaffle* scene, const waffle::PlateLook& look);
@@ -110,7 +95,6 @@ protected:
 private:
     bool takes(int plate, int place, int piece) const;
     int dishOf(int plate) const;
-    int plateAt(engine::Vec2 point, bool filled) const;
 };
 
 class WaffleGoodsYuanPlate : public WaffleGoodsPlate {

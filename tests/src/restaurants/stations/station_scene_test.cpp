@@ -56,7 +56,7 @@ TEST_F(StationSceneTest, AHeldElementIgnoresASecondTouchWhichGoesOnToTheNextElem
     EXPECT_TRUE(w->BoolGoodsTouch[kFlagRoundPlate]);
     EXPECT_EQ(w->YuanPlate->TrashClickCount[0], 1);
     down(w->YuanPlate->PlateHit[0], 1);
-    EXPECT_EQ(w->YuanPlate->Content[0][0], -1);
+    EXPECT_EQ(w->YuanPlate->PlateFood[0][0], -1);
 }
 
 TEST_F(StationSceneTest, LiftingOneFingerReleasesEveryPressedElement) {
@@ -204,7 +204,7 @@ TEST_F(StationSceneTest, AWantedDishIsServedWithAFlyingCopyRemovedAfterItLanded)
         EXPECT_FALSE(w->Drinks->Full[0]);
         EXPECT_EQ(AchievementData.HouseAchiPlan[1][kAchievementPlates], plan);
     } else {
-        EXPECT_EQ(plates->Content[0][0], -1);
+        EXPECT_EQ(plates->PlateFood[0][0], -1);
         EXPECT_EQ(AchievementData.HouseAchiPlan[1][kAchievementPlates], plan + 1);
     }
     h.advance(0.85);
