@@ -34,6 +34,7 @@ public:
     int ClickOvenFood(engine::Vec2 point, int kind, bool act);
     void ClickDeleteOvenFood(engine::Vec2 point);
     void ReleasePile();
+    void ReleasePress(int /*index*/, engine::Vec2 /*point*/) override { ReleasePile(); }
     int FailureSlot(int slot) const override { return Look->failureBase + slot; }
     // The cake oven's lid of a slot to its open or closed place and look.
     void SetOvenTopPostBoolOpen(int slot, bool open);
@@ -139,6 +140,8 @@ public:
     void RunFoodPileShake(int food);
     void HintFoodLackAct(int food);
     void SetGoodsGray(int food);
+    // The release table's run of piles starts at food 1.
+    void ReleasePress(int index, engine::Vec2) override { SetGoodsGray(index + 1); }
     static int PileOf(int food);
 
     engine::Sprite* Pile[cake::kPiles] = {};
@@ -163,6 +166,7 @@ public:
     void CreatePeopleMoveFood(int cup, engine::Vec2 target);
     engine::Sprite* CreateFoodLogoId() const;
     void TouchEndGoodsRunAct(engine::Vec2 point, int cup);
+    void ReleasePress(int cup, engine::Vec2 point) override { TouchEndGoodsRunAct(point, cup); }
 
     int MachineState = -1;
     engine::Sprite* Machine = nullptr;
@@ -185,6 +189,8 @@ public:
 
     bool ClickFlourPile(engine::Vec2 point, bool act);
     void ReleaseMachine();
+    // Index 0 is the machine; its places follow kFlagDessertPlace.
+    void ReleasePress(int index, engine::Vec2 point) override;
     void CreateOvenFood();
     void CreateFoodProBarEnd();
     // The press flag of the place under the point, empty or not; -1.
@@ -213,11 +219,6 @@ public:
     using StationScene::init;
     virtual bool init(GameScene* scene);
     const char* typeName() const override { return "GameSceneCake"; }
-
-    // A prop switched on in the pause popup; only the fryer prop acts.
-    void PauseUsePropAct(int prop);
-    // A rescue prop for failure kind 1 or 2; other kinds are ignored.
-    void OverUsePropId(int kind);
 
     void ReadMenuFoodsPriceInit();
     void CreateGameTeach();
@@ -248,7 +249,8 @@ public:
 
 protected:
     void WalkTouches(const std::vector<engine::Vec2>& points) override;
-    void ReleasePressed(int flag, engine::Vec2 point) override;
+    std::vector<ReleaseRow> ReleaseRows() const override;
+    std::vector<CookingStation*> CookingStations() const override;
     StationTeach* Teach() const override;
 
 private:

@@ -22,6 +22,7 @@ public:
     // One trash tap on the filled plate under the point.
     void ClickDeleteFoodPlate(engine::Vec2 point);
     void TouchEndPlateRunAct(engine::Vec2 point, int plate);
+    void ReleasePress(int plate, engine::Vec2 point) override { TouchEndPlateRunAct(point, plate); }
     // The plate's pieces removed, its places empty and its count 0.
     void EmptyPlate(int plate);
     // The number the level's failure tutorial knows a plate's trash by.

@@ -44,6 +44,10 @@ public:
 
     const char* typeName() const override { return "StationLayer"; }
 
+    // The release of the station's pressed element `index` (the flag less
+    // the first flag of its run in the scene's release table).
+    virtual void ReleasePress(int /*index*/, engine::Vec2 /*point*/) {}
+
     StationScene* Owner = nullptr;
     // The record's knobs at its saved level: Num clamped to 0..3, the
     // seconds not below 0.

@@ -33,6 +33,7 @@ public:
     int ClickOvenFood(engine::Vec2 point, int kind, bool act);
     void ClickDeleteOvenFood(engine::Vec2 point);
     void ReleasePile();
+    void ReleasePress(int /*index*/, engine::Vec2 /*point*/) override { ReleasePile(); }
     int FailureSlot(int slot) const override { return Look->failureBase + slot; }
 
     const waffle::IronLook* Look = nullptr;
@@ -124,6 +125,7 @@ public:
     // The pile under the point: its press flag (-1); with act it greys.
     int ClickSideOrder(engine::Vec2 point, bool act);
     void ReleasePile(int pile);
+    void ReleasePress(int pile, engine::Vec2) override { ReleasePile(pile); }
     void RunFoodPileShake(int pile);
     void HintFoodLackAct(int pile);
 
@@ -145,6 +147,7 @@ public:
     int ClickGetFoodIDPeople(int cup) const;
     void CreatePeopleMoveFood(int cup, engine::Vec2 target);
     void TouchEndDrinksRunAct(engine::Vec2 point, int cup);
+    void ReleasePress(int cup, engine::Vec2 point) override { TouchEndDrinksRunAct(point, cup); }
     void AutoDrinksTime(int cup);
     void CrateDrinksAct(int cup);
     void DrinksTimeEnd(int cup);
@@ -170,11 +173,6 @@ public:
     using StationScene::init;
     virtual bool init(GameScene* scene);
     const char* typeName() const override { return "GameSceneWaffle"; }
-
-    // A prop switched on in the pause popup; only the fryer prop acts.
-    void PauseUsePropAct(int prop);
-    // A rescue prop for failure kind 1 or 2; other kinds are ignored.
-    void OverUsePropId(int kind);
 
     void ReadMenuFoodsPriceInit();
     void CreateGameTeach();
@@ -203,7 +201,8 @@ public:
 
 protected:
     void WalkTouches(const std::vector<engine::Vec2>& points) override;
-    void ReleasePressed(int flag, engine::Vec2 point) override;
+    std::vector<ReleaseRow> ReleaseRows() const override;
+    std::vector<CookingStation*> CookingStations() const override;
     StationTeach* Teach() const override { return TeachNode; }
 
 private:
