@@ -153,7 +153,7 @@ protected:
 
 private:
     void after(engine::Node* node, float seconds, std::function<void()> call);
-    engine::EventListenerTouchAllAtOnce* TouchesListener = nullptr;
+    engine::EventListenerTouchAllAtOnce* TouchListener = nullptr;
 };
 
 // The creation of a kitchen house's scene `house`: the layer, the owner and
