@@ -139,12 +139,12 @@ TEST_F(StationSceneTest, AThrownWaffleAnimatesTheCanAThirdOfASecondLater) {
     h.advance(0.1);
     h.tap(centre(w->YuanOven->SlotHit[0]));
     EXPECT_EQ(w->YuanOven->SlotState[0], FoodNull);
-    EXPECT_TRUE(w->BoolTrashAct);
+    EXPECT_TRUE(w->BoolTrashActRun);
     h.advance(0.3);
     EXPECT_EQ(effectPlays("Trash"), trashSounds);
     h.advance(0.1);
     EXPECT_EQ(effectPlays("Trash"), trashSounds + 1);
-    EXPECT_FALSE(w->BoolTrashAct);
+    EXPECT_FALSE(w->BoolTrashActRun);
 }
 
 TEST_F(StationSceneTest, ALevelForbiddingTrashRaisesTheFailureFlowAndTheWaffleGoesAllTheSame) {
@@ -158,7 +158,7 @@ TEST_F(StationSceneTest, ALevelForbiddingTrashRaisesTheFailureFlowAndTheWaffleGo
     h.tap(centre(w->YuanOven->SlotHit[0]));
     EXPECT_EQ(w->YuanOven->SlotState[0], FoodNull);
     EXPECT_FALSE(GameScaneData.BoolPropNeedOpen);  // the offer was taken up
-    EXPECT_FALSE(w->BoolTrashAct);
+    EXPECT_FALSE(w->BoolTrashActRun);
     h.advance(0.5);
     EXPECT_EQ(effectPlays("Trash"), trashSounds);
 }
