@@ -24,7 +24,7 @@ int KeepKitchenBusy(GameSceneWaffle* w) {
     for (WaffleGoodsPlate* plates : {static_cast<WaffleGoodsPlate*>(w->YuanPlate),
                                      static_cast<WaffleGoodsPlate*>(w->FangPlate)}) {
         for (int p = 0; p < plates->Num; ++p) {
-            if (plates->Content[p][0] != -1) continue;
+            if (plates->PlateFood[p][0] != -1) continue;
             plates->AddPlateFoodFunc(0, plates->Look->waffle);
             plates->AddPlateFoodFunc(1, plates->Look->toppings[0]);
             plates->AddPlateFoodFunc(2, plates->Look->toppings[1]);

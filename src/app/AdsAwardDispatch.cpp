@@ -45,8 +45,8 @@ engine::Node* roulette(int) {
 }
 
 int freeAwardKind() {
-    return MapAdsAwardLayer::AdsAwardKind == MapAdsAwardLayer::AdsAwardGems ? kFreeGemsKind
-                                                                            : kFreeMoneyKind;
+    return MapAdsAwardLayer::ShopPinMoneyData == MapAdsAwardLayer::AdsAwardGems ? kFreeGemsKind
+                                                                                : kFreeMoneyKind;
 }
 
 template <typename T, void (T::*Grant)()>

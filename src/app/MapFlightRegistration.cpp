@@ -19,7 +19,7 @@ engine::Node* aimOf(MapStatusBarLayer* bar, MapCounter counter) {
 
 MapFlightPlaces placesOf(SceneLevelMap* map, MapCounter counter) {
     if (!map) return {};
-    return {map, map->EffectLayer, map->MapStatusBar, aimOf(map->MapStatusBar, counter)};
+    return {map, map->FlyLogoLayer, map->MapStatusBar, aimOf(map->MapStatusBar, counter)};
 }
 
 // The bar the map has at the moment an icon lands.

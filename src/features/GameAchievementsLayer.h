@@ -18,6 +18,8 @@ class Label;
 class Node;
 class ScrollView;
 class Sprite;
+class Widget;
+enum class TouchEventType;
 }  // namespace engine
 
 class SceneLevelMap;
@@ -61,6 +63,11 @@ public:
     // The achievements of a page.
     int PageCount(int page) const;
 
+    // The claim button's touch: the face pressed and released, and on release
+    // the claim.
+    void SelectGetAwardButton(engine::Widget* sender, engine::TouchEventType type,
+                              engine::Sprite* face, engine::Node* caption, int page, int id);
+    static void SetButtonChangeTexture(engine::Sprite* face, bool released);
     void GetAwardButton(int page, int id);
     void ClearButtonFunc();
     // Closes at once, without the animation.
@@ -101,11 +108,11 @@ private:
     };
 
     int houseOf(int page) const { return AchiFirstHouseId + page; }
-    void createRibbon(int page, int id, int tier, bool animate);
-    void createMedal(engine::Node* node, int tier, bool animate);
-    void createInfo(int page, int id, int tier);
-    void createProgress(int page, int id);
-    void createAwardState(int page, int id, int tier, bool animate);
+    void CreateRibbonNode(int page, int id, int tier, bool animate);
+    void CreateAchiMedal(engine::Node* node, int tier, bool animate);
+    void CreateAchiInfo(int page, int id, int tier);
+    void CreateAchiProPlan(int page, int id);
+    void CreateAwardState(int page, int id, int tier, bool animate);
     void showFlyer(engine::Node* node, int gems);
     bool validSlot(int page, int id) const;
 

@@ -195,7 +195,7 @@ void GameShopLayer::buildCard(int slot) {
             case engine::TouchEventType::Ended: break;
         }
         picture->runAction(McAnimation::getBtnUpSeq(1));
-        SelectBuyPropLogo(slot, prop);
+        SelectBuyPropLogoButton(slot, prop);
     });
 }
 
@@ -240,7 +240,7 @@ bool GameShopLayer::SelectBuyPropTag(int slot, int prop) {
     return false;
 }
 
-void GameShopLayer::SelectBuyPropLogo(int slot, int prop) {
+void GameShopLayer::SelectBuyPropLogoButton(int slot, int prop) {
     LayerLeveBuyProp* confirm = LayerLeveBuyProp::create();
     if (!confirm) return;
     addChild(confirm, 2);

@@ -54,7 +54,7 @@ public:
     // them the rising hint shows. True when a pack was bought.
     bool SelectBuyPropTag(int slot, int prop);
     // The picture's release: the confirmation opens over the shop.
-    void SelectBuyPropLogo(int slot, int prop);
+    void SelectBuyPropLogoButton(int slot, int prop);
     // A confirmed purchase of one pack; refused (logged) when the gems no
     // longer cover it.
     bool BuyPropSucceed(int slot, int prop);

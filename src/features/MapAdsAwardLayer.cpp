@@ -45,7 +45,8 @@ int dayCount(int kind) {
 
 }  // namespace
 
-MapAdsAwardLayer::AdsAwardKindType MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardGems;
+MapAdsAwardLayer::AdsAwardKindType MapAdsAwardLayer::ShopPinMoneyData =
+    MapAdsAwardLayer::AdsAwardGems;
 
 MapAdsAwardLayer* MapAdsAwardLayer::create() {
     return engine::createObject<MapAdsAwardLayer>();
@@ -61,14 +62,15 @@ bool MapAdsAwardLayer::init() {
 void MapAdsAwardLayer::CreateAdsLayer(SceneLevelMap* map) {
     BoolAwardReady = false;
     MapBtnBoolClear.GameOverNum = 0;
-    AdsAwardKind = dayCount(kCoinsDayKind) < dayCount(kGemsDayKind) ? AdsAwardMoney : AdsAwardGems;
+    ShopPinMoneyData =
+        dayCount(kCoinsDayKind) < dayCount(kGemsDayKind) ? AdsAwardMoney : AdsAwardGems;
     LevelMap = map;
     CreateShadowLayer(this, true);
     buildBoard();
 }
 
 void MapAdsAwardLayer::buildBoard() {
-    const bool gems = AdsAwardKind == AdsAwardGems;
+    const bool gems = ShopPinMoneyData == AdsAwardGems;
     Board = GC::CreateSprite("GameUI/AdsShow/Ads_Node.png", this, 1,
                              {VisibleSize.width / 2, kBoardY}, 1, kCentre);
     const engine::Size size = Board->getContentSize();
@@ -115,7 +117,7 @@ void MapAdsAwardLayer::PlayAdsVideoSucceed() {
 }
 
 void MapAdsAwardLayer::buildLight() {
-    const bool gems = AdsAwardKind == AdsAwardGems;
+    const bool gems = ShopPinMoneyData == AdsAwardGems;
     Light = GC::CreateSprite("GameUI/Party/LightNode.png", this, 2,
                              {VisibleSize.width / 2, kLightY}, 1, kCentre);
     const engine::Size size = Light->getContentSize();
@@ -159,7 +161,7 @@ bool MapAdsAwardLayer::onTouchBegan(engine::Touch*, engine::Event*) {
     MapStatusBarLayer* bar = LevelMap ? LevelMap->MapStatusBar : nullptr;
     if (!bar) {
         engine::log("MapAdsAwardLayer: no status bar to collect the reward into");
-    } else if (AdsAwardKind == AdsAwardGems) {
+    } else if (ShopPinMoneyData == AdsAwardGems) {
         bar->UpDataGemsLabelLight(kGems);
     } else {
         bar->UpDataMoneyLabelLight(kCoins);

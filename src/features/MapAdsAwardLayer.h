@@ -20,7 +20,7 @@ public:
         AdsAwardMoney = 4,  // 600 coins
     };
     // What the popup offers; set each time one is built.
-    static AdsAwardKindType AdsAwardKind;
+    static AdsAwardKindType ShopPinMoneyData;
     static constexpr int kAwardId = 7;
     static constexpr int kGems = 5;
     static constexpr int kCoins = 600;

@@ -168,7 +168,7 @@ void MapClothingLayer::UpHeroClothButton(bool special, int outfit, int listIndex
 void MapClothingLayer::equipShown() {
     WornListIndex = Shown.listIndex;
     GlobalDataSave::ConstSetClothEuip(Shown.special, Shown.hero, Shown.outfit);
-    showEquippedText();
+    ShowEquippedText();
 }
 
 void MapClothingLayer::ClothEuipButton() {

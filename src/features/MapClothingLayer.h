@@ -174,7 +174,7 @@ private:
     void buildClothList();
     void showFigure(bool arrive);
     void fillButtonArea();
-    void showEquippedText();
+    void ShowEquippedText();
     void equipShown();
     engine::Vec2 boardPoint(float dx, float y) const;
     int mapId() const;

@@ -288,7 +288,7 @@ void MapClothingLayer::fillButtonArea() {
         return;
     }
     if (Shown.listIndex == WornListIndex) {
-        showEquippedText();
+        ShowEquippedText();
         return;
     }
     ShownAction = ActionEquip;
@@ -300,7 +300,7 @@ void MapClothingLayer::fillButtonArea() {
     features::BindColourButton(ActionButton, caption, [this] { ClothEuipButton(); });
 }
 
-void MapClothingLayer::showEquippedText() {
+void MapClothingLayer::ShowEquippedText() {
     if (ActionButton) ActionButton->removeFromParent();
     ActionButton = nullptr;
     if (BtnArea) BtnArea->removeAllChildren();

@@ -156,7 +156,7 @@ public:
     HeldPopup<MapClothingLayer> ClothingLayer;
     HeldPopup<MapClearPartyLayer> ClearPartyLayer;
     // The layer the reward icons fly in: 1560 x 720 at z 100, centred.
-    engine::Layer* EffectLayer = nullptr;
+    engine::Layer* FlyLogoLayer = nullptr;
     ShieldLayer* ShieldTouch = nullptr;
     int NextLayerCursor = 0;
     int NextLayerIds[kQueueSize] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -170,9 +170,9 @@ public:
     engine::Label* CandiesNumLabel = nullptr;
     engine::Label* CandiesNameLabel = nullptr;
     engine::Label* CandiesTimeLabel = nullptr;
-    int CandiesShowNum = 0;
+    int CandiesNowNum = 0;
     int CandiesSurplusTime = 0;
-    engine::Node* CandiesIcon = nullptr;
+    engine::Node* CandiesLogo = nullptr;
     engine::EventListenerTouchOneByOne* TouchListener = nullptr;
     engine::Button* OptionButtons[kButtonCount] = {};
     bool BoolExitShow = false;

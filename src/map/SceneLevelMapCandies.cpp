@@ -44,8 +44,8 @@ void setRefillReady(bool ready) {
 
 void SceneLevelMap::CandiesCreateUI(engine::Node* button) {
     const int capacity = candy_machine::Capacity(candy_machine::Level(kReader));
-    CandiesShowNum = candy_machine::Held();
-    CandiesNumLabel = GameControl::GetNumLabel(candy_machine::CountText(CandiesShowNum, capacity),
+    CandiesNowNum = candy_machine::Held();
+    CandiesNumLabel = GameControl::GetNumLabel(candy_machine::CountText(CandiesNowNum, capacity),
                                                button, kCountPosition, "Fonts_Sea", 24,
                                                {255, 252, 218}, {121, 55, 0, 255}, 2);
     if (CandiesNumLabel) CandiesNumLabel->setLocalZOrder(kCountZ);
@@ -86,10 +86,10 @@ void SceneLevelMap::CandiesAutoTimeRecover(float) {
 
 void SceneLevelMap::CandiesAddNum(int n, bool refillTaken, engine::Vec2 to) {
     if (!refillTaken) {
-        CandiesShowNum = SaturatingAdd(CandiesShowNum, n);
+        CandiesNowNum = SaturatingAdd(CandiesNowNum, n);
         if (CandiesNumLabel) {
             CandiesNumLabel->setString(candy_machine::CountText(
-                CandiesShowNum, candy_machine::Capacity(candy_machine::Level(kReader))));
+                CandiesNowNum, candy_machine::Capacity(candy_machine::Level(kReader))));
         }
         return;
     }
@@ -103,13 +103,13 @@ void SceneLevelMap::CandiesAddNum(int n, bool refillTaken, engine::Vec2 to) {
 }
 
 void SceneLevelMap::CandiesAddNumLogoAct(int n) {
-    CandiesShowNum = SaturatingAdd(CandiesShowNum, n);
+    CandiesNowNum = SaturatingAdd(CandiesNowNum, n);
     if (CandiesNumLabel) {
         CandiesNumLabel->setString(candy_machine::CountText(
-            CandiesShowNum, candy_machine::Capacity(candy_machine::Level(kReader))));
+            CandiesNowNum, candy_machine::Capacity(candy_machine::Level(kReader))));
     }
-    if (CandiesIcon) {
-        CandiesIcon->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 1.1f),
+    if (CandiesLogo) {
+        CandiesLogo->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 1.1f),
                                                         engine::ScaleTo::create(0.1, 1.0f)));
     }
 }

@@ -85,7 +85,7 @@ void SceneLevelMap::buildOptionButton(int i) {
     engine::Sprite* logo = GameControl::CreateSpriteWith(
         icon, button, 2, ads ? Vec2{60, 76} : Vec2{57, 68},
         ads ? 0.9f : (i == BtnFreeMovie ? 0.8f : 1.0f), Vec2{0.5f, 0.5f});
-    if (i == BtnCandies) CandiesIcon = logo;
+    if (i == BtnCandies) CandiesLogo = logo;
     addRedDot(i, button);
     addCaption(i, button);
     if (i == BtnCandies) {

@@ -37,10 +37,10 @@ bool SceneLevelMap::init() {
 
     ShieldTouch = ShieldLayer::create();
     if (ShieldTouch) addChild(ShieldTouch, kShieldZ);
-    EffectLayer = engine::Layer::create();
-    EffectLayer->setPosition({(VisibleSize.width - kFlyLayerWidth) / 2, 0});
-    EffectLayer->setContentSize({kFlyLayerWidth, kViewHeight});
-    addChild(EffectLayer, kShieldZ);
+    FlyLogoLayer = engine::Layer::create();
+    FlyLogoLayer->setPosition({(VisibleSize.width - kFlyLayerWidth) / 2, 0});
+    FlyLogoLayer->setContentSize({kFlyLayerWidth, kViewHeight});
+    addChild(FlyLogoLayer, kShieldZ);
 
     CreateMapIdSceneScrollView(this);
     CreateMapOptionUI();

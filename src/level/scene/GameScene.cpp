@@ -150,11 +150,11 @@ void GameScene::CreateGamePauseUI() {
     engine::Button* button = GameControl::AddGeneralButton(
         "GameScene/PauseLayer/BtnPause.png", GameLayer, kZPauseButton, kPauseButtonPosition, false);
     button->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) {
-        PauseGameButton(sender, type);
+        PlayPauseGameButton(sender, type);
     });
 }
 
-void GameScene::PauseGameButton(engine::Widget* button, engine::TouchEventType type) {
+void GameScene::PlayPauseGameButton(engine::Widget* button, engine::TouchEventType type) {
     if (!button) return;
     switch (type) {
         case engine::TouchEventType::Began:

@@ -206,7 +206,7 @@ private:
     void InitPeopleLookInfo();
     void firstLevelUnlock();
     void CreateGamePauseUI();
-    void PauseGameButton(engine::Widget* button, engine::TouchEventType type);
+    void PlayPauseGameButton(engine::Widget* button, engine::TouchEventType type);
     // Builds the restaurant of the level; false (logged) when there is none.
     bool CreateSceneLayer();
     // The level cannot run: back to the map through the loading layers.

@@ -203,11 +203,11 @@ std::string GameSceneCommon::trashFile() const {
 }
 
 void GameSceneCommon::PlayTrashAct() {
-    if (BoolTrashAct || !TrashNode) return;
-    BoolTrashAct = true;
+    if (BoolTrashActRun || !TrashNode) return;
+    BoolTrashActRun = true;
     TrashNode->runAction(engine::Sequence::create(
         engine::DelayTime::create(kTrashDelay), engine::CallFunc::create([this] {
-            BoolTrashAct = false;
+            BoolTrashActRun = false;
             McAudio::playEffect(sound_effects::kTrash);
             GameControl::StudioNodePlay(trashFile(), TrashNode, false, 1.f);
         })));

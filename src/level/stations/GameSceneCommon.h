@@ -77,7 +77,7 @@ public:
     GameScene* OwnerScene = nullptr;
     engine::Sprite* TableSprite = nullptr;
     engine::Node* TrashNode = nullptr;
-    bool BoolTrashAct = false;
+    bool BoolTrashActRun = false;
     bool BoolTeach = false;
     bool BoolDayTime = true;
     int HouseId = -1;  // the house, set by InitCreateInfo; -1 in a venue

@@ -82,18 +82,7 @@ GameScene_8_Barbecue* GameScene_8_Barbecue::create(GameScene* scene) {
 }
 
 bool GameScene_8_Barbecue::init(GameScene* scene) {
-    if (!engine::Layer::init()) return false;
-    InitCreateInfo(scene, SceneBarbecue);
-    CreateGameTeach();
-    if (!TeachNode) {
-        engine::log("GameScene_8_Barbecue: the tutorial object was not created");
-        return false;
-    }
-    CreateGameSceneTable();
-    ReadMenuFoodsPriceInit();
-    CreateTableGoodsInit(TeachNode);
-    touchDispatcher();
-    return true;
+    return InitKitchenHouse(this, scene, SceneBarbecue, "GameScene_8_Barbecue");
 }
 
 void GameScene_8_Barbecue::CreateGameTeach() {

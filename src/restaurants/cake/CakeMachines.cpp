@@ -186,6 +186,14 @@ void CakeGoodsDessert::ReleaseMachine() {
     GameControl::SetGoodsColourGray(Machine, false);
 }
 
+void CakeGoodsDessert::ReleasePress(int index, engine::Vec2 point) {
+    const int place = index - (kFlagDessertPlace - kFlagDessertMachine);
+    if (index == 0)
+        ReleaseMachine();
+    else if (place >= 0)
+        TouchEndPlateRunAct(point, place);
+}
+
 void CakeGoodsDessert::CreateOvenFood() {
     if (MachineState != -1 || !Machine) return;
     MachineState = 0;

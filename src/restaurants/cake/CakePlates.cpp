@@ -29,19 +29,6 @@ std::string CombinedFrame() {
     return std::string(kGoods) + "Plate_Food_N.png";
 }
 
-// Runs the hint bounce of a node unless one runs; the flag is down again
-// when the bounce has ended.
-void Bounce(engine::Node* host, engine::Node* node, engine::Vec2 at, bool& running) {
-    if (running) return;
-    McAudio::playEffect(sound_effects::kClickFoodError);
-    running = true;
-    engine::FiniteTimeAction* wait = McAnimation::PuInFoodHintBounce(node, at);
-    if (!wait) wait = engine::DelayTime::create(kHintSeconds);
-    bool* flag = &running;
-    host->runAction(
-        engine::Sequence::create(wait, engine::CallFunc::create([flag] { *flag = false; })));
-}
-
 }  // namespace
 
 CakeGoodsPlateDonut* CakeGoodsPlateDonut::create(GameSceneCake* scene) {
@@ -54,8 +41,7 @@ CakeGoodsPlateCake* CakeGoodsPlateCake::create(GameSceneCake* scene) {
 
 bool CakeGoodsPlate::InitPlates(GameSceneCake* scene, const PlateLook& look) {
     Look = &look;
-    std::fill_n(&PlateFood[0][0], cake::kSlots * kPlatePlaces, -1);
-    std::fill_n(DishId, cake::kSlots, -1);
+    InitPlateRow(look.plates, kPlateScale, look.flagBase, look.failureBase);
     if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
     CreateGoodsInit();
     return true;
@@ -120,34 +106,15 @@ bool CakeGoodsPlate::AddPlateFoodFunc(int food) {
     return false;
 }
 
-bool CakeGoodsPlate::IfPlateMainFoodExist() const {
-    for (int p = 0; p < Num; ++p)
-        if (PlateFood[p][0] != -1) return false;
-    return true;
-}
-
 void CakeGoodsPlate::FirstPlateShake() {
     if (Num < 1 || !Plate[0]) {
         engine::log("CakeGoodsPlate: no %s plate 0 to shake", Look->name);
         return;
     }
-    Bounce(this, Plate[0], Look->plates[0], BoolPlateShake);
+    PlayHintBounce(Plate[0], Look->plates[0], BoolPlateShake, sound_effects::kClickFoodError);
 }
 
 // ---- taps ---------------------------------------------------------------------------
-
-int CakeGoodsPlate::plateAt(engine::Vec2 point, bool filled) const {
-    for (int p = 0; p < Num; ++p)
-        if (Hits(PlateHit[p], point) && (!filled || PlateFood[p][0] != -1)) return p;
-    return -1;
-}
-
-int CakeGoodsPlate::ClickBreakPlateID(engine::Vec2 point) {
-    const int p = plateAt(point, false);
-    if (p < 0) return -1;
-    McAnimation::ActFoodBtnDown(Plate[p], kPlateScale[p]);
-    return p + Look->flagBase;
-}
 
 int CakeGoodsPlate::ClickGetFoodIDPeople(int plate) const {
     if (plate < 0 || plate >= Num) return -1;
@@ -178,33 +145,6 @@ void CakeGoodsPlate::CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 targe
     Owner->FlyDish(CreateFoodLogoId(p), this, Look->plates[p] + engine::Vec2{0, Look->flightRise},
                    scale, target, scale - kPlateFlightShrink);
     EmptyPlate(p);
-}
-
-void CakeGoodsPlate::EmptyPlate(int plate) {
-    if (plate < 0 || plate >= Num) return;
-    for (int place = 0; place < kPlatePlaces; ++place) {
-        GameControl::DeleteGoodsNodeChild(PieceSprite[plate][place]);
-        PieceSprite[plate][place] = nullptr;
-        PlateFood[plate][place] = -1;
-    }
-    DishId[plate] = -1;
-    TrashClickCount[plate] = 0;
-}
-
-void CakeGoodsPlate::ClickDeleteFoodPlate(engine::Vec2 point) {
-    const int p = plateAt(point, true);
-    if (p < 0 || !Owner) return;
-    const StationScene::TrashResult result =
-        Owner->TrashTap(TrashClickCount[p], FailureSlot(p), this);
-    if (result == StationScene::TrashCounted) return;
-    if (result == StationScene::TrashTakenOver) TouchEndPlateRunAct(point, p);
-    EmptyPlate(p);
-}
-
-void CakeGoodsPlate::TouchEndPlateRunAct(engine::Vec2 point, int plate) {
-    if (plate < 0 || plate >= Num) return;
-    GoodsParentTouchEndRunAct(point, PlateHit[plate], Plate[plate], Look->plates[plate],
-                              kPlateScale[plate]);
 }
 
 // ---- the topping piles --------------------------------------------------------------
@@ -257,5 +197,5 @@ void CakeGoodsSideOrder::HintFoodLackAct(int food) {
         engine::log("CakeGoodsSideOrder: no pile of food %d to hint at", food);
         return;
     }
-    Bounce(this, Pile[pile], kPilePos[pile], BoolHintShake[pile]);
+    PlayHintBounce(Pile[pile], kPilePos[pile], BoolHintShake[pile], sound_effects::kClickFoodError);
 }

@@ -13,8 +13,7 @@
 using namespace cake;
 
 namespace {
-constexpr int kRescueScorch = 1;
-constexpr int kRescueTrash = 2;
+
 constexpr int kZDonutOven = 2;
 
 using Row = StationScene::WalkRow<GameSceneCake>;
@@ -224,37 +223,18 @@ bool GameSceneCake::WalkTrash(engine::Vec2 p) {
 
 // ---- release and hooks ------------------------------------------------------------
 
-void GameSceneCake::ReleasePressed(int flag, engine::Vec2 point) {
-    if (flag == kFlagDonutPile && DonutOven) {
-        DonutOven->ReleasePile();
-    } else if (flag == kFlagCakePile && CakeOven) {
-        CakeOven->ReleasePile();
-    } else if (flag > kFlagDonutPile && flag < kFlagDonutSlot && SideOrder) {
-        SideOrder->SetGoodsGray(flag);
-    } else if (flag == kFlagDessertMachine && DessertMachine) {
-        DessertMachine->ReleaseMachine();
-    } else if (flag >= kFlagDonutPlate && flag < kFlagCakePlate && DonutPlate) {
-        DonutPlate->TouchEndPlateRunAct(point, flag - kFlagDonutPlate);
-    } else if (flag >= kFlagCakePlate && flag < kFlagDessertPlace && CakePlate) {
-        CakePlate->TouchEndPlateRunAct(point, flag - kFlagCakePlate);
-    } else if (flag >= kFlagDessertPlace && flag < kFlagCup && DessertMachine) {
-        DessertMachine->TouchEndPlateRunAct(point, flag - kFlagDessertPlace);
-    } else if (flag >= kFlagCup && Drinks) {
-        Drinks->TouchEndGoodsRunAct(point, flag - kFlagCup);
-    }
+std::vector<StationScene::ReleaseRow> GameSceneCake::ReleaseRows() const {
+    return {
+        {kFlagDonutPile, kFlagDonutPile + 1, DonutOven},
+        {kFlagCakePile, kFlagCakePile + 1, CakeOven},
+        {kFlagDonutPile + 1, kFlagDonutSlot, SideOrder},
+        {kFlagDonutPlate, kFlagCakePlate, DonutPlate},
+        {kFlagCakePlate, kFlagDessertPlace, CakePlate},
+        {kFlagDessertMachine, kFlagCup, DessertMachine},
+        {kFlagCup, kMaxPressFlags, Drinks},
+    };
 }
 
-void GameSceneCake::PauseUsePropAct(int prop) {
-    if (prop != kPropFryer) return;
-    if (DonutOven) DonutOven->GoodsParentPropFryerShow();
-    if (CakeOven) CakeOven->GoodsParentPropFryerShow();
-}
-
-void GameSceneCake::OverUsePropId(int kind) {
-    for (CakeGoodsOven* oven :
-         {static_cast<CakeGoodsOven*>(DonutOven), static_cast<CakeGoodsOven*>(CakeOven)}) {
-        if (!oven) continue;
-        if (kind == kRescueTrash) oven->UseOverPropTrash();
-        if (kind == kRescueScorch) oven->UseOverPropScorch();
-    }
+std::vector<CookingStation*> GameSceneCake::CookingStations() const {
+    return {DonutOven, CakeOven};
 }

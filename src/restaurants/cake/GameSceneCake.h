@@ -14,6 +14,7 @@
 #include "engine/base/Types.h"
 #include "restaurants/cake/CakeLayout.h"
 #include "restaurants/cake/TeachSceneCake.h"
+#include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationScene.h"
 
@@ -33,6 +34,7 @@ public:
     int ClickOvenFood(engine::Vec2 point, int kind, bool act);
     void ClickDeleteOvenFood(engine::Vec2 point);
     void ReleasePile();
+    void ReleasePress(int /*index*/, engine::Vec2 /*point*/) override { ReleasePile(); }
     int FailureSlot(int slot) const override { return Look->failureBase + slot; }
     // The cake oven's lid of a slot to its open or closed place and look.
     void SetOvenTopPostBoolOpen(int slot, bool open);
@@ -83,36 +85,19 @@ public:
 };
 
 // A set of up to three plates of one kind.
-class CakeGoodsPlate : public StationLayer, public CakeData {
+class CakeGoodsPlate : public PlateStation, public CakeData {
 public:
-    static constexpr int kPlatePlaces = 3;  // base, topping A, topping B
-
     const char* typeName() const override { return "CakeGoodsPlate"; }
 
     // Puts the food on the first plate that takes it.
     bool AddPlateFoodFunc(int food);
     void FirstPlateShake();
-    // True when no plate holds a base.
-    bool IfPlateMainFoodExist() const;
-    // The plate under the point takes the pressed look: its press flag, -1.
-    int ClickBreakPlateID(engine::Vec2 point);
     int ClickGetFoodIDPeople(int plate) const;
     void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
     // The served copy of the plate's dish: the food, not the plate.
     engine::Sprite* CreateFoodLogoId(int plate) const;
-    void ClickDeleteFoodPlate(engine::Vec2 point);
-    void TouchEndPlateRunAct(engine::Vec2 point, int plate);
-    // The plate's pieces removed, its places empty and its count 0.
-    void EmptyPlate(int plate);
-    int FailureSlot(int plate) const { return Look->failureBase + plate; }
 
     const cake::PlateLook* Look = nullptr;
-    engine::Sprite* Plate[cake::kSlots] = {};
-    engine::Sprite* PlateHit[cake::kSlots] = {};
-    engine::Sprite* PieceSprite[cake::kSlots][kPlatePlaces] = {};
-    int PlateFood[cake::kSlots][kPlatePlaces];
-    int DishId[cake::kSlots];
-    int TrashClickCount[cake::kSlots] = {};
 
 protected:
     bool InitPlates(GameSceneCake* scene, const cake::PlateLook& look);
@@ -121,7 +106,6 @@ protected:
 private:
     int placeOf(int food) const;
     int dishOf(int plate) const;
-    int plateAt(engine::Vec2 point, bool filled) const;
     void addPiece(int plate, int place, const std::string& frame, int food, int z);
     void rebuildCombined(int plate);
 };
@@ -156,6 +140,8 @@ public:
     void RunFoodPileShake(int food);
     void HintFoodLackAct(int food);
     void SetGoodsGray(int food);
+    // The release table's run of piles starts at food 1.
+    void ReleasePress(int index, engine::Vec2) override { SetGoodsGray(index + 1); }
     static int PileOf(int food);
 
     engine::Sprite* Pile[cake::kPiles] = {};
@@ -180,6 +166,7 @@ public:
     void CreatePeopleMoveFood(int cup, engine::Vec2 target);
     engine::Sprite* CreateFoodLogoId() const;
     void TouchEndGoodsRunAct(engine::Vec2 point, int cup);
+    void ReleasePress(int cup, engine::Vec2 point) override { TouchEndGoodsRunAct(point, cup); }
 
     int MachineState = -1;
     engine::Sprite* Machine = nullptr;
@@ -202,6 +189,8 @@ public:
 
     bool ClickFlourPile(engine::Vec2 point, bool act);
     void ReleaseMachine();
+    // Index 0 is the machine; its places follow kFlagDessertPlace.
+    void ReleasePress(int index, engine::Vec2 point) override;
     void CreateOvenFood();
     void CreateFoodProBarEnd();
     // The press flag of the place under the point, empty or not; -1.
@@ -230,11 +219,6 @@ public:
     using StationScene::init;
     virtual bool init(GameScene* scene);
     const char* typeName() const override { return "GameSceneCake"; }
-
-    // A prop switched on in the pause popup; only the fryer prop acts.
-    void PauseUsePropAct(int prop);
-    // A rescue prop for failure kind 1 or 2; other kinds are ignored.
-    void OverUsePropId(int kind);
 
     void ReadMenuFoodsPriceInit();
     void CreateGameTeach();
@@ -265,7 +249,8 @@ public:
 
 protected:
     void WalkTouches(const std::vector<engine::Vec2>& points) override;
-    void ReleasePressed(int flag, engine::Vec2 point) override;
+    std::vector<ReleaseRow> ReleaseRows() const override;
+    std::vector<CookingStation*> CookingStations() const override;
     StationTeach* Teach() const override;
 
 private:

@@ -26,15 +26,6 @@ constexpr TeachGateRow kGates[] = {{3, kGateDonutPile}, {7, kGateDonutOven}};
 
 }  // namespace
 
-TeachSceneCake* TeachSceneCake::create(GameScene* scene, GameSceneCake* restaurant) {
-    return engine::createObject<TeachSceneCake>(scene, restaurant);
-}
-
-bool TeachSceneCake::init(GameScene* scene, GameSceneCake* restaurant) {
-    Cake = restaurant;
-    return InitStationTeach(scene, restaurant);
-}
-
 StationTeach::Opening TeachSceneCake::OpenScript(int id) {
     if (id == kTeachId) {
         Mask(true, false);
@@ -43,17 +34,21 @@ StationTeach::Opening TeachSceneCake::OpenScript(int id) {
     return {kOpeningSeconds, 0, false};
 }
 
-bool TeachSceneCake::RunStep(int step) {
+std::span<const TeachStepRow<Teach>> TeachSceneCake::Steps() {
     static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0}, {2, &Teach::Step2}, {4, &Teach::Step4},
         {6, &Teach::Step6}, {8, &Teach::Step8}, {10, &Teach::Step10},
     };
-    if (TeachScriptId != kTeachId) return false;
-    return RunTeachStepRow(this, kSteps, step);
+    return kSteps;
 }
 
-bool TeachSceneCake::StepGate(int gate, Vec2) const {
-    return GateOpens(kGates, gate);
+bool TeachSceneCake::RunStep(int step) {
+    if (TeachScriptId != kTeachId) return false;
+    return StationLesson::RunStep(step);
+}
+
+std::span<const TeachGateRow> TeachSceneCake::Gates() {
+    return kGates;
 }
 
 void TeachSceneCake::Step0() {

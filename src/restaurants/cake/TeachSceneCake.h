@@ -6,25 +6,21 @@
 #pragma once
 
 #include "data/CakeData.h"
-#include "engine/base/Types.h"
 #include "restaurants/stations/StationTeach.h"
 
-class GameScene;
 class GameSceneCake;
 
-class TeachSceneCake : public StationTeach, public CakeData {
+class TeachSceneCake : public StationLesson<TeachSceneCake, GameSceneCake>, public CakeData {
 public:
-    static TeachSceneCake* create(GameScene* scene, GameSceneCake* restaurant);
-    using StationTeach::init;
-    bool init(GameScene* scene, GameSceneCake* restaurant);
     const char* typeName() const override { return "TeachSceneCake"; }
-
-    GameSceneCake* Cake = nullptr;
+    // Script 24's steps 0-10, and the two waiting steps that open a gate.
+    static std::span<const TeachStepRow<TeachSceneCake>> Steps();
+    static std::span<const TeachGateRow> Gates();
 
 protected:
     Opening OpenScript(int id) override;
+    // Steps run only while script 24 runs.
     bool RunStep(int step) override;
-    bool StepGate(int gate, engine::Vec2 point) const override;
 
 private:
     void Step0();

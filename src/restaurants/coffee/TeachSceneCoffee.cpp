@@ -43,15 +43,6 @@ constexpr GateRow kGates[] = {
 
 }  // namespace
 
-TeachSceneCoffee* TeachSceneCoffee::create(GameScene* scene, GameSceneCoffee* restaurant) {
-    return engine::createObject<TeachSceneCoffee>(scene, restaurant);
-}
-
-bool TeachSceneCoffee::init(GameScene* scene, GameSceneCoffee* restaurant) {
-    Coffee = restaurant;
-    return InitStationTeach(scene, restaurant);
-}
-
 StationTeach::Opening TeachSceneCoffee::OpenScript(int id) {
     switch (id) {
         case kTeachFirst:
@@ -70,13 +61,13 @@ StationTeach::Opening TeachSceneCoffee::OpenScript(int id) {
     }
 }
 
-bool TeachSceneCoffee::RunStep(int step) {
+std::span<const TeachStepRow<Teach>> TeachSceneCoffee::Steps() {
     static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0},   {2, &Teach::Step2},   {4, &Teach::Step4},   {6, &Teach::Step6},
         {8, &Teach::Step8},   {10, &Teach::Step10}, {12, &Teach::Step12}, {14, &Teach::Step14},
         {16, &Teach::Step16}, {17, &Teach::Step17}, {19, &Teach::Step19}, {100, &Teach::Step100},
     };
-    return RunTeachStepRow(this, kSteps, step);
+    return kSteps;
 }
 
 bool TeachSceneCoffee::StepGate(int gate, Vec2 point) const {
@@ -85,7 +76,7 @@ bool TeachSceneCoffee::StepGate(int gate, Vec2 point) const {
         if (row.pile < 0) return true;
         // Only the highlighted pile: another would build a drink the lesson
         // can neither finish nor throw away.
-        const CoffeeGoodsSideOrder* piles = Coffee ? Coffee->SideOrder : nullptr;
+        const CoffeeGoodsSideOrder* piles = House() ? House()->SideOrder : nullptr;
         return piles && piles->PileHit[row.pile] &&
                GameControl::BoolRectTouch(piles->PileHit[row.pile], point);
     }

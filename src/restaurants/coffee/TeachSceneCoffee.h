@@ -5,27 +5,26 @@
 #pragma once
 
 #include "data/CoffeeData.h"
-#include "engine/base/Types.h"
 #include "restaurants/stations/StationTeach.h"
 
-class GameScene;
 class GameSceneCoffee;
 
-class TeachSceneCoffee : public StationTeach, public CoffeeData {
+class TeachSceneCoffee : public StationLesson<TeachSceneCoffee, GameSceneCoffee>,
+                         public CoffeeData {
 public:
-    static TeachSceneCoffee* create(GameScene* scene, GameSceneCoffee* restaurant);
-    using StationTeach::init;
-    bool init(GameScene* scene, GameSceneCoffee* restaurant);
     const char* typeName() const override { return "TeachSceneCoffee"; }
-
-    GameSceneCoffee* Coffee = nullptr;
+    // Steps 0-19 are script 27's, step 100 the notice's.
+    static std::span<const TeachStepRow<TeachSceneCoffee>> Steps();
 
 protected:
     Opening OpenScript(int id) override;
-    bool RunStep(int step) override;
+    // A pile gate opens only on the pile under highlight 1.
     bool StepGate(int gate, engine::Vec2 point) const override;
 
 private:
+    // Moves highlight 1, the circle and the finger onto `at`.
+    void pointAt(engine::Vec2 at, float scale, bool circle);
+    // script 27: the mug drink
     void Step0();
     void Step2();
     void Step4();
@@ -37,7 +36,6 @@ private:
     void Step16();
     void Step17();
     void Step19();
+    // script 28: the notice
     void Step100();
-    // Moves highlight 1, the circle and the finger onto `at`.
-    void pointAt(engine::Vec2 at, float scale, bool circle);
 };

@@ -49,15 +49,6 @@ constexpr GateRow kGates[] = {
 
 }  // namespace
 
-TeachSceneFruitpie* TeachSceneFruitpie::create(GameScene* scene, GameSceneFruitpie* restaurant) {
-    return engine::createObject<TeachSceneFruitpie>(scene, restaurant);
-}
-
-bool TeachSceneFruitpie::init(GameScene* scene, GameSceneFruitpie* restaurant) {
-    Fruitpie = restaurant;
-    return InitStationTeach(scene, restaurant);
-}
-
 StationTeach::Opening TeachSceneFruitpie::OpenScript(int id) {
     switch (id) {
         case kTeachPies:
@@ -72,7 +63,7 @@ StationTeach::Opening TeachSceneFruitpie::OpenScript(int id) {
     }
 }
 
-bool TeachSceneFruitpie::RunStep(int step) {
+std::span<const TeachStepRow<Teach>> TeachSceneFruitpie::Steps() {
     static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0},     {2, &Teach::Step2},     {4, &Teach::Step4},
         {6, &Teach::Step6},     {8, &Teach::Step8},     {10, &Teach::Step10},
@@ -80,7 +71,7 @@ bool TeachSceneFruitpie::RunStep(int step) {
         {100, &Teach::Step100}, {102, &Teach::Step102}, {104, &Teach::Step104},
         {106, &Teach::StepEnd},
     };
-    return RunTeachStepRow(this, kSteps, step);
+    return kSteps;
 }
 
 bool TeachSceneFruitpie::StepGate(int gate, Vec2 point) const {

@@ -5,27 +5,26 @@
 #pragma once
 
 #include "data/FruitpieData.h"
-#include "engine/base/Types.h"
 #include "restaurants/stations/StationTeach.h"
 
-class GameScene;
 class GameSceneFruitpie;
 
-class TeachSceneFruitpie : public StationTeach, public FruitpieData {
+class TeachSceneFruitpie : public StationLesson<TeachSceneFruitpie, GameSceneFruitpie>,
+                           public FruitpieData {
 public:
-    static TeachSceneFruitpie* create(GameScene* scene, GameSceneFruitpie* restaurant);
-    using StationTeach::init;
-    bool init(GameScene* scene, GameSceneFruitpie* restaurant);
     const char* typeName() const override { return "TeachSceneFruitpie"; }
-
-    GameSceneFruitpie* Fruitpie = nullptr;
+    // Steps 0-16 are script 19's, 100-106 script 22's; both end at StepEnd.
+    static std::span<const TeachStepRow<TeachSceneFruitpie>> Steps();
 
 protected:
     Opening OpenScript(int id) override;
-    bool RunStep(int step) override;
+    // Some gates open only inside highlight 1's ring.
     bool StepGate(int gate, engine::Vec2 point) const override;
 
 private:
+    // Highlight 1 (and the finger) moved to `at`.
+    void MoveHighlight(engine::Vec2 at, float scale, bool animate, bool finger);
+    // script 19: the blueberry pie
     void Step0();
     void Step2();
     void Step4();
@@ -34,10 +33,9 @@ private:
     void Step10();
     void Step12();
     void Step14();
+    // script 22: the pineapple piece
     void Step100();
     void Step102();
     void Step104();
     void StepEnd();
-    // Highlight 1 (and the finger) moved to `at`.
-    void MoveHighlight(engine::Vec2 at, float scale, bool animate, bool finger);
 };

@@ -63,13 +63,7 @@ GameScene_7_Kebab* GameScene_7_Kebab::create(GameScene* scene) {
 }
 
 bool GameScene_7_Kebab::init(GameScene* scene) {
-    if (!engine::Layer::init()) return false;
-    InitCreateInfo(scene, SceneKebab);
-    CreateGameSceneTable();
-    ReadMenuFoodsPriceInit();
-    CreateTableGoodsInit();
-    touchDispatcher();
-    return true;
+    return InitKitchenHouse(this, scene, SceneKebab, "GameScene_7_Kebab");
 }
 
 void GameScene_7_Kebab::ReadMenuFoodsPriceInit() {

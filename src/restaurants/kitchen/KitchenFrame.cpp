@@ -184,7 +184,7 @@ int KitchenFrame::ClampCount(const char* what, int num, int low, int limit) {
 
 void KitchenFrame::touchDispatcher() {
     auto& dispatcher = engine::Director::instance().getEventDispatcher();
-    if (TouchesListener) dispatcher.removeEventListener(TouchesListener);
+    if (TouchListener) dispatcher.removeEventListener(TouchListener);
     auto* listener = engine::EventListenerTouchAllAtOnce::create();
     listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
         onTouchesBegan(t, e);
@@ -199,7 +199,7 @@ void KitchenFrame::touchDispatcher() {
         onTouchesCancelled(t, e);
     };
     dispatcher.addEventListenerWithSceneGraphPriority(listener, this);
-    TouchesListener = listener;
+    TouchListener = listener;
 }
 
 void KitchenFrame::onTouchesBegan(const std::vector<engine::Touch*>&, engine::Event*) {}

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Types.h"
 #include "level/stations/GameSceneCommon.h"
 
@@ -152,5 +153,31 @@ protected:
 
 private:
     void after(engine::Node* node, float seconds, std::function<void()> call);
-    engine::EventListenerTouchAllAtOnce* TouchesListener = nullptr;
+    engine::EventListenerTouchAllAtOnce* TouchListener = nullptr;
 };
+
+// The creation of a kitchen house's scene `house`: the layer, the owner and
+// house, the house's lesson where it has one (a lesson that could not be
+// made fails the creation), the table, the menu's prices, the kitchen (told
+// its lesson where it takes one) and the listener. `name` names the house
+// in the log.
+template <class House>
+bool InitKitchenHouse(House* house, GameScene* scene, EnumSceneHouseId id, const char* name) {
+    if (!house->engine::Layer::init()) return false;
+    house->InitCreateInfo(scene, id);
+    if constexpr (requires { house->TeachNode; }) {
+        house->CreateGameTeach();
+        if (!house->TeachNode) {
+            engine::log("%s: the tutorial object was not created", name);
+            return false;
+        }
+    }
+    house->CreateGameSceneTable();
+    house->ReadMenuFoodsPriceInit();
+    if constexpr (requires { house->CreateTableGoodsInit(house->TeachNode); })
+        house->CreateTableGoodsInit(house->TeachNode);
+    else
+        house->CreateTableGoodsInit();
+    house->touchDispatcher();
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
+#include "level/scene/GameScene.h"
 #include "toolkit/GameControl.h"
 
 bool KitchenLesson::init() {
@@ -31,4 +32,30 @@ bool KitchenLesson::TeachTouchStep(int gate) const {
     for (const Gate& g : gates_)
         if (g.step == TeachStep && g.gate == gate) return true;
     return false;
+}
+
+void KitchenLesson::OpenHouseScript(GameScene* scene, int house, int script, bool fadeIn,
+                                    float wait) {
+    OwnerScene = scene;
+    TeachScriptId = script;
+    TeachHouseId = house;
+    GameTeachInitFunc(true);
+    CreateShadowLayer(TeachLayer ? static_cast<engine::Node*>(TeachLayer) : this, fadeIn);
+    SetHouseTeachText(0);
+    later(wait, [this, script] {
+        if (TeachScriptId != script) return;
+        TeachStep = 0;
+        SetTeachStepFunc();
+    });
+}
+
+bool KitchenLesson::EndHouseScript(int script, int endStep) {
+    TeachStep = endStep;
+    SetShowShadowLayer(false);
+    DeleteTeachInit();
+    GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, false, house_, script, -1);
+    TeachScriptId = -1;
+    if (!OwnerScene) return false;
+    OwnerScene->BoolTeach = false;
+    return true;
 }

@@ -39,6 +39,14 @@ protected:
     // Whether the saved key of the house's lesson `script` is still true.
     static bool PendingScript(int house, int script);
     void later(float seconds, std::function<void()> call);
+    // Opens `script` on the level: the lesson layer, the dimming shadow
+    // (fading in or not), the script's first text, and `wait` seconds later
+    // step 0 (while the same script still runs).
+    void OpenHouseScript(GameScene* scene, int house, int script, bool fadeIn, float wait);
+    // Ends `script` at `endStep`: the shadow and the lesson layer gone, the
+    // script's sign saved false, no script, the level's lesson flag down.
+    // False when there is no level to tell.
+    bool EndHouseScript(int script, int endStep);
 
 private:
     int house_;

@@ -56,18 +56,7 @@ GameScene_9_Pizza* GameScene_9_Pizza::create(GameScene* scene) {
 }
 
 bool GameScene_9_Pizza::init(GameScene* scene) {
-    if (!engine::Layer::init()) return false;
-    InitCreateInfo(scene, ScenePizza);
-    CreateGameTeach();
-    if (!TeachNode) {
-        engine::log("GameScene_9_Pizza: the tutorial object was not created");
-        return false;
-    }
-    CreateGameSceneTable();
-    ReadMenuFoodsPriceInit();
-    CreateTableGoodsInit(TeachNode);
-    touchDispatcher();
-    return true;
+    return InitKitchenHouse(this, scene, ScenePizza, "GameScene_9_Pizza");
 }
 
 void GameScene_9_Pizza::CreateGameTeach() {

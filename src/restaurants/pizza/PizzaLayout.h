@@ -208,7 +208,7 @@ struct ItemRow {
     engine::Vec2 marker;
     engine::Vec2 bar;
 };
-inline constexpr ItemRow kItemRows[kItems] = {
+inline constexpr ItemRow PizzaReplenishItem[kItems] = {
     {kFoodChili, {908, 260}, {961, 175}},       {kFoodShrimp, {908, 368}, {961, 286}},
     {kFoodCup0, {1234, 369}, {1234, 325}},      {kFoodDust0, {1040, 250}, {1076, 179}},
     {kFoodDust0 + 1, {1135, 250}, {1170, 179}}, {kFoodDust0 + 2, {1229, 250}, {1265, 179}},
@@ -242,7 +242,7 @@ inline constexpr Piece kShrimpPieces[kStockPieces] = {
 // The picture of a chili or dust content with r portions left (1-4), by
 // the stock's picture row (stock when full - 3); a full one shows 5.
 inline constexpr int kFullPicture = 5;
-inline constexpr int kStockPicture[3][5] = {{0, 1, 3, 0, 0}, {0, 1, 3, 4, 0}, {0, 1, 2, 3, 4}};
+inline constexpr int PizzaStockPicture[3][5] = {{0, 1, 3, 0, 0}, {0, 1, 3, 4, 0}, {0, 1, 2, 3, 4}};
 
 // ---- drinks -------------------------------------------------------------------------
 inline constexpr engine::Vec2 kCupStock = {1235, 311};

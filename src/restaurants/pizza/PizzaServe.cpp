@@ -51,7 +51,7 @@ void Level_9_Pizza::buildItems() {
     for (int a = 0; a < kItems; ++a) {
         ItemMarker[a] =
             GameControl::CreateSprite("GameScene/CommonRes/RepleniNode.png", TableSprite, kZMarker,
-                                      kItemRows[a].marker, 1.f, {0.5f, 0.5f});
+                                      PizzaReplenishItem[a].marker, 1.f, {0.5f, 0.5f});
         if (!ItemMarker[a]) continue;
         Visual(Num("ReplenFoods/Re_Logo_", a), ItemMarker[a], 2, kMarkerLogo, kMarkerLogoScale);
         ItemMarker[a]->setVisible(false);
@@ -70,7 +70,7 @@ void Level_9_Pizza::buildItems() {
         ItemHit[kItemChili] = Hit(TableSprite, kChiliHit, kChiliHitScale);
         ClearGoodsParticle(ItemHit[kItemChili], kFoodChili, {0, 0});
         ReplenishStock[kItemChili] = ItemFull[kItemChili];
-        ItemBar[kItemChili] = BarAt(this, kItemRows[kItemChili].bar);
+        ItemBar[kItemChili] = BarAt(this, PizzaReplenishItem[kItemChili].bar);
     }
     if (FoodBoolClear[kFoodShrimp]) {
         engine::Sprite* pile =
@@ -90,7 +90,7 @@ void Level_9_Pizza::buildItems() {
         ItemHit[kItemShrimp] = Hit(TableSprite, kShrimpHit, kShrimpHitScale);
         ClearGoodsParticle(ItemHit[kItemShrimp], kFoodShrimp, {0, 0});
         ReplenishStock[kItemShrimp] = ItemFull[kItemShrimp];
-        ItemBar[kItemShrimp] = BarAt(this, kItemRows[kItemShrimp].bar);
+        ItemBar[kItemShrimp] = BarAt(this, PizzaReplenishItem[kItemShrimp].bar);
     }
 }
 
@@ -109,7 +109,7 @@ void Level_9_Pizza::buildDrinks() {
         ItemHit[kItemCups] = Hit(TableSprite, kCupStockHit, kCupStockHitScale);
         ClearGoodsParticle(ItemHit[kItemCups], kFoodCup0, {0, 0});
         ReplenishStock[kItemCups] = ItemFull[kItemCups];
-        ItemBar[kItemCups] = BarAt(this, kItemRows[kItemCups].bar);
+        ItemBar[kItemCups] = BarAt(this, PizzaReplenishItem[kItemCups].bar);
         ServingCupHit = Hit(TableSprite, kServingCupHit, kServingCupHitScale);
     }
     for (int k = 0; k < kKinds; ++k) {
@@ -139,7 +139,7 @@ void Level_9_Pizza::buildDrinks() {
         ItemHit[a] = Hit(TableSprite, kDustHits[d], kDustHitScale);
         ClearGoodsParticle(ItemHit[a], kFoodDust0 + d, {0, 0});
         ReplenishStock[a] = ItemFull[a];
-        ItemBar[a] = BarAt(this, kItemRows[a].bar);
+        ItemBar[a] = BarAt(this, PizzaReplenishItem[a].bar);
     }
 }
 
@@ -229,7 +229,7 @@ void Level_9_Pizza::emptyPlate() {
 int Level_9_Pizza::StockPicture(int item, int left) const {
     if (left >= ItemFull[item]) return kFullPicture;
     const int row = std::clamp(RepairLevel[item], 0, 2);
-    return left >= 1 && left <= 4 ? kStockPicture[row][left] : kFullPicture;
+    return left >= 1 && left <= 4 ? PizzaStockPicture[row][left] : kFullPicture;
 }
 
 void Level_9_Pizza::showContent(int item, int picture) {
@@ -270,7 +270,7 @@ void Level_9_Pizza::ReplenishFoods(int item, bool show) {
     engine::Sprite* marker = ItemMarker[item];
     if (!marker) return;
     marker->stopAllActions();
-    marker->setPosition(kItemRows[item].marker);
+    marker->setPosition(PizzaReplenishItem[item].marker);
     marker->setVisible(show);
     if (!show) return;
     marker->runAction(engine::RepeatForever::create(

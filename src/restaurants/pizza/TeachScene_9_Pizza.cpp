@@ -42,17 +42,7 @@ bool TeachScene_9_Pizza::Pending(int levelIndex) {
 }
 
 void TeachScene_9_Pizza::CreateInitTeach(GameScene* scene, int house, int script) {
-    OwnerScene = scene;
-    TeachScriptId = script;
-    TeachHouseId = house;
-    GameTeachInitFunc(true);
-    CreateShadowLayer(TeachLayer ? static_cast<engine::Node*>(TeachLayer) : this, true);
-    SetHouseTeachText(0);
-    later(kStartWait, [this] {
-        if (TeachScriptId != kScript) return;
-        TeachStep = 0;
-        SetTeachStepFunc();
-    });
+    OpenHouseScript(scene, house, script, true, kStartWait);
 }
 
 // Each listed step shows its marks and moves on to the step that waits for
@@ -104,13 +94,7 @@ void TeachScene_9_Pizza::SetTeachStepFunc() {
 }
 
 void TeachScene_9_Pizza::endTeach() {
-    TeachStep = kEndStep;
-    SetShowShadowLayer(false);
-    DeleteTeachInit();
-    GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, false, kHouse, kScript, -1);
-    TeachScriptId = -1;
-    if (!OwnerScene) return;
-    OwnerScene->BoolTeach = false;
+    if (!EndHouseScript(kScript, kEndStep)) return;
     if (OwnerScene->GamePizza) OwnerScene->GamePizza->BoolTeach = false;
     OwnerScene->TeachEndPeopleCreate(kEndSpawnDelay);
 }

@@ -58,18 +58,7 @@ GameSceneSandWich* GameSceneSandWich::create(GameScene* scene) {
 }
 
 bool GameSceneSandWich::init(GameScene* scene) {
-    if (!engine::Layer::init()) return false;
-    InitCreateInfo(scene, SceneSandWich);
-    CreateGameTeach();
-    if (!TeachNode) {
-        engine::log("GameSceneSandWich: the tutorial object was not created");
-        return false;
-    }
-    CreateGameSceneTable();
-    ReadMenuFoodsPriceInit();
-    CreateTableGoodsInit();
-    touchDispatcher();
-    return true;
+    return InitKitchenHouse(this, scene, SceneSandWich, "GameSceneSandWich");
 }
 
 void GameSceneSandWich::CreateGameTeach() {

@@ -50,17 +50,7 @@ bool TeachScene_6_SandWich::Pending(int levelIndex) {
 }
 
 void TeachScene_6_SandWich::CreateInitTeach(GameScene* scene, int house, int script) {
-    OwnerScene = scene;
-    TeachScriptId = script;
-    TeachHouseId = house;
-    GameTeachInitFunc(true);
-    CreateShadowLayer(TeachLayer ? static_cast<engine::Node*>(TeachLayer) : this, false);
-    SetHouseTeachText(0);
-    later(kStartWait, [this] {
-        if (TeachScriptId != kScript) return;
-        TeachStep = 0;
-        SetTeachStepFunc();
-    });
+    OpenHouseScript(scene, house, script, false, kStartWait);
 }
 
 void TeachScene_6_SandWich::customer(int post, int dish) {
@@ -145,12 +135,6 @@ void TeachScene_6_SandWich::SetTeachStepFunc() {
 }
 
 void TeachScene_6_SandWich::endTeach() {
-    TeachStep = 28;
-    SetShowShadowLayer(false);
-    DeleteTeachInit();
-    GameControl::SetBoolDataInfoValue(saved_keys::kHouseTeachSign, false, kHouse, kScript, -1);
-    TeachScriptId = -1;
-    if (!OwnerScene) return;
-    OwnerScene->BoolTeach = false;
+    if (!EndHouseScript(kScript, 28)) return;
     OwnerScene->TeachEndPeopleCreate(kEndSpawnDelay);
 }

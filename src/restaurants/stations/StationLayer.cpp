@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
 
 // ---- StationLayer -----------------------------------------------------------------
@@ -38,6 +39,16 @@ engine::Sprite* StationLayer::HitArea(const std::string& file, engine::Node* par
 
 bool StationLayer::Hits(engine::Node* hit, engine::Vec2 point) {
     return hit && GameControl::BoolRectTouch(hit, point);
+}
+
+void StationLayer::PlayHintBounce(engine::Node* node, engine::Vec2 at, bool& running, int effect) {
+    if (running) return;
+    McAudio::playEffect(effect);
+    running = true;
+    engine::FiniteTimeAction* wait = McAnimation::PuInFoodHintBounce(node, at);
+    if (!wait) wait = engine::DelayTime::create(kHintSeconds);
+    bool* flag = &running;
+    runAction(engine::Sequence::create(wait, engine::CallFunc::create([flag] { *flag = false; })));
 }
 
 void StationLayer::After(engine::Node* node, float seconds, std::function<void()> call) {

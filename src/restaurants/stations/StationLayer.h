@@ -45,6 +45,10 @@ public:
 
     const char* typeName() const override { return "StationLayer"; }
 
+    // The release of the station's pressed element `index` (the flag less
+    // the first flag of its run in the scene's release table).
+    virtual void ReleasePress(int /*index*/, engine::Vec2 /*point*/) {}
+
     StationScene* Owner = nullptr;
     // The record's knobs at its saved level: Num clamped to 0..3, the
     // seconds not below 0.
@@ -68,6 +72,10 @@ protected:
     static bool Hits(engine::Node* hit, engine::Vec2 point);
     // Runs `call` on `node` after `seconds`.
     static void After(engine::Node* node, float seconds, std::function<void()> call);
+    // The hint bounce of `node` at `at` with the sound `effect`, unless one
+    // runs; `running` is down again when the bounce has ended.
+    void PlayHintBounce(engine::Node* node, engine::Vec2 at, bool& running, int effect);
+    static constexpr float kHintSeconds = 0.45f;
 };
 
 class CookingStation : public StationLayer {

@@ -14,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
+#include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationTeach.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAudio.h"
@@ -104,6 +105,28 @@ void StationScene::AllFoodCancelled(engine::Vec2 point) {
     for (int f = 0; f < PressFlagCount; ++f)
         if (BoolGoodsTouch[f]) ReleasePressed(f, point);
     for (bool& flag : BoolGoodsTouch) flag = false;
+}
+
+void StationScene::ReleasePressed(int flag, engine::Vec2 point) {
+    for (const ReleaseRow& row : ReleaseRows()) {
+        if (flag < row.first || flag >= row.end || !row.station) continue;
+        row.station->ReleasePress(flag - row.first, point);
+        return;
+    }
+}
+
+void StationScene::PauseUsePropAct(int prop) {
+    if (prop != kPropFryer) return;
+    for (CookingStation* station : CookingStations())
+        if (station) station->GoodsParentPropFryerShow();
+}
+
+void StationScene::OverUsePropId(int kind) {
+    for (CookingStation* station : CookingStations()) {
+        if (!station) continue;
+        if (kind == kRescueTrash) station->UseOverPropTrash();
+        if (kind == kRescueScorch) station->UseOverPropScorch();
+    }
 }
 
 void StationScene::touchDispatcher() {

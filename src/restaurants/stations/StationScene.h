@@ -43,6 +43,8 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
+class CookingStation;
+class StationLayer;
 class StationTeach;
 
 class StationScene : public GameSceneCommon {
@@ -64,6 +66,8 @@ public:
     static constexpr int kPropInstantCook = 7;
     static constexpr int kFailureBurnt = 1;
     static constexpr int kFailureTrashed = 2;
+    static constexpr int kRescueScorch = 1;
+    static constexpr int kRescueTrash = 2;
 
     ~StationScene() override;
     const char* typeName() const override { return "StationScene"; }
@@ -76,7 +80,21 @@ public:
         bool (Scene::*element)(engine::Vec2 point);
     };
 
+    // A run of press flags, first to end (exclusive), and the station that
+    // releases them (StationLayer::ReleasePress with the flag less `first`).
+    struct ReleaseRow {
+        int first;
+        int end;
+        StationLayer* station;
+    };
+
     // ---- what the level scene calls ----------------------------------------
+    // A prop switched on in the pause popup: the fryer prop shows its elf at
+    // every cooking station; other props do nothing here.
+    void PauseUsePropAct(int prop);
+    // A rescue prop for failure kind 1 (scorch) or 2 (trash) at every
+    // cooking station; other kinds are ignored.
+    void OverUsePropId(int kind);
     // Releases every pressed element at `point` (each element's own release),
     // then clears every press flag.
     void AllFoodCancelled(engine::Vec2 point);
@@ -171,8 +189,13 @@ protected:
     virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
     // The restaurant's walk of the points of one began event.
     virtual void WalkTouches(const std::vector<engine::Vec2>& points) = 0;
-    // The release of one pressed element.
-    virtual void ReleasePressed(int flag, engine::Vec2 point) = 0;
+    // The release of one pressed element: by default the station of the
+    // first row of ReleaseRows whose run holds the flag.
+    virtual void ReleasePressed(int flag, engine::Vec2 point);
+    // The restaurant's release table, tried in order (null stations skipped).
+    virtual std::vector<ReleaseRow> ReleaseRows() const { return {}; }
+    // The cooking stations the prop and rescue hooks reach (null skipped).
+    virtual std::vector<CookingStation*> CookingStations() const { return {}; }
     // The restaurant's tutorial object (null when it could not be made).
     virtual StationTeach* Teach() const = 0;
 

@@ -21,7 +21,9 @@
 
 #include <cstddef>
 #include <span>
+#include <type_traits>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "level/tutorials/GameSceneTeachCom.h"
 
@@ -37,8 +39,9 @@ struct TeachStepRow {
 };
 
 // Performs the row of `step` in `rows` on `teach`; false when it has none.
-template <class Teach, std::size_t N>
-bool RunTeachStepRow(Teach* teach, const TeachStepRow<Teach> (&rows)[N], int step) {
+template <class Teach>
+bool RunTeachStepRow(Teach* teach, std::type_identity_t<std::span<const TeachStepRow<Teach>>> rows,
+                     int step) {
     for (const TeachStepRow<Teach>& row : rows)
         if (row.step == step) {
             (teach->*row.entry)();
@@ -108,4 +111,29 @@ protected:
 
 private:
     void setFirstStep(int id, int step, bool run);
+};
+
+// A house's lesson on the contract: created for the house's scene class
+// `Scene`, its steps the table `Lesson::Steps()` gives, its gates by
+// default the table `Lesson::Gates()` gives (a lesson with another gate
+// rule overrides StepGate).
+template <class Lesson, class Scene>
+class StationLesson : public StationTeach {
+public:
+    static Lesson* create(GameScene* scene, Scene* restaurant) {
+        return engine::createObject<Lesson>(scene, restaurant);
+    }
+    using StationTeach::init;
+    bool init(GameScene* scene, Scene* restaurant) { return InitStationTeach(scene, restaurant); }
+    // The scene the lesson teaches in.
+    Scene* House() const { return static_cast<Scene*>(Restaurant); }
+
+protected:
+    bool RunStep(int step) override {
+        return RunTeachStepRow(static_cast<Lesson*>(this), Lesson::Steps(), step);
+    }
+    bool StepGate(int gate, engine::Vec2) const override {
+        if constexpr (requires { Lesson::Gates(); }) return GateOpens(Lesson::Gates(), gate);
+        return false;  // a lesson without the table gives its own rule
+    }
 };

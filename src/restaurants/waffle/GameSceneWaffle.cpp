@@ -12,8 +12,7 @@
 using namespace waffle;
 
 namespace {
-constexpr int kRescueScorch = 1;
-constexpr int kRescueTrash = 2;
+
 
 using Row = StationScene::WalkRow<GameSceneWaffle>;
 // The walk's elements in order, each with its tutorial gate.
@@ -197,33 +196,17 @@ bool GameSceneWaffle::WalkTrash(engine::Vec2 p) {
 
 // ---- release and hooks ------------------------------------------------------------
 
-void GameSceneWaffle::ReleasePressed(int flag, engine::Vec2 point) {
-    if (flag == kFlagRoundPile && YuanOven) {
-        YuanOven->ReleasePile();
-    } else if (flag == kFlagSquarePile && FangOven) {
-        FangOven->ReleasePile();
-    } else if (flag >= kFlagToppingPile && flag < kFlagRoundSlot && SideOrder) {
-        SideOrder->ReleasePile(flag - kFlagToppingPile);
-    } else if (flag >= kFlagRoundPlate && flag < kFlagSquareSlot && YuanPlate) {
-        YuanPlate->TouchEndPlateRunAct(point, flag - kFlagRoundPlate);
-    } else if (flag >= kFlagSquarePlate && flag < kFlagCup && FangPlate) {
-        FangPlate->TouchEndPlateRunAct(point, flag - kFlagSquarePlate);
-    } else if (flag >= kFlagCup && Drinks) {
-        Drinks->TouchEndDrinksRunAct(point, flag - kFlagCup);
-    }
+std::vector<StationScene::ReleaseRow> GameSceneWaffle::ReleaseRows() const {
+    return {
+        {kFlagRoundPile, kFlagRoundPile + 1, YuanOven},
+        {kFlagSquarePile, kFlagSquarePile + 1, FangOven},
+        {kFlagToppingPile, kFlagRoundSlot, SideOrder},
+        {kFlagRoundPlate, kFlagSquareSlot, YuanPlate},
+        {kFlagSquarePlate, kFlagCup, FangPlate},
+        {kFlagCup, kMaxPressFlags, Drinks},
+    };
 }
 
-void GameSceneWaffle::PauseUsePropAct(int prop) {
-    if (prop != kPropFryer) return;
-    if (YuanOven) YuanOven->GoodsParentPropFryerShow();
-    if (FangOven) FangOven->GoodsParentPropFryerShow();
-}
-
-void GameSceneWaffle::OverUsePropId(int kind) {
-    for (WaffleGoodsOven* iron :
-         {static_cast<WaffleGoodsOven*>(YuanOven), static_cast<WaffleGoodsOven*>(FangOven)}) {
-        if (!iron) continue;
-        if (kind == kRescueTrash) iron->UseOverPropTrash();
-        if (kind == kRescueScorch) iron->UseOverPropScorch();
-    }
+std::vector<CookingStation*> GameSceneWaffle::CookingStations() const {
+    return {YuanOven, FangOven};
 }

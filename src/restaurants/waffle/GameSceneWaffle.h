@@ -11,6 +11,7 @@
 
 #include "data/WaffleData.h"
 #include "engine/base/Types.h"
+#include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationScene.h"
 #include "restaurants/waffle/GameSceneWaffleTeach.h"
@@ -32,6 +33,7 @@ public:
     int ClickOvenFood(engine::Vec2 point, int kind, bool act);
     void ClickDeleteOvenFood(engine::Vec2 point);
     void ReleasePile();
+    void ReleasePress(int /*index*/, engine::Vec2 /*point*/) override { ReleasePile(); }
     int FailureSlot(int slot) const override { return Look->failureBase + slot; }
 
     const waffle::IronLook* Look = nullptr;
@@ -75,33 +77,17 @@ public:
 };
 
 // A set of up to three plates of one kind.
-class WaffleGoodsPlate : public StationLayer, public WaffleData {
+class WaffleGoodsPlate : public PlateStation, public WaffleData {
 public:
     const char* typeName() const override { return "WaffleGoodsPlate"; }
 
     // Puts the piece at the place of the first plate that takes it.
     bool AddPlateFoodFunc(int place, int piece);
     void FirstPlateShake();
-    // True when no plate holds a waffle.
-    bool IfPlateMainFoodExist() const;
-    // The plate under the point takes the pressed look: its press flag, -1.
-    int ClickBreakPlateID(engine::Vec2 point);
     int ClickGetFoodIDPeople(int plate) const;
     void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
-    void ClickDeleteFoodPlate(engine::Vec2 point);
-    void TouchEndPlateRunAct(engine::Vec2 point, int plate);
-    // The plate's pieces removed, its content empty and its count 0.
-    void EmptyPlate(int plate);
-    // The number the level's failure tutorial knows a plate's trash by.
-    int FailureSlot(int plate) const { return Look->failureBase + plate; }
 
     const waffle::PlateLook* Look = nullptr;
-    engine::Sprite* Plate[waffle::kSlots] = {};
-    engine::Sprite* PlateHit[waffle::kSlots] = {};
-    engine::Sprite* PieceSprite[waffle::kSlots][3] = {};
-    int Content[waffle::kSlots][3];
-    int DishId[waffle::kSlots];
-    int TrashClickCount[waffle::kSlots] = {};
 
 protected:
     bool InitPlates(GameSceneWaffle* scene, const waffle::PlateLook& look);
@@ -110,7 +96,6 @@ protected:
 private:
     bool takes(int plate, int place, int piece) const;
     int dishOf(int plate) const;
-    int plateAt(engine::Vec2 point, bool filled) const;
 };
 
 class WaffleGoodsYuanPlate : public WaffleGoodsPlate {
@@ -140,6 +125,7 @@ public:
     // The pile under the point: its press flag (-1); with act it greys.
     int ClickSideOrder(engine::Vec2 point, bool act);
     void ReleasePile(int pile);
+    void ReleasePress(int pile, engine::Vec2) override { ReleasePile(pile); }
     void RunFoodPileShake(int pile);
     void HintFoodLackAct(int pile);
 
@@ -161,6 +147,7 @@ public:
     int ClickGetFoodIDPeople(int cup) const;
     void CreatePeopleMoveFood(int cup, engine::Vec2 target);
     void TouchEndDrinksRunAct(engine::Vec2 point, int cup);
+    void ReleasePress(int cup, engine::Vec2 point) override { TouchEndDrinksRunAct(point, cup); }
     void AutoDrinksTime(int cup);
     void CrateDrinksAct(int cup);
     void DrinksTimeEnd(int cup);
@@ -186,11 +173,6 @@ public:
     using StationScene::init;
     virtual bool init(GameScene* scene);
     const char* typeName() const override { return "GameSceneWaffle"; }
-
-    // A prop switched on in the pause popup; only the fryer prop acts.
-    void PauseUsePropAct(int prop);
-    // A rescue prop for failure kind 1 or 2; other kinds are ignored.
-    void OverUsePropId(int kind);
 
     void ReadMenuFoodsPriceInit();
     void CreateGameTeach();
@@ -219,7 +201,8 @@ public:
 
 protected:
     void WalkTouches(const std::vector<engine::Vec2>& points) override;
-    void ReleasePressed(int flag, engine::Vec2 point) override;
+    std::vector<ReleaseRow> ReleaseRows() const override;
+    std::vector<CookingStation*> CookingStations() const override;
     StationTeach* Teach() const override { return TeachNode; }
 
 private:

@@ -29,15 +29,6 @@ constexpr TeachGateRow kGates[] = {{3, kGateRoundPile}, {7, kGateRoundRipe}};
 
 }  // namespace
 
-GameSceneWaffleTeach* GameSceneWaffleTeach::create(GameScene* scene, GameSceneWaffle* restaurant) {
-    return engine::createObject<GameSceneWaffleTeach>(scene, restaurant);
-}
-
-bool GameSceneWaffleTeach::init(GameScene* scene, GameSceneWaffle* restaurant) {
-    Waffle = restaurant;
-    return InitStationTeach(scene, restaurant);
-}
-
 Vec2 GameSceneWaffleTeach::roundPile() const {
     return kRoundIron.pile;
 }
@@ -72,18 +63,18 @@ StationTeach::Opening GameSceneWaffleTeach::OpenScript(int id) {
     }
 }
 
-bool GameSceneWaffleTeach::RunStep(int step) {
+std::span<const TeachStepRow<Teach>> GameSceneWaffleTeach::Steps() {
     static const TeachStepRow<Teach> kSteps[] = {
         {0, &Teach::Step0},     {2, &Teach::Step2},     {4, &Teach::Step4},
         {6, &Teach::Step6},     {8, &Teach::Step8},     {10, &Teach::Step10},
         {100, &Teach::Step100}, {102, &Teach::Step102}, {104, &Teach::Step104},
         {200, &Teach::Step200}, {300, &Teach::Step300},
     };
-    return RunTeachStepRow(this, kSteps, step);
+    return kSteps;
 }
 
-bool GameSceneWaffleTeach::StepGate(int gate, Vec2) const {
-    return GateOpens(kGates, gate);
+std::span<const TeachGateRow> GameSceneWaffleTeach::Gates() {
+    return kGates;
 }
 
 // ---- script 15 ------------------------------------------------------------------

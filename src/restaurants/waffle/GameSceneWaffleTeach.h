@@ -5,39 +5,37 @@
 #pragma once
 
 #include "data/WaffleData.h"
-#include "engine/base/Types.h"
 #include "restaurants/stations/StationTeach.h"
 
-class GameScene;
 class GameSceneWaffle;
 
-class GameSceneWaffleTeach : public StationTeach, public WaffleData {
+class GameSceneWaffleTeach : public StationLesson<GameSceneWaffleTeach, GameSceneWaffle>,
+                             public WaffleData {
 public:
-    static GameSceneWaffleTeach* create(GameScene* scene, GameSceneWaffle* restaurant);
-    using StationTeach::init;
-    bool init(GameScene* scene, GameSceneWaffle* restaurant);
     const char* typeName() const override { return "GameSceneWaffleTeach"; }
-
-    GameSceneWaffle* Waffle = nullptr;
+    // Steps 0-10 are script 15's, 100-104 script 16's, 200 script 23's and 300 script 18's; the two
+    // gated steps are script 15's.
+    static std::span<const TeachStepRow<GameSceneWaffleTeach>> Steps();
+    static std::span<const TeachGateRow> Gates();
 
 protected:
     Opening OpenScript(int id) override;
-    bool RunStep(int step) override;
-    bool StepGate(int gate, engine::Vec2 point) const override;
 
 private:
+    // Where the round iron's pile and first slot sit, in design coordinates.
+    engine::Vec2 roundPile() const;
+    engine::Vec2 roundSlot() const;
+    // script 15: the round waffle
     void Step0();
     void Step2();
     void Step4();
     void Step6();
     void Step8();
     void Step10();
+    // scripts 16, 23 and 18
     void Step100();
     void Step102();
     void Step104();
     void Step200();
     void Step300();
-    // Where the round iron's pile and first slot sit, in design coordinates.
-    engine::Vec2 roundPile() const;
-    engine::Vec2 roundSlot() const;
 };

@@ -22,19 +22,6 @@ constexpr int kZPlateHit = 3;
 constexpr int kZPileHit = 3;
 constexpr int kPlatePlaces = 3;
 
-// Runs the hint bounce of a node unless one runs; the flag is down again
-// when the bounce has ended.
-void Bounce(engine::Node* host, engine::Node* node, engine::Vec2 at, bool& running) {
-    if (running) return;
-    McAudio::playEffect(sound_effects::kClickFoodError);
-    running = true;
-    engine::FiniteTimeAction* wait = McAnimation::PuInFoodHintBounce(node, at);
-    if (!wait) wait = engine::DelayTime::create(kHintSeconds);
-    bool* flag = &running;
-    host->runAction(
-        engine::Sequence::create(wait, engine::CallFunc::create([flag] { *flag = false; })));
-}
-
 }  // namespace
 
 WaffleGoodsYuanPlate* WaffleGoodsYuanPlate::create(GameSceneWaffle* scene) {
@@ -47,8 +34,7 @@ WaffleGoodsFangPlate* WaffleGoodsFangPlate::create(GameSceneWaffle* scene) {
 
 bool WaffleGoodsPlate::InitPlates(GameSceneWaffle* scene, const PlateLook& look) {
     Look = &look;
-    std::fill_n(&Content[0][0], waffle::kSlots * kPlatePlaces, -1);
-    std::fill_n(DishId, waffle::kSlots, -1);
+    InitPlateRow(look.plates, kPlateScale, look.flagBase, look.failureBase);
     if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
     CreateGoodsInit();
     return true;
@@ -68,23 +54,24 @@ void WaffleGoodsPlate::CreateGoodsInit() {
 // ---- the recipe ---------------------------------------------------------------------
 
 bool WaffleGoodsPlate::takes(int plate, int place, int piece) const {
-    if (place < 0 || place >= kPlatePlaces || Content[plate][place] != -1) return false;
+    if (place < 0 || place >= kPlatePlaces || PlateFood[plate][place] != -1) return false;
     if (piece == Look->waffle) return place == 0;
     for (int t = 0; t < 2; ++t)
-        if (piece == Look->toppings[t]) return place == t + 1 && Content[plate][0] == Look->waffle;
+        if (piece == Look->toppings[t])
+            return place == t + 1 && PlateFood[plate][0] == Look->waffle;
     return false;
 }
 
 int WaffleGoodsPlate::dishOf(int plate) const {
-    const bool first = Content[plate][1] == Look->toppings[0];
-    const bool second = Content[plate][2] == Look->toppings[1];
+    const bool first = PlateFood[plate][1] == Look->toppings[0];
+    const bool second = PlateFood[plate][2] == Look->toppings[1];
     return Look->firstDish + (first ? 1 : 0) + (second ? 2 : 0);
 }
 
 bool WaffleGoodsPlate::AddPlateFoodFunc(int place, int piece) {
     for (int p = 0; p < Num; ++p) {
         if (!takes(p, place, piece)) continue;
-        Content[p][place] = piece;
+        PlateFood[p][place] = piece;
         if (Plate[p] && piece >= 0 && piece < kPieces)
             PieceSprite[p][place] =
                 Visual(std::string(kDir) + "Kitchen_Plate/Food_" + std::to_string(piece) + ".png",
@@ -96,37 +83,18 @@ bool WaffleGoodsPlate::AddPlateFoodFunc(int place, int piece) {
     return false;
 }
 
-bool WaffleGoodsPlate::IfPlateMainFoodExist() const {
-    for (int p = 0; p < Num; ++p)
-        if (Content[p][0] != -1) return false;
-    return true;
-}
-
 void WaffleGoodsPlate::FirstPlateShake() {
     if (Num < 1 || !Plate[0]) {
         engine::log("WaffleGoodsPlate: no plate 0 to shake");
         return;
     }
-    Bounce(this, Plate[0], Look->plates[0], BoolPlateShake);
+    PlayHintBounce(Plate[0], Look->plates[0], BoolPlateShake, sound_effects::kClickFoodError);
 }
 
 // ---- taps ---------------------------------------------------------------------------
 
-int WaffleGoodsPlate::plateAt(engine::Vec2 point, bool filled) const {
-    for (int p = 0; p < Num; ++p)
-        if (Hits(PlateHit[p], point) && (!filled || Content[p][0] != -1)) return p;
-    return -1;
-}
-
-int WaffleGoodsPlate::ClickBreakPlateID(engine::Vec2 point) {
-    const int p = plateAt(point, false);
-    if (p < 0) return -1;
-    McAnimation::ActFoodBtnDown(Plate[p], kPlateScale[p]);
-    return p + Look->flagBase;
-}
-
 int WaffleGoodsPlate::ClickGetFoodIDPeople(int plate) const {
-    if (plate < 0 || plate >= Num || Content[plate][0] == -1) return -1;
+    if (plate < 0 || plate >= Num || PlateFood[plate][0] == -1) return -1;
     return DishId[plate];
 }
 
@@ -135,40 +103,13 @@ void WaffleGoodsPlate::CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 tar
     if (p < 0 || !Owner) return;
     engine::Sprite* copy = Visual(std::string(kDir) + Look->image, nullptr, 0, {0, 0});
     for (int place = 0; place < kPlatePlaces && copy; ++place) {
-        const int piece = Content[p][place];
+        const int piece = PlateFood[p][place];
         if (piece >= 0 && piece < kPieces)
             Visual(std::string(kDir) + "Kitchen_Plate/Food_" + std::to_string(piece) + ".png", copy,
                    place + 2, kPiecePos[piece]);
     }
     Owner->FlyDish(copy, this, Look->plates[p], kPlateScale[p], target, kPlateFlightScale);
     EmptyPlate(p);
-}
-
-void WaffleGoodsPlate::EmptyPlate(int plate) {
-    if (plate < 0 || plate >= Num) return;
-    for (int place = 0; place < kPlatePlaces; ++place) {
-        GameControl::DeleteGoodsNodeChild(PieceSprite[plate][place]);
-        PieceSprite[plate][place] = nullptr;
-        Content[plate][place] = -1;
-    }
-    DishId[plate] = -1;
-    TrashClickCount[plate] = 0;
-}
-
-void WaffleGoodsPlate::ClickDeleteFoodPlate(engine::Vec2 point) {
-    const int p = plateAt(point, true);
-    if (p < 0 || !Owner) return;
-    const StationScene::TrashResult result =
-        Owner->TrashTap(TrashClickCount[p], FailureSlot(p), this);
-    if (result == StationScene::TrashCounted) return;
-    if (result == StationScene::TrashTakenOver) TouchEndPlateRunAct(point, p);
-    EmptyPlate(p);
-}
-
-void WaffleGoodsPlate::TouchEndPlateRunAct(engine::Vec2 point, int plate) {
-    if (plate < 0 || plate >= Num) return;
-    GoodsParentTouchEndRunAct(point, PlateHit[plate], Plate[plate], Look->plates[plate],
-                              kPlateScale[plate]);
 }
 
 // ---- the topping piles --------------------------------------------------------------
@@ -215,5 +156,5 @@ void WaffleGoodsSideOrder::HintFoodLackAct(int pile) {
         engine::log("WaffleGoodsSideOrder: no pile %d to hint at", pile);
         return;
     }
-    Bounce(this, Pile[pile], kPilePos[pile], HintRunning[pile]);
+    PlayHintBounce(Pile[pile], kPilePos[pile], HintRunning[pile], sound_effects::kClickFoodError);
 }

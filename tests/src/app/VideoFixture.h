@@ -39,7 +39,7 @@ protected:
 
     void TearDown() override {
         GAME_SCENE_MAP_THIS = nullptr;
-        MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardGems;
+        MapAdsAwardLayer::ShopPinMoneyData = MapAdsAwardLayer::AdsAwardGems;
         AwardCalls().clear();
         TimedGameFixture::TearDown();
     }

@@ -245,7 +245,7 @@ TEST_F(AwardDispatchTest, TheFreeRewardAlternatesAsEachOfferedVideoIsWatched) {
         SCOPED_TRACE(round++);
         h.scene()->removeAllChildren();
         MapAdsAwardLayer* popup = addFreeAwardPopup();
-        EXPECT_EQ(MapAdsAwardLayer::AdsAwardKind, offer);
+        EXPECT_EQ(MapAdsAwardLayer::ShopPinMoneyData, offer);
         AdAndAnalysis::PlayAdsVideo(AdsVideoFreeAward);
         ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
         h.advance(0.3);

@@ -81,7 +81,7 @@ TEST_F(ShopPurchaseTest, EveryPackPriceShownConfirmedAndPaidIsTheThreePiecePrice
     for (int p = 1; p <= 9; ++p) {
         const int pack = 10 * p + 1;
         EXPECT_EQ(shop->PropPriceLabel[p - 1]->getString(), std::to_string(pack)) << p;
-        shop->SelectBuyPropLogo(p - 1, p);
+        shop->SelectBuyPropLogoButton(p - 1, p);
         LayerLeveBuyProp* confirm = nullptr;
         for (engine::Node* c : shop->getChildren())
             if (auto* l = dynamic_cast<LayerLeveBuyProp*>(c)) confirm = l;

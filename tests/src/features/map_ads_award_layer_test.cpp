@@ -16,7 +16,7 @@ namespace {
 class MapAdsAwardLayerTest : public sbtest::VideoPopupFixture {
 protected:
     void TearDown() override {
-        MapAdsAwardLayer::AdsAwardKind = MapAdsAwardLayer::AdsAwardGems;
+        MapAdsAwardLayer::ShopPinMoneyData = MapAdsAwardLayer::AdsAwardGems;
         VideoPopupFixture::TearDown();
     }
     MapAdsAwardLayer* open() {
@@ -43,13 +43,13 @@ TEST_F(MapAdsAwardLayerTest, TheOfferIsCoinsOnlyWhileFewerCoinVideosThanGemVideo
         setDayVideos(5, c.gemVideos);
         setDayVideos(6, c.coinVideos);
         MapAdsAwardLayer* award = open();
-        EXPECT_EQ(MapAdsAwardLayer::AdsAwardKind, c.offer);
+        EXPECT_EQ(MapAdsAwardLayer::ShopPinMoneyData, c.offer);
         // Closed without watching: the counts, and so the next offer, stay.
         tapOn(award->CloseButton);
         h.advance(1);
         EXPECT_EQ(popups<MapAdsAwardLayer>(), 0u);
         open()->ClearThisLayer();
-        EXPECT_EQ(MapAdsAwardLayer::AdsAwardKind, c.offer);
+        EXPECT_EQ(MapAdsAwardLayer::ShopPinMoneyData, c.offer);
     }
     EXPECT_EQ(MapBtnBoolClear.GameOverNum, 0);
 }

@@ -98,7 +98,7 @@ TEST_F(MapCandiesTest, AnEmptyStoreFillsAtOnceFliesItsCandiesAndStartsTheCountdo
     h.advance(0.5);
     EXPECT_EQ(map->CandiesLayer.node(), nullptr);  // closed
     h.advance(3);
-    EXPECT_EQ(map->CandiesShowNum, 5);
+    EXPECT_EQ(map->CandiesNowNum, 5);
     EXPECT_EQ(countLabel(), "5/5");
 }
 
@@ -122,7 +122,7 @@ TEST_F(MapCandiesTest, APartFilledStoreOffersTheTopUpWhoseGetButtonFillsIt) {
     h.advance(0.5);
     EXPECT_EQ(map->CandiesLayer.node(), nullptr);  // both closed
     h.advance(3);
-    EXPECT_EQ(map->CandiesShowNum, 10);  // 4 + the 6 flown
+    EXPECT_EQ(map->CandiesNowNum, 10);  // 4 + the 6 flown
     EXPECT_EQ(countLabel(), "10/10");
 }
 
@@ -173,7 +173,7 @@ TEST_F(MapCandiesTest, AFillTopsTheStoreUpToItsCapacityAndNeverLowersIt) {
         EXPECT_EQ(held(), c.stored);
         EXPECT_EQ(getInt("Game_Candies_Surplus_Time_Value"), 14400);
         h.advance(3.5);
-        EXPECT_EQ(map->CandiesShowNum, c.held + c.flown);
+        EXPECT_EQ(map->CandiesNowNum, c.held + c.flown);
         EXPECT_EQ(map->CandiesLayer.node(), nullptr);
     }
 }

@@ -112,7 +112,7 @@ TEST_F(MapCandiesTeachTest, TheTutorialLeadsFromTheCandyButtonThroughTheMachineT
     ASSERT_EQ(opened.size(), 1u);  // 2 s after the tap: the newest house's level popup
     EXPECT_EQ(opened[0].kind, MapPopup::LevelInfo);
     h.advance(2);
-    EXPECT_EQ(map->CandiesShowNum, 5);
+    EXPECT_EQ(map->CandiesNowNum, 5);
 }
 
 // The last step fills the store whatever it held and whether or not the
@@ -133,7 +133,7 @@ TEST_F(MapCandiesTeachTest, TheLastStepFillsTheStoreWhateverItHeld) {
         h.tap({map->VisibleSize.width / 2 + 90, 240});
         EXPECT_EQ(held(), c.stored);
         h.advance(4);
-        EXPECT_EQ(map->CandiesShowNum, c.shown);
+        EXPECT_EQ(map->CandiesNowNum, c.shown);
         EXPECT_FALSE(pending(8));
     }
 }

@@ -446,10 +446,10 @@ TEST_F(MapOptionsTest, CreationPutsShieldFlyLayerBarAndListenersInPlace) {
     EXPECT_EQ(map->ShieldTouch->getParent(), map);
     EXPECT_EQ(map->ShieldTouch->getLocalZOrder(), 100);
     EXPECT_FALSE(map->ShieldTouch->IsShieldOpen());
-    EXPECT_EQ(map->EffectLayer->getLocalZOrder(), 100);
-    EXPECT_FLOAT_EQ(map->EffectLayer->getPositionX(), (1280 - 1560) / 2.f);
-    EXPECT_EQ(map->EffectLayer->getContentSize().width, 1560);
-    EXPECT_EQ(map->EffectLayer->getContentSize().height, 720);
+    EXPECT_EQ(map->FlyLogoLayer->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(map->FlyLogoLayer->getPositionX(), (1280 - 1560) / 2.f);
+    EXPECT_EQ(map->FlyLogoLayer->getContentSize().width, 1560);
+    EXPECT_EQ(map->FlyLogoLayer->getContentSize().height, 720);
     EXPECT_EQ(map->MapStatusBar->getLocalZOrder(), 1);
     EXPECT_EQ(map->MapScrollView, map->ScrollView);
     EXPECT_NE(map->TouchListener, nullptr);
@@ -843,17 +843,17 @@ TEST_F(MapCandiesCounterTest, AnUpgradeShowsTheSameCountAgainstTheNewCapacity) {
     setInt("Game_Candies_Now_Level", 2);
     map->CandiesAddNum(0, false, {0, 0});
     EXPECT_EQ(count(), "4/7");
-    EXPECT_EQ(map->CandiesShowNum, 4);
+    EXPECT_EQ(map->CandiesNowNum, 4);
 }
 
 TEST_F(MapCandiesCounterTest, FlownCandiesCountUpOneLandingAtATime) {
     setInt("Game_Candies_Now_Save_Num", 2);
     build();
     map->CandiesAddNum(5, true, map->CandiesButtonPost);
-    std::vector<int> shown{map->CandiesShowNum};
+    std::vector<int> shown{map->CandiesNowNum};
     for (int frame = 0; frame < 240; ++frame) {
         h.step();
-        if (map->CandiesShowNum != shown.back()) shown.push_back(map->CandiesShowNum);
+        if (map->CandiesNowNum != shown.back()) shown.push_back(map->CandiesNowNum);
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(count(), "7/5");  // display only: the machine saves the store

@@ -67,14 +67,14 @@ protected:
         h.scene()->addChild(map);
         bar = map->MapStatusBar;
         ASSERT_NE(bar, nullptr);
-        ASSERT_EQ(map->EffectLayer->getParent(), map);
-        ASSERT_EQ(map->EffectLayer->getLocalZOrder(), 100);
+        ASSERT_EQ(map->FlyLogoLayer->getParent(), map);
+        ASSERT_EQ(map->FlyLogoLayer->getLocalZOrder(), 100);
         engine::AudioEngine::instance().clearCalls();
     }
 
     int coins() { return store().getInt("Game_Map_1_Money_Value", 0); }
     int gems() { return store().getInt("Game_Scene_Gems_Value", 0); }
-    size_t icons() const { return map->EffectLayer->getChildrenCount(); }
+    size_t icons() const { return map->FlyLogoLayer->getChildrenCount(); }
 
     static int coinSounds() {
         int n = 0;
@@ -127,7 +127,7 @@ TEST_F(RewardFlightTest, SevenCoinsLaunchEveryFortyMsAndWaitBeforeFlying) {
     GameControl::RunMoveMoneyLogoAct(map, kStart, 7);
     h.step(0);
     ASSERT_EQ(icons(), 1u);
-    engine::Node* first = map->EffectLayer->getChildren()[0];
+    engine::Node* first = map->FlyLogoLayer->getChildren()[0];
     EXPECT_FLOAT_EQ(first->getScale(), 0.3f);
     EXPECT_EQ(first->getOpacity(), 0);
 
@@ -150,8 +150,8 @@ TEST_F(RewardFlightTest, SevenCoinsLaunchEveryFortyMsAndWaitBeforeFlying) {
     EXPECT_EQ(kept->getParent(), nullptr);
     // On the bar's coin icon: the effect layer is centred over the screen
     // (x = (1180 - 1560) / 2 here), the bar is not.
-    EXPECT_FLOAT_EQ(map->EffectLayer->getPositionX(), -190);
-    const engine::Vec2 icon = map->EffectLayer->convertToNodeSpace(
+    EXPECT_FLOAT_EQ(map->FlyLogoLayer->getPositionX(), -190);
+    const engine::Vec2 icon = map->FlyLogoLayer->convertToNodeSpace(
         bar->CoinIcon->getParent()->convertToWorldSpace(bar->CoinIcon->getPosition()));
     expectAt(kept.get(), icon);
     EXPECT_NEAR(icon.x, bar->BarBg->convertToWorldSpace({260, 61}).x + 190, 0.5f);
@@ -186,8 +186,9 @@ TEST_F(RewardFlightTest, GemsAndCandiesWaitAFixedSixTenthsOfASecondBeforeFlying)
         }
         h.step(0);
         engine::Node* first = nullptr;
-        for (engine::Node* child : candies ? map->getChildren() : map->EffectLayer->getChildren()) {
-            if (child->getLocalZOrder() == 100 && child != map->EffectLayer) first = child;
+        for (engine::Node* child :
+             candies ? map->getChildren() : map->FlyLogoLayer->getChildren()) {
+            if (child->getLocalZOrder() == 100 && child != map->FlyLogoLayer) first = child;
         }
         ASSERT_NE(first, nullptr);
         const engine::Ptr<engine::Node> kept(first);
@@ -214,7 +215,7 @@ TEST_F(RewardFlightTest, IconsScatterByMinusFiftyToFortyNine) {
         GameControl::RunMoveGemsLogoAct(map, kStart, 1);  // one icon, still until 0.6 s
         h.step(0);
         ASSERT_EQ(icons(), 1u);
-        const engine::Ptr<engine::Node> icon(map->EffectLayer->getChildren()[0]);
+        const engine::Ptr<engine::Node> icon(map->FlyLogoLayer->getChildren()[0]);
         h.advance(0.45);
         expectAt(icon.get(), {kStart.x + c.offset, kStart.y + c.offset});
         h.advance(2);
@@ -253,11 +254,11 @@ TEST_F(RewardFlightTest, CandiesFlyNextToTheGivenTargetAndOnlyCountOnTheMap) {
     std::vector<engine::Ptr<engine::Node>> flying;
     for (engine::Node* child : map->getChildren()) {
         const bool own =
-            child == map->EffectLayer || child == static_cast<engine::Node*>(map->ShieldTouch);
+            child == map->FlyLogoLayer || child == static_cast<engine::Node*>(map->ShieldTouch);
         if (child->getLocalZOrder() == 100 && !own) flying.emplace_back(child);
     }
     ASSERT_EQ(flying.size(), 1u);
-    runWatching(2.0, map->CandiesShowNum);
+    runWatching(2.0, map->CandiesNowNum);
     EXPECT_EQ(arrivals, (std::vector<int>{1, 1, 1}));
     expectAt(flying[0].get(), {298, 207});
     EXPECT_EQ(flying[0]->getParent(), nullptr);
@@ -277,7 +278,7 @@ TEST_F(RewardFlightTest, AmountsBelowOnePlayAndCreditNothing) {
     EXPECT_EQ(coins(), 100);
     EXPECT_EQ(gems(), 40);
     EXPECT_EQ(bar->ShowMoneyValue, 100);
-    EXPECT_EQ(map->CandiesShowNum, 0);
+    EXPECT_EQ(map->CandiesNowNum, 0);
 }
 
 TEST_F(RewardFlightTest, LeavingTheMapMidFlightLosesNoCoinsOrGems) {

@@ -156,7 +156,7 @@ TEST_F(RestaurantBaseTest, TrashRequestsDuringTheWaitAreDropped) {
     EXPECT_EQ(effectPlays("Trash"), 0);
     h.advance(0.1);
     EXPECT_EQ(effectPlays("Trash"), 1);
-    EXPECT_FALSE(base->BoolTrashAct);
+    EXPECT_FALSE(base->BoolTrashActRun);
     base->PlayTrashAct();  // while the lid still moves: plays again after the wait
     h.advance(0.4);
     EXPECT_EQ(effectPlays("Trash"), 2);

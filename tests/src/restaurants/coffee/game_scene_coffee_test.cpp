@@ -234,12 +234,12 @@ TEST_F(CoffeeSceneTest, TheTrashRuleThrowsAtTheCountAndPlaysTheCanEvenWhenTheHoo
         k->Dessert->BoolVesselFood[0][0] = true;
         ASSERT_TRUE(k->Dessert->AddPlateFoodFunc(0));
         for (int t = 0; t < c.taps; ++t) {
-            EXPECT_FALSE(k->BoolTrashAct) << c.taps << " taps, tap " << t;
+            EXPECT_FALSE(k->BoolTrashActRun) << c.taps << " taps, tap " << t;
             k->WalkTrash(centre(plate->PlateHit));
             k->WalkTrash(centre(plate->HoldingHit[0]));
             k->WalkTrash(centre(k->Dessert->PlateHit));
         }
-        EXPECT_TRUE(k->BoolTrashAct) << c.taps << (c.hooked ? " hooked" : "");
+        EXPECT_TRUE(k->BoolTrashActRun) << c.taps << (c.hooked ? " hooked" : "");
         EXPECT_EQ(plate->MugCombId, -1);
         EXPECT_EQ(plate->PlateFoodId[0], -1);
         EXPECT_EQ(k->Dessert->PlateFoodKind[0], -1);
@@ -439,7 +439,7 @@ TEST_F(CoffeeSceneTest, ThreeQuickTapsThrowThawedIceAsTrashedFoodAtItsVessel) {
     }
     EXPECT_EQ(ice->IceVesselState[0], 0);
     EXPECT_FALSE(GameScaneData.BoolPropNeedOpen);
-    EXPECT_TRUE(k->BoolTrashAct);
+    EXPECT_TRUE(k->BoolTrashActRun);
 }
 
 TEST_F(CoffeeSceneTest, ABreadBatchFillsEveryPlaceAndABreadGoesOnlyToABreadOrder) {

@@ -288,13 +288,13 @@ TEST_F(SandWichTest, TrashTapsReportTheirIndexBasesAndTheCanPlaysOnlyOnAFalseRep
         SCOPED_TRACE(c.report);
         kitchen->reports.clear();
         kitchen->answer = c.answer;
-        kitchen->BoolTrashAct = false;
+        kitchen->BoolTrashActRun = false;
         const engine::Vec2 p = centre(c.hit);
         kitchen->ClickDeleteFoodPlate(c.kind, p);
         EXPECT_TRUE(kitchen->reports.empty());
         kitchen->ClickDeleteFoodPlate(c.kind, p);
         EXPECT_EQ(kitchen->reports, std::vector<int>{c.report});
-        EXPECT_EQ(kitchen->BoolTrashAct, !c.answer);
+        EXPECT_EQ(kitchen->BoolTrashActRun, !c.answer);
         EXPECT_FALSE(kitchen->BoolTouchDeleteGoods(c.kind, p, 1));
     }
     kitchen->reports.clear();

@@ -56,7 +56,7 @@ TEST_F(StationSceneTest, AHeldElementIgnoresASecondTouchWhichGoesOnToTheNextElem
     EXPECT_TRUE(w->BoolGoodsTouch[kFlagRoundPlate]);
     EXPECT_EQ(w->YuanPlate->TrashClickCount[0], 1);
     down(w->YuanPlate->PlateHit[0], 1);
-    EXPECT_EQ(w->YuanPlate->Content[0][0], -1);
+    EXPECT_EQ(w->YuanPlate->PlateFood[0][0], -1);
 }
 
 TEST_F(StationSceneTest, LiftingOneFingerReleasesEveryPressedElement) {
@@ -139,12 +139,12 @@ TEST_F(StationSceneTest, AThrownWaffleAnimatesTheCanAThirdOfASecondLater) {
     h.advance(0.1);
     h.tap(centre(w->YuanOven->SlotHit[0]));
     EXPECT_EQ(w->YuanOven->SlotState[0], FoodNull);
-    EXPECT_TRUE(w->BoolTrashAct);
+    EXPECT_TRUE(w->BoolTrashActRun);
     h.advance(0.3);
     EXPECT_EQ(effectPlays("Trash"), trashSounds);
     h.advance(0.1);
     EXPECT_EQ(effectPlays("Trash"), trashSounds + 1);
-    EXPECT_FALSE(w->BoolTrashAct);
+    EXPECT_FALSE(w->BoolTrashActRun);
 }
 
 TEST_F(StationSceneTest, ALevelForbiddingTrashRaisesTheFailureFlowAndTheWaffleGoesAllTheSame) {
@@ -158,7 +158,7 @@ TEST_F(StationSceneTest, ALevelForbiddingTrashRaisesTheFailureFlowAndTheWaffleGo
     h.tap(centre(w->YuanOven->SlotHit[0]));
     EXPECT_EQ(w->YuanOven->SlotState[0], FoodNull);
     EXPECT_FALSE(GameScaneData.BoolPropNeedOpen);  // the offer was taken up
-    EXPECT_FALSE(w->BoolTrashAct);
+    EXPECT_FALSE(w->BoolTrashActRun);
     h.advance(0.5);
     EXPECT_EQ(effectPlays("Trash"), trashSounds);
 }
@@ -204,7 +204,7 @@ TEST_F(StationSceneTest, AWantedDishIsServedWithAFlyingCopyRemovedAfterItLanded)
         EXPECT_FALSE(w->Drinks->Full[0]);
         EXPECT_EQ(AchievementData.HouseAchiPlan[1][kAchievementPlates], plan);
     } else {
-        EXPECT_EQ(plates->Content[0][0], -1);
+        EXPECT_EQ(plates->PlateFood[0][0], -1);
         EXPECT_EQ(AchievementData.HouseAchiPlan[1][kAchievementPlates], plan + 1);
     }
     h.advance(0.85);

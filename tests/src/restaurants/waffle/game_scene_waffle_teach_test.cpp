@@ -116,7 +116,7 @@ TEST_F(WaffleTeachTest, TheFirstLessonBakesPlatesAndServesARoundWaffleStepByStep
     roundPlate(false, false);
     tap(w->YuanPlate->PlateHit[0]);
     tap(w->YuanPlate->PlateHit[0]);
-    EXPECT_EQ(w->YuanPlate->Content[0][0], 0);
+    EXPECT_EQ(w->YuanPlate->PlateFood[0][0], 0);
     EXPECT_EQ(w->YuanPlate->TrashClickCount[0], 0);
     w->YuanPlate->EmptyPlate(0);
     // Step 3 takes the round pile.
@@ -146,7 +146,7 @@ TEST_F(WaffleTeachTest, TheFirstLessonBakesPlatesAndServesARoundWaffleStepByStep
     const int served = effectPlays("MoveFood");
     tap(w->YuanPlate->PlateHit[0]);
     EXPECT_EQ(effectPlays("MoveFood"), served + 1);
-    EXPECT_EQ(w->YuanPlate->Content[0][0], -1);
+    EXPECT_EQ(w->YuanPlate->PlateFood[0][0], -1);
 }
 
 TEST_F(WaffleTeachTest, TheToppingLessonBringsACustomerShowsItsTextAndEndsThreeSecondsLater) {

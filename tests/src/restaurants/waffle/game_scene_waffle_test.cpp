@@ -133,10 +133,10 @@ TEST_F(WaffleSceneTest, AnUnwantedPlateIsPressedAndCountsOneTrashTapOnTheSameTap
     roundPlate(false, false);
     tap(w->YuanPlate->PlateHit[0]);
     EXPECT_EQ(w->YuanPlate->TrashClickCount[0], 1);
-    EXPECT_EQ(w->YuanPlate->Content[0][0], 0);
+    EXPECT_EQ(w->YuanPlate->PlateFood[0][0], 0);
     h.advance(0.1);
     tap(w->YuanPlate->PlateHit[0]);
-    EXPECT_EQ(w->YuanPlate->Content[0][0], -1);
+    EXPECT_EQ(w->YuanPlate->PlateFood[0][0], -1);
     EXPECT_EQ(w->YuanPlate->TrashClickCount[0], 0);
 }
 
@@ -282,7 +282,7 @@ private:
                 const int base = square ? 5 : 1;
                 for (int t = 0; t < 2; ++t) {
                     const int grown = base + ((dish - base) | (1 << t));
-                    if (plates(square)->Content[p][t + 1] == -1 && useful(grown))
+                    if (plates(square)->PlateFood[p][t + 1] == -1 && useful(grown))
                         return tap(w_->SideOrder->PileHit[(square ? 2 : 0) + t]), true;
                 }
             }
@@ -297,7 +297,7 @@ private:
     }
     bool freePlate(bool square) const {
         for (int p = 0; p < plates(square)->Num; ++p)
-            if (plates(square)->Content[p][0] == -1) return true;
+            if (plates(square)->PlateFood[p][0] == -1) return true;
         return false;
     }
     bool bake() {
@@ -309,7 +309,7 @@ private:
             for (int s = 0; s < iron(square)->Num; ++s)
                 have += iron(square)->SlotState[s] != FoodNull ? 1 : 0;
             for (int p = 0; p < plates(square)->Num; ++p)
-                have += plates(square)->Content[p][0] != -1 ? 1 : 0;
+                have += plates(square)->PlateFood[p][0] != -1 ? 1 : 0;
             if (need > have) {
                 for (int s = 0; s < iron(square)->Num; ++s)
                     if (iron(square)->SlotState[s] == FoodNull)
