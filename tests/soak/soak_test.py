@@ -294,6 +294,15 @@ class Driver(unittest.TestCase):
         self.assertIn("missing sprite frames or files: Fake/Plank.png", run.failure or "")
         self.assertEqual(run.buttons((1280, 720)), [(100.0, 200.0)])
 
+    def test_missing_art_after_a_mid_play_import_is_listed_not_failed(self):
+        for at, fails in (("1.000", True), ("30.000", False)):
+            with self.subTest(at=at):
+                case = self.case("# missing art", f'{at} host DownSaveDataJava text "<map/>"')
+                run = DRIVER.Run(case / "run-0.txt", ["--seconds", "5"])
+                run.play(self.fake, self.dir / "save", 10)
+                self.assertEqual(run.missing, {"Fake/Plank.png"})
+                self.assertEqual(bool(run.failure), fails, run.failure)
+
     def test_the_first_seed_is_new_each_soak_and_can_be_pinned(self):
         def first(*args, env=None):
             done = subprocess.run([sys.executable, str(SOAK), "run", "--binary", str(self.fake),
