@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// A text of nothing but spaces, tabs or newlines is a text too.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
 size_t hashOf(std::string_view s) {
     return std::hash<std::string_view>{}(s);
 }
@@ -107,7 +110,7 @@ TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view so
     TextDictionary dict;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
+        doc.load_buffer(bytes.data(), bytes.size(), kParseOptions);
     const pugi::xml_node root = parsed ? rootDict(doc) : pugi::xml_node();
     if (!root) {
         logAt(LogLevel::Warn, "text dictionary: %.*s: malformed (%s)",
