@@ -130,10 +130,6 @@ void KitchenFrame::CookStartSound(int /*station*/) {
     McAudio::playEffect(kEffectCookStart);
 }
 
-bool KitchenFrame::ReportFailure(int kind, int index) {
-    return OwnerScene ? OwnerScene->TouchOffOverGamePropBool(kind, index) : false;
-}
-
 void KitchenFrame::TeachFoodReady() {
     if (OwnerScene) OwnerScene->GameTeachSceneNextStep(true);
 }
