@@ -155,7 +155,7 @@ void ParticleSystem::retireUntil(double time) {
 double ParticleSystem::drawLife() const {
     double life = config_.life;
     if (config_.lifeVariance != 0.f) {
-        const double draw = static_cast<double>(random()) / RAND_MAX * 2.0 - 1.0;
+        const double draw = static_cast<double>(effectRandom()) / RAND_MAX * 2.0 - 1.0;
         life += config_.lifeVariance * std::clamp(draw, -1.0, 1.0);
     }
     return std::max(0.0, life);

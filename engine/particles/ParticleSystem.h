@@ -4,8 +4,9 @@
 // Emission: while active the emitter emits at the emission rate, the k-th
 // particle k / rate seconds after the start (or after the last rate change),
 // unless maxParticles are alive at that moment. Each particle lives `life`
-// seconds plus `lifeVariance` times a draw in [-1, 1] (drawn from
-// engine::random() only when the variance is not 0), and no less than 0.
+// seconds plus `lifeVariance` times a draw in [-1, 1] (drawn from the
+// effects' own stream, engine::effectRandom(), only when the variance is not
+// 0, so the game's draws never depend on particles), and no less than 0.
 // The emitter stops after `duration` seconds (never for a negative
 // duration), or at stopSystem(); the system is finished once it has
 // stopped and its last particle's life is over, and then removes itself

@@ -1,5 +1,6 @@
 #include "engine/platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -118,6 +119,18 @@ bool PosixFileSystem::exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+std::vector<std::string> PosixFileSystem::list(const std::string& dir) {
+    std::vector<std::string> names;
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder) return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
 FileSystem::LockResult PosixFileSystem::lock(const std::string& path, Handle& handle) {
     handle = -1;
     int fd;
@@ -130,9 +143,10 @@ FileSystem::LockResult PosixFileSystem::lock(const std::string& path, Handle& ha
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-        const bool busy = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return busy ? LockResult::Busy : LockResult::Failed;
+        errno = error;
+        return error == EWOULDBLOCK ? LockResult::Busy : LockResult::Failed;
     }
     handle = fd;
     return LockResult::Locked;

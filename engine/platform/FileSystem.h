@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -41,9 +42,13 @@ public:
                                 size_t maxBytes) = 0;
     // True when the name exists (a link to nothing included).
     virtual bool exists(const std::string& path) = 0;
+    // The names in the folder `dir` ("." and ".." left out); empty when it
+    // cannot be read. A file system that cannot list gives none.
+    virtual std::vector<std::string> list(const std::string& /*dir*/) { return {}; }
 
     // An exclusive advisory lock on `path` (created when missing), held until
     // unlock(). Busy: another holder has it (this process or another).
+    // Failed: no lock can be had there; errno says why.
     enum class LockResult { Locked, Busy, Failed };
     virtual LockResult lock(const std::string& path, Handle& handle) = 0;
     virtual void unlock(Handle handle) = 0;
@@ -64,6 +69,7 @@ public:
     bool remove(const std::string& path) override;
     ReadResult readFile(const std::string& path, std::string& contents, size_t maxBytes) override;
     bool exists(const std::string& path) override;
+    std::vector<std::string> list(const std::string& dir) override;
     LockResult lock(const std::string& path, Handle& handle) override;
     void unlock(Handle handle) override;
 };

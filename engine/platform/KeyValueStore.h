@@ -31,7 +31,10 @@
 //
 // One store per file: the store holds an advisory lock on "<file>.lock" for
 // its life. A second store on the same file (in this process or another) is
-// refused: it reads and writes nothing, and refusal() says why.
+// refused: it reads and writes nothing, and refusal() says why; so is a store
+// that cannot take the lock at all (say, the lock's name is a folder), as it
+// could not keep a second one out. Holding the lock, the store removes the
+// temporary files "<file>.tmp-<pid>-<n>" that writes killed midway left.
 //
 // Main thread only, except filePath().
 #pragma once
@@ -84,7 +87,8 @@ public:
     static std::string defaultDirectory();
 
     // Empty while this store holds its file; else why it was refused (another
-    // store, maybe in another process, has the same file).
+    // store, maybe in another process, has the same file, or no lock can be
+    // had).
     const std::string& refusal() const { return refusal_; }
 
     // Reads give `defaultValue` for a missing key or one of another type.
@@ -135,6 +139,7 @@ private:
     T get(std::string_view key, T defaultValue) const;
 
     void lockFile();
+    void removeStaleTemporaries();
     void load();
     bool restoreBackup();
     bool loadFile(const std::string& path, bool* corrupt);

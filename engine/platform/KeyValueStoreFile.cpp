@@ -1,24 +1,70 @@
 // Locking and loading the key-value store's file.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace engine {
+namespace {
+
+// "<file>.tmp-<pid>-<n>": a temporary file of a store of this file.
+bool isTemporaryOf(std::string_view name, std::string_view file) {
+    const std::string prefix = std::string(file) + ".tmp-";
+    if (!name.starts_with(prefix)) return false;
+    const std::string_view rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && digits(rest.substr(0, dash)) &&
+           digits(rest.substr(dash + 1));
+}
+
+}  // namespace
+
 void KeyValueStore::lockFile() {
     const std::string lockPath = path_ + ".lock";
     switch (fs_.lock(lockPath, lock_)) {
-        case FileSystem::LockResult::Locked: return;
+        case FileSystem::LockResult::Locked: removeStaleTemporaries(); return;
         case FileSystem::LockResult::Busy:
             refusal_ = "the save file " + path_ + " is in use by another copy of the game";
-            log("KeyValueStore: %s; this one will neither read nor write it", refusal_.c_str());
-            writable_ = false;
-            return;
+            break;
         case FileSystem::LockResult::Failed:
-            log("KeyValueStore: cannot lock %s; a second copy of the game would not be stopped",
-                lockPath.c_str());
-            return;
+            // Unlocked, a second copy of the game would write the same file.
+            refusal_ = "the save file " + path_ + " cannot be locked: " + lockPath +
+                       " cannot be made (" + std::strerror(errno) +
+                       "), so another copy of the game could not be kept out";
+            break;
     }
+    log("KeyValueStore: %s; this one will neither read nor write it", refusal_.c_str());
+    writable_ = false;
+}
+
+// With the lock held no other store of this file runs, so every temporary
+// file of this file's stores was left by a write that never ended.
+void KeyValueStore::removeStaleTemporaries() {
+    const std::string dir = parentDirectory(path_);
+    const std::string file = path_.substr(path_.rfind('/') + 1);
+    size_t removed = 0;
+    for (const std::string& name : fs_.list(dir)) {
+        if (!isTemporaryOf(name, file)) continue;
+        const std::string stale = dir + "/" + name;
+        if (fs_.remove(stale)) {
+            ++removed;
+        } else {
+            logAt(LogLevel::Warn, "KeyValueStore: cannot remove the stale temporary file %s",
+                  stale.c_str());
+        }
+    }
+    if (removed == 0) return;
+    fs_.syncDirectory(dir);
+    log("KeyValueStore: removed %zu temporary files of unfinished writes of %s", removed,
+        path_.c_str());
 }
 
 void KeyValueStore::load() {
@@ -30,18 +76,20 @@ void KeyValueStore::load() {
     }
     if (!corrupt && fs_.exists(path_)) {
         // A link to nothing: the backup is all there is, as for a lost file.
-        log("KeyValueStore: %s is a link to nothing", path_.c_str());
+        logAt(LogLevel::Warn, "KeyValueStore: %s is a link to nothing", path_.c_str());
         corrupt = true;
     }
     if (restoreBackup() || !corrupt) return;
-    log("KeyValueStore: starting empty");
+    logAt(LogLevel::Warn, "KeyValueStore: starting empty: %s cannot be used and no backup can",
+          path_.c_str());
 }
 
 // The file is gone or kept aside; continue from the last good copy, if any.
 bool KeyValueStore::restoreBackup() {
     bool backupCorrupt = false;
     if (!loadFile(backupPath_, &backupCorrupt)) return false;
-    log("KeyValueStore: restored %zu values from %s", table_.size(), backupPath_.c_str());
+    logAt(LogLevel::Warn, "KeyValueStore: restored %zu values from %s", table_.size(),
+          backupPath_.c_str());
     dirty_ = true;
     return true;
 }
@@ -55,13 +103,14 @@ bool KeyValueStore::loadFile(const std::string& path, bool* corrupt) {
     switch (read) {
         case FileSystem::ReadResult::Missing: return false;
         case FileSystem::ReadResult::Failed:
-            log("KeyValueStore: cannot read %s", path.c_str());
+            logAt(LogLevel::Warn, "KeyValueStore: cannot read %s", path.c_str());
             break;
         case FileSystem::ReadResult::NotRegular:
-            log("KeyValueStore: %s is not a regular file", path.c_str());
+            logAt(LogLevel::Warn, "KeyValueStore: %s is not a regular file", path.c_str());
             break;
         case FileSystem::ReadResult::TooLarge:
-            log("KeyValueStore: %s is larger than %zu bytes", path.c_str(), options_.maxFileBytes);
+            logAt(LogLevel::Warn, "KeyValueStore: %s is larger than %zu bytes", path.c_str(),
+                  options_.maxFileBytes);
             break;
         case FileSystem::ReadResult::Ok:
             if (!useText(path, text)) break;
@@ -77,7 +126,8 @@ bool KeyValueStore::useText(const std::string& path, std::string_view text) {
     PreferenceMap parsed;
     const PreferencesParseResult result = parsePreferencesXml(text, parsed);
     if (!result.ok) {
-        log("KeyValueStore: %s cannot be parsed: %s", path.c_str(), result.error.c_str());
+        logAt(LogLevel::Warn, "KeyValueStore: %s cannot be parsed: %s", path.c_str(),
+              result.error.c_str());
         return false;
     }
     table_.assign(std::move(parsed));
@@ -106,10 +156,12 @@ bool KeyValueStore::setAside(const std::string& path) {
     const std::string aside = freeAsideName(path);
     if (!aside.empty() && fs_.rename(path, aside)) {
         fs_.syncDirectory(parentDirectory(path));
-        log("KeyValueStore: kept the unusable file %s as %s", path.c_str(), aside.c_str());
+        logAt(LogLevel::Warn, "KeyValueStore: kept the unusable file %s as %s", path.c_str(),
+              aside.c_str());
         return true;
     }
-    log("KeyValueStore: cannot keep %s aside; the store will not write it", path.c_str());
+    logAt(LogLevel::Warn, "KeyValueStore: cannot keep %s aside; the store will not write it",
+          path.c_str());
     return false;
 }
 
@@ -124,13 +176,16 @@ bool KeyValueStore::keepCopyAside(const std::string& path, const PreferencesPars
     const std::string aside = freeAsideName(path);
     if (!aside.empty() && fs_.link(path, aside)) {
         fs_.syncDirectory(parentDirectory(path));
-        log("KeyValueStore: skipped %zu unreadable entries in %s (%s); kept the file as read as %s",
+        logAt(
+            LogLevel::Warn,
+            "KeyValueStore: skipped %zu unreadable entries in %s (%s); kept the file as read as %s",
             parsed.skippedEntries, path.c_str(), names.c_str(), aside.c_str());
         return true;
     }
-    log("KeyValueStore: skipped %zu unreadable entries in %s (%s); cannot keep a copy, so the "
-        "store will not write it",
-        parsed.skippedEntries, path.c_str(), names.c_str());
+    logAt(LogLevel::Warn,
+          "KeyValueStore: skipped %zu unreadable entries in %s (%s); cannot keep a copy, so the "
+          "store will not write it",
+          parsed.skippedEntries, path.c_str(), names.c_str());
     return false;
 }
 

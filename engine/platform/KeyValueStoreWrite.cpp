@@ -45,9 +45,10 @@ bool KeyValueStore::collectReports() {
         report_.backupFailed = false;
     }
     if (report.backupFailed && !failing_)
-        log("KeyValueStore: cannot keep the backup %s", backupPath_.c_str());
+        logAt(LogLevel::Warn, "KeyValueStore: cannot keep the backup %s", backupPath_.c_str());
     if (report.failedStep && !failing_) {
-        log("KeyValueStore: writing %s failed at %s", path_.c_str(), report.failedStep);
+        logAt(LogLevel::Warn, "KeyValueStore: writing %s failed at %s", path_.c_str(),
+              report.failedStep);
         failing_ = true;
     }
     if (report.lastSeq != submittedSeq_) return false;  // a newer one is on its way
@@ -55,7 +56,7 @@ bool KeyValueStore::collectReports() {
         dirty_ = true;
         return false;
     }
-    if (failing_) log("KeyValueStore: %s written again", path_.c_str());
+    if (failing_) logAt(LogLevel::Warn, "KeyValueStore: %s written again", path_.c_str());
     failing_ = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/PreferencesXml.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -29,11 +30,67 @@ void appendValueEntry(std::string& out, const char* tag, const std::string& key,
     out += "\" />\n";
 }
 
+// A float as the platform's own writer spells it, so that its reader takes
+// it back and a file of its making comes back byte for byte: "NaN",
+// "Infinity", "-Infinity"; the shortest digits that read back the same (two
+// at least, the closest), with at least one after the point ("1.0", "-0.0",
+// "1.4E-45"), plain from 0.001 up to 10000000 and as "1.5E10" or "1.0E-5"
+// outside that range.
+void appendFloat(std::string& out, float value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    if (std::signbit(value)) out += '-';
+    const float magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        out += "0.0";
+        return;
+    }
+    // The shortest digits "d.ddde[+-]xx" split into digits and exponent;
+    // where one digit would do, the two closest to the value.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    if (res.ptr - buf < 2 || buf[1] != '.')
+        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 1);
+    const std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    const size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1);  // the point
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
+    if (magnitude >= 1e-3f && magnitude < 1e7f) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+            return;
+        }
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() < whole) digits.append(whole - digits.size(), '0');
+        out.append(digits, 0, whole);
+        out += '.';
+        out += digits.size() > whole ? digits.substr(whole) : "0";
+        return;
+    }
+    out += digits[0];
+    out += '.';
+    out += digits.size() > 1 ? digits.substr(1) : "0";
+    out += 'E';
+    appendNumber(out, exponent);
+}
+
 std::string numberText(const PreferenceValue& v) {
     std::string s;
     if (auto* i = std::get_if<int32_t>(&v)) appendNumber(s, *i);
     if (auto* l = std::get_if<int64_t>(&v)) appendNumber(s, *l);
-    if (auto* f = std::get_if<float>(&v)) appendNumber(s, *f);
+    if (auto* f = std::get_if<float>(&v)) appendFloat(s, *f);
     return s;
 }
 

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// A text of nothing but spaces, tabs or newlines is a text too.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
 std::string_view trim(std::string_view s) {
     const auto notSpace = [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; };
     while (!s.empty() && !notSpace(s.front())) s.remove_prefix(1);
@@ -75,13 +78,14 @@ PlistValue convertDict(const pugi::xml_node& node, int depth, bool& ok) {
     return dict;
 }
 
+// `depth` counts the containers around the node: at most 256 nest.
 PlistValue convert(const pugi::xml_node& node, int depth, bool& ok) {
-    constexpr int kMaxDepth = 256;
-    if (depth > kMaxDepth) {
+    constexpr int kMaxLevels = 256;
+    const std::string_view name = node.name();
+    if ((name == "dict" || name == "array") && depth >= kMaxLevels) {
         ok = false;
         return {};
     }
-    const std::string_view name = node.name();
     if (name == "dict") return convertDict(node, depth, ok);
     if (name == "array") {
         PlistValue array = PlistValue::makeArray();
@@ -272,7 +276,7 @@ PlistValue& PlistValue::push(PlistValue value) {
 PlistValue parsePropertyList(std::string_view bytes, std::string_view sourceName) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
+        doc.load_buffer(bytes.data(), bytes.size(), kParseOptions);
     if (!parsed) {
         logAt(LogLevel::Warn, "plist: %.*s: malformed XML (%s at offset %lld)",
               static_cast<int>(sourceName.size()), sourceName.data(), parsed.description(),

@@ -1,5 +1,7 @@
 // XML property lists (dict, array, key, string, integer, real, true, false,
-// date and data read as strings, nested to any depth) as a value tree.
+// date and data read as strings) as a value tree. Containers nest up to 256
+// levels; a deeper document is refused as malformed. Texts are kept as
+// written, whitespace-only ones included.
 //
 // Lookups never throw: a missing key, an index out of range or a value of
 // another type gives the null value, and the `as...` conversions give the

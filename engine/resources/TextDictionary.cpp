@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// A text of nothing but spaces, tabs or newlines is a text too.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
 size_t hashOf(std::string_view s) {
     return std::hash<std::string_view>{}(s);
 }
@@ -112,7 +115,7 @@ TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view so
     if (!bytes.empty()) std::memcpy(dict.arena_.get(), bytes.data(), bytes.size());
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer_inplace(
-        dict.arena_.get(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        dict.arena_.get(), bytes.size(), kParseOptions);
     const pugi::xml_node root = parsed ? rootDict(doc) : pugi::xml_node();
     if (!root) {
         logAt(LogLevel::Warn, "text dictionary: %.*s: malformed (%s)",

@@ -1,19 +1,12 @@
-// The scanner of a backup of the saved values in the platform's
-// preferences-XML form, handed in by the host. It understands int and
-// boolean entries only in the platform's own layout:
-//
-//   <int name="KEY" value="-3" />      <boolean name="KEY" value="true" />
-//
-// (the element name right after "<", one space before the value attribute,
-// double quotes); every other element is passed over to its ">", and text
-// between elements is skipped.
-//
-// The text comes from outside, so: keys and values have bounded lengths; a
-// key holding a control character is skipped (the store's file could not
-// give it back as it was); an entry counts only once its element's ">" is
-// read (so a text cut short stores nothing for its last entry); an int
-// outside the 32-bit range is skipped; and the scan ends at the end of the
-// text.
+// The reader of a backup of the saved values in the platform's
+// preferences-XML form, handed in by the host. It reads the text with the
+// store's own reader (PreferencesXml.h), so whatever the store would read
+// from its file (attributes in any order, either quote, any spacing) reads
+// the same here, and a text the store would refuse (not XML, no <map> root,
+// cut short) gives nothing. Of its entries the int and boolean ones are
+// taken; an entry the store could not read (an int outside 32 bits, a
+// boolean other than "true" or "false") is passed over, as is a key longer
+// than kMaxKeyLength or holding a control character (no saved key does).
 #pragma once
 
 #include <cstddef>
@@ -31,9 +24,7 @@ struct BackupEntry {
 class BackupImport {
 public:
     static constexpr size_t kMaxKeyLength = 256;
-    static constexpr size_t kMaxValueLength = 32;
 
-    // The entries in the order of the text (a key may come more than once;
-    // the last one wins when stored).
+    // The entries in key order; of a key given twice, the later one.
     static std::vector<BackupEntry> Scan(std::string_view text);
 };

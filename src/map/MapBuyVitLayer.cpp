@@ -53,10 +53,12 @@ void MapBuyVitLayer::MovieButtonFunc() {
     playVideo(kAwardId);
 }
 
+// One point on top of what is there, so a point that came back while the
+// popup was up is kept.
 void MapBuyVitLayer::PlayAdsVitVideoSucceed() {
-    GC::RecoverMaxVit(1);
+    const int points = GC::AddGameVit(1);
     if (StatusBar) {
-        StatusBar->BuyMaxVitAct(1);
+        StatusBar->BuyMaxVitAct(points);
         StatusBar->UpDataVitNumValue();
     }
     DeleteBuyVitLayer();

@@ -110,10 +110,6 @@ bool PartyVenue::VenueTrashTap(int& counter, int slot) {
     return TrashTap(counter, slot);
 }
 
-bool PartyVenue::ReportFailure(int kind, int slot) {
-    return OwnerScene ? OwnerScene->TouchOffOverGamePropBool(kind, slot) : false;
-}
-
 bool PartyVenue::PropOn(int prop) {
     return prop >= 0 && prop < kPropCount && GameInfoStateData.PropBoolUse[prop];
 }

@@ -79,8 +79,6 @@ public:
     // One trash tap on an element (FailureSlot `slot`); true when this tap
     // throws it away. Nothing is counted while a tutorial runs.
     bool VenueTrashTap(int& counter, int slot);
-    // The level's failure hook (kind 2 or 3 with the venue's FailureSlot).
-    bool ReportFailure(int kind, int slot) override;
 
     // ---- table values ------------------------------------------------------------
     static bool PropOn(int prop);

@@ -286,6 +286,9 @@ public:
     static bool BoolGameVitNumHave();
     // Sets the stamina to n; 5 also clears the wait and restamps.
     static void RecoverMaxVit(int n);
+    // Brings stamina up to date and adds n points on top, never above 5 (the
+    // wait for the next point goes on); gives the new count.
+    static int AddGameVit(int n);
     // Counts the infinite-stamina time down; true while some is left.
     static bool GetGameVitFinityBoolTime();
     static bool BoolGameGemsNumTagNum(int n);

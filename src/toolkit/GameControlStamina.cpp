@@ -82,6 +82,13 @@ void GameControl::RecoverMaxVit(int n) {
     setInt(kVitTime, DeviceClockStamp(DeviceClockSeconds()));
 }
 
+int GameControl::AddGameVit(int n) {
+    const int now = GetGameVitNum(false);
+    const int after = static_cast<int>(std::clamp<int64_t>(int64_t{now} + n, now, kVitMax));
+    if (after > now) RecoverMaxVit(after);
+    return after;
+}
+
 // Moving the clock back ends the period.
 bool GameControl::GetGameVitFinityBoolTime() {
     const int64_t now = DeviceClockSeconds();

@@ -1,7 +1,6 @@
-// The scanner of a backup handed in by the host: whatever the text, it
-// takes only int and boolean entries in the platform's layout, with bounded
-// keys and values that stand in the text as they are stored, and what it
-// takes goes into a store whose file reads back the same.
+// The reader of a backup handed in by the host: whatever the text, it takes
+// only int and boolean entries the store's own reader finds, with bounded
+// keys, and what it takes goes into a store whose file reads back the same.
 #include <map>
 #include <string>
 
@@ -13,13 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
     const std::string_view text = fuzz::bytes(data, size);
     const std::vector<BackupEntry> entries = BackupImport::Scan(text);
+    engine::PreferenceMap direct;
+    engine::parsePreferencesXml(text, direct);
     engine::PreferenceMap stored;
     for (const BackupEntry& e : entries) {
         FUZZ_CHECK(e.key.size() <= BackupImport::kMaxKeyLength);
-        FUZZ_CHECK(e.key.find('"') == std::string::npos);
-        const std::string element =
-            (e.boolean ? "<boolean name=\"" : "<int name=\"") + e.key + "\"";
-        FUZZ_CHECK(text.find(element) != std::string_view::npos);
+        const auto read = direct.find(e.key);
+        FUZZ_CHECK(read != direct.end());
+        FUZZ_CHECK(e.boolean ? read->second == engine::PreferenceValue(e.value != 0)
+                             : read->second == engine::PreferenceValue(e.value));
         if (e.boolean) {
             FUZZ_CHECK(e.value == 0 || e.value == 1);
             stored[e.key] = e.value != 0;

@@ -1,10 +1,12 @@
 #include "app/runner/RunnerFiles.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "app/AtlasTables.h"
@@ -49,6 +51,22 @@ std::string whyNotMade(const std::string& dir) {
     }
     fs::create_directories(dir, ec);
     return "cannot be made" + (ec ? ": " + ec.message() : std::string());
+}
+
+// Creates, writes, syncs, closes and renames `probe`: 0, or the errno of the
+// step that failed (a full disk may only show at the write, sync or close).
+int probeError(const std::string& probe, const std::string& renamed) {
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    const char text[] = "probe";
+    int failed = 0;
+    errno = 0;
+    if (::write(fd, text, sizeof text - 1) != static_cast<ssize_t>(sizeof text - 1))
+        failed = errno != 0 ? errno : EIO;
+    if (failed == 0 && ::fsync(fd) != 0) failed = errno;
+    if (::close(fd) != 0 && failed == 0) failed = errno;
+    if (failed == 0 && ::rename(probe.c_str(), renamed.c_str()) != 0) failed = errno;
+    return failed;
 }
 
 }  // namespace
@@ -125,20 +143,18 @@ bool prepareSaveDir(const std::string& dir, std::string& error) {
         error = "the save folder '" + dir + "' " + whyNotMade(dir);
         return false;
     }
-    const fs::path probe = fs::path(dir) / (".saucebridge-probe-" + std::to_string(getpid()));
-    const fs::path renamed = probe.string() + "-renamed";
-    bool written = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        written = out && (out << "probe").flush();
-    }
-    if (written) fs::rename(probe, renamed, ec);
-    const bool ok = written && !ec;
+    const std::string probe = saveDirProbe(dir);
+    const std::string renamed = probe + "-renamed";
+    const int failed = probeError(probe, renamed);
     fs::remove(probe, ec);
     fs::remove(renamed, ec);
-    if (!ok)
-        error = "the save folder '" + dir + "' cannot take a file (read-only, or another user's?)";
-    return ok;
+    if (failed != 0)
+        error = "the save folder '" + dir + "' cannot take a file (" + std::strerror(failed) + ")";
+    return failed == 0;
+}
+
+std::string saveDirProbe(const std::string& dir) {
+    return (fs::path(dir) / (".saucebridge-probe-" + std::to_string(getpid()))).string();
 }
 
 }  // namespace runner

@@ -33,7 +33,10 @@ using EnvLookup = std::function<const char*(const char*)>;
 bool defaultSaveDir(const EnvLookup& env, std::string& dir, std::string& error);
 
 // Makes the folder when missing and proves it can take a file: a probe is
-// created, written, renamed and removed. False with an error otherwise.
+// created, written, synced, renamed and removed. False with an error
+// otherwise, which says what the system said ("No space left on device").
 bool prepareSaveDir(const std::string& dir, std::string& error);
+// The probe's path in `dir`.
+std::string saveDirProbe(const std::string& dir);
 
 }  // namespace runner

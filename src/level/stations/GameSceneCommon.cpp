@@ -212,3 +212,7 @@ void GameSceneCommon::PlayTrashAct() {
             GameControl::StudioNodePlay(trashFile(), TrashNode, false, 1.f);
         })));
 }
+
+bool GameSceneCommon::ReportFailure(int kind, int slot) {
+    return OwnerScene ? OwnerScene->TouchOffOverGamePropBool(kind, slot) : false;
+}

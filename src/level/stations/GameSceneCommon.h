@@ -69,6 +69,11 @@ public:
                                    EnumPropUseId phase);
     void PropIceAct(engine::Node* elf, EnumPropUseId phase);
     void PlayPropCookingAct(engine::Vec2 position);
+    // The level's failure hook, one for every restaurant frame and venue:
+    // failure `kind` (1 burnt, 2 thrown away, 3 thawed or spoilt) at the frame's
+    // failure slot `slot`; true when the level took it over (a failure
+    // lesson runs instead of the can). Virtual, so a test can watch or answer it.
+    virtual bool ReportFailure(int kind, int slot);
 
     float ProBarScaleSmall = 0.6f;
     float ProBarScaleMiddle = 0.7f;

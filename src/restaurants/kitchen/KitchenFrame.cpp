@@ -125,10 +125,6 @@ void KitchenFrame::CookStartSound(int /*station*/) {
     McAudio::playEffect(sound_effects::kCookStart);
 }
 
-bool KitchenFrame::ReportFailure(int kind, int index) {
-    return OwnerScene ? OwnerScene->TouchOffOverGamePropBool(kind, index) : false;
-}
-
 void KitchenFrame::TeachFoodReady() {
     if (OwnerScene) OwnerScene->GameTeachSceneNextStep(true);
 }

@@ -147,8 +147,8 @@ protected:
     virtual void CookStartSound(int station);
     virtual void CookRipeLook(int /*station*/, int /*slot*/) {}
     virtual void CookBurntLook(int /*station*/, int /*slot*/) {}
-    // The failure report and the tutorial's food-ready signal to the level.
-    virtual bool ReportFailure(int kind, int index);
+    // The tutorial's food-ready signal to the level (failures go through
+    // GameSceneCommon::ReportFailure).
     virtual void TeachFoodReady();
 
 private:

@@ -157,10 +157,6 @@ void StationScene::onTouchesEnded(const std::vector<engine::Touch*>& touches, en
 
 // ---- what the stations call -----------------------------------------------------
 
-bool StationScene::ReportFailure(int kind, int failureSlot) {
-    return OwnerScene ? OwnerScene->TouchOffOverGamePropBool(kind, failureSlot) : false;
-}
-
 float StationScene::TrashResetSeconds() {
     return (GameComData.TrashClickNum - 2) * kTrashResetPerTap + kTrashResetBase;
 }

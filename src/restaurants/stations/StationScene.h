@@ -107,9 +107,8 @@ public:
     bool Press(int flag);
 
     // ---- what the stations call --------------------------------------------
-    // The failure hook of the level: kind 1 burnt, 2 thrown away; true when
-    // the level took it over (a failure tutorial runs instead of the can).
-    bool ReportFailure(int kind, int failureSlot);
+    // Failures (kind 1 burnt, 2 thrown away) go to the level through
+    // GameSceneCommon::ReportFailure.
     // What one trash tap did.
     enum TrashResult {
         TrashCounted,   // below the count; its reset is scheduled

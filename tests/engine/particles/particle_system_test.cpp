@@ -190,8 +190,9 @@ TEST_F(ParticleSystemTest, EmissionRateChangesCountFromTheChange) {
     EXPECT_EQ(system->getParticleCount(), 8u);
 }
 
-// Lives vary by the engine's random draw, and only when a variance is set.
-TEST_F(ParticleSystemTest, LifeVarianceUsesTheEngineRandomDraw) {
+// Lives vary by a draw of the effects' own stream, and only when a variance
+// is set; the game's stream is never drawn.
+TEST_F(ParticleSystemTest, LifeVarianceDrawsFromTheEffectsStreamOnly) {
     ParticleConfig config;
     config.duration = 0.1f;
     config.maxParticles = 10;
@@ -199,7 +200,8 @@ TEST_F(ParticleSystemTest, LifeVarianceUsesTheEngineRandomDraw) {
     config.lifeVariance = 0.2f;
     config.emissionRate = 20.f;  // particles at 0.05 s and 0.1 s
     {
-        ScriptedRandom draws{0, RAND_MAX};  // lives 0.3 s and 0.7 s
+        ScriptedRandom game{0};
+        ScriptedRandom draws({0, RAND_MAX}, RandomStream::Effects);  // lives 0.3 s and 0.7 s
         ParticleSystem* system = ParticleSystem::createWithConfig(config);
         system->setAutoRemoveOnFinish(true);
         h.scene()->addChild(system);
@@ -211,8 +213,9 @@ TEST_F(ParticleSystemTest, LifeVarianceUsesTheEngineRandomDraw) {
         h.step();  // 0.8 s
         EXPECT_EQ(system->getParent(), nullptr);
         EXPECT_EQ(draws.draws(), 2u);
+        EXPECT_EQ(game.draws(), 0u);
     }
-    ScriptedRandom draws{0};
+    ScriptedRandom draws({0}, RandomStream::Effects);
     addSystem(kOneSecond);
     h.advance(2.0);
     EXPECT_EQ(draws.draws(), 0u);

@@ -69,6 +69,7 @@ public:
         return fails(Step::Read) ? ReadResult::Failed : real().readFile(path, contents, maxBytes);
     }
     bool exists(const std::string& path) override { return real().exists(path); }
+    std::vector<std::string> list(const std::string& dir) override { return real().list(dir); }
     LockResult lock(const std::string& path, Handle& handle) override {
         handle = -1;
         return fails(Step::Lock) ? LockResult::Failed : real().lock(path, handle);

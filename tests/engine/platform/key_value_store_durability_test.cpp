@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
@@ -285,23 +288,102 @@ TEST_F(KeyValueStoreDurabilityTest, ASecondStoreOnTheSameFileIsRefused) {
     EXPECT_EQ(third->getInt("gold", 0), 3);
 }
 
-// Where no lock can be taken the store still works, says so, and two writers
-// of one file never share a temporary file.
-TEST_F(KeyValueStoreDurabilityTest, WithoutALockEveryWriterHasItsOwnTemporaryFile) {
-    fs.failAlways(Step::Lock);
+// A store that cannot take its lock could not keep a second copy of the game
+// out, so it is refused as a second copy is, and says why.
+TEST_F(KeyValueStoreDurabilityTest, ALockThatCannotBeMadeRefusesTheStore) {
+    const std::string saved = "<map><int name=\"gold\" value=\"4\" /></map>";
+    writeWholeFile(path(), saved);
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "the lock's name is a folder" : "the lock call fails");
+        if (folder) {
+            std::filesystem::create_directory(path() + ".lock");
+        } else {
+            fs.failAlways(Step::Lock);
+        }
+        LogCapture logs;
+        auto s = open();
+        EXPECT_NE(
+            s->refusal().find(path() + " cannot be locked: " + path() + ".lock cannot be made"),
+            std::string::npos);
+        if (folder) {
+            EXPECT_NE(s->refusal().find("(Is a directory)"), std::string::npos);
+        }
+        EXPECT_TRUE(logs.contains(s->refusal()));
+        EXPECT_EQ(s->getInt("gold", 0), 0);  // it read nothing
+        s->setInt("gold", 5);
+        EXPECT_FALSE(s->persist());
+        s.reset();
+        EXPECT_EQ(readWholeFile(path()), saved);
+        EXPECT_TRUE(fs.openedForWrite().empty());
+        fs.heal();
+        std::filesystem::remove(path() + ".lock");
+    }
+    EXPECT_EQ(open()->getInt("gold", 0), 4);
+}
+
+// Temporary files of writes killed midway go at the next open, once the
+// lock shows no other store of the file runs; other names stay.
+TEST_F(KeyValueStoreDurabilityTest, TemporaryFilesOfKilledWritesAreRemovedAtOpen) {
+    const std::string stale[] = {"prefs.xml.tmp-123-1",
+                                 "prefs.xml.tmp-" + std::to_string(::getpid()) + "-9",
+                                 "prefs.xml.tmp-4000000-12"};
+    const std::string kept[] = {"prefs.xml.tmp",         "prefs.xml.tmp-12",  "prefs.xml.tmp-12-x",
+                                "prefs.xml.tmp--1",      "prefs.xml.tmp-1-",  "other.xml.tmp-1-2",
+                                "prefs.xml.tmp-1-2.bak", "prefs.xml.tmp-1-2x"};
+    for (const std::string& name : stale) writeWholeFile(dir.file(name), "<map><int name=\"g");
+    for (const std::string& name : kept) writeWholeFile(dir.file(name), "x");
+    auto first = open();
+    {
+        // A refused store leaves the files of the one that holds the lock.
+        writeWholeFile(dir.file("prefs.xml.tmp-7-7"), "being written");
+        auto second = open();
+        ASSERT_NE(second->refusal(), "");
+        EXPECT_TRUE(fileExists(dir.file("prefs.xml.tmp-7-7")));
+    }
+    for (const std::string& name : stale) EXPECT_FALSE(fileExists(dir.file(name))) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fileExists(dir.file(name))) << name;
+    first.reset();
     LogCapture logs;
-    auto a = open();
-    auto b = open();
-    EXPECT_TRUE(logs.contains("cannot lock " + path() + ".lock"));
-    EXPECT_EQ(a->refusal() + b->refusal(), "");
-    a->setInt("gold", 1);
-    b->setInt("gold", 2);
-    ASSERT_TRUE(a->persist());
-    ASSERT_TRUE(b->persist());
-    ASSERT_EQ(fs.openedForWrite().size(), 2u);
-    EXPECT_NE(fs.openedForWrite()[0], fs.openedForWrite()[1]);
-    EXPECT_EQ(fs.openedForWrite()[0].rfind(path() + ".tmp-", 0), 0u);
-    EXPECT_EQ(stateOnDisk(), "gold=2;");
+    auto third = open();
+    EXPECT_FALSE(fileExists(dir.file("prefs.xml.tmp-7-7")));
+    EXPECT_TRUE(logs.contains("removed 1 temporary files of unfinished writes of " + path()));
+    EXPECT_EQ(temporaries(), 8);  // the kept names
+}
+
+// What the player would want to know of their save (set aside, reset, taken
+// from the backup, not written) is a warning, not an info line.
+TEST_F(KeyValueStoreDurabilityTest, ADamagedSaveGivesWarnings) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const LogSink previous = setLogSink(
+        [&](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    const auto warned = [&](const std::string& fragment) {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+            return l.first == LogLevel::Warn && l.second.find(fragment) != std::string::npos;
+        });
+    };
+    writeWholeFile(path(), "<map><int name=\"gold\"");
+    open().reset();
+    EXPECT_TRUE(warned("cannot be parsed"));
+    EXPECT_TRUE(warned("kept the unusable file " + path() + " as " + path() + ".corrupt-1"));
+    EXPECT_TRUE(warned("starting empty"));
+
+    lines.clear();
+    writeWholeFile(path() + ".bak", "<map><int name=\"gold\" value=\"3\" /></map>");
+    writeWholeFile(path(), "<map><int name=\"gold\" value=\"4\" /><int name=\"bad\" /></map>");
+    {
+        auto s = open();
+        EXPECT_TRUE(warned("skipped 1 unreadable entries"));
+        fs.failAlways(Step::Rename);
+        s->setInt("gold", 5);
+        EXPECT_FALSE(s->persist());
+        EXPECT_TRUE(warned("writing " + path() + " failed at rename"));
+        fs.heal();
+    }
+    lines.clear();
+    std::filesystem::remove(path());
+    open().reset();
+    EXPECT_TRUE(warned("restored 1 values from " + path() + ".bak"));
+    setLogSink(previous);
 }
 
 }  // namespace

@@ -95,5 +95,32 @@ TEST(Random, AScriptGivesItsValuesInOrderAndRecordsSeeds) {
     EXPECT_EQ(random(), expected);
 }
 
+// Effect draws come from their own stream: drawing them moves nothing of the
+// game's stream, and a script on either stream leaves the other alone.
+TEST(Random, EffectDrawsAreAStreamOfTheirOwn) {
+    seedRandom(77);
+    const int game[] = {random(), random(), random()};
+    seedRandom(77);
+    random();
+    for (int i = 0; i < 1000; ++i) {
+        const int draw = effectRandom();
+        ASSERT_GE(draw, 0);
+        ASSERT_LE(draw, RAND_MAX);
+    }
+    EXPECT_EQ(random(), game[1]);
+    EXPECT_EQ(random(), game[2]);
+    {
+        ScriptedRandom effects({3, 9}, RandomStream::Effects);
+        seedRandom(77);
+        EXPECT_EQ(effectRandom(), 3);
+        EXPECT_EQ(random(), game[0]);
+        EXPECT_EQ(effectRandom(), 9);
+        EXPECT_EQ(effects.draws(), 2u);
+    }
+    ScriptedRandom script{5};
+    EXPECT_NE(effectRandom(), 5);  // the effects' own generator again
+    EXPECT_EQ(script.draws(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -121,6 +121,21 @@ TEST(PropertyListParseTest, BareRootsAndDuplicateKeys) {
     EXPECT_EQ(dict.size(), 1u);
 }
 
+// A key or text of nothing but a space, a newline or a tab is kept as it
+// stands; it neither reads as "" nor takes the place of the key "".
+TEST(PropertyListParseTest, WhitespaceOnlyKeysAndTextsAreKept) {
+    for (const std::string ws : {" ", "\n", "\t"}) {
+        SCOPED_TRACE(testing::PrintToString(ws));
+        const PlistValue dict = engine::parsePropertyList(
+            "<dict><key></key><string>empty key</string><key>" + ws + "</key><string>" + ws +
+            "</string><key>list</key><array><string>" + ws + "</string></array></dict>");
+        ASSERT_EQ(dict.size(), 3u);
+        EXPECT_EQ(dict.getString(""), "empty key");
+        EXPECT_EQ(dict.getString(ws, "?"), ws);
+        EXPECT_EQ(dict["list"].at(0).asString("?"), ws);
+    }
+}
+
 TEST(PropertyListParseTest, IntegersPastTheRangeSaturate) {
     const PlistValue v = engine::parsePropertyList(
         "<array><integer>1e300</integer><integer>-99999999999999999999</integer>"
@@ -139,6 +154,25 @@ TEST(PropertyListParseTest, DeepNestingIsRefused) {
     engine::LogCapture log;
     EXPECT_TRUE(engine::parsePropertyList(deep, "deep").isNull());
     EXPECT_EQ(log.count(), 1u);
+}
+
+// 256 containers nest, whatever the innermost value; one more is refused.
+TEST(PropertyListParseTest, NestingStopsAt256Levels) {
+    const auto nested = [](int levels, const std::string& inner) {
+        std::string text;
+        for (int i = 1; i < levels; ++i) text += i % 2 ? "<array>" : "<dict><key>k</key>";
+        text += inner;
+        for (int i = levels - 1; i >= 1; --i) text += i % 2 ? "</array>" : "</dict>";
+        return text;
+    };
+    for (const std::string inner :
+         {"<array><string>x</string></array>", "<array/>", "<dict><key>a</key><true/></dict>"}) {
+        SCOPED_TRACE(inner);
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::parsePropertyList(nested(256, inner)).isNull());
+        EXPECT_TRUE(engine::parsePropertyList(nested(257, inner)).isNull());
+        EXPECT_EQ(log.count(), 1u);
+    }
 }
 
 TEST(PlistGeometryTest, PointsSizesAndRects) {

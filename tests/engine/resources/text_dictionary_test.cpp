@@ -131,6 +131,21 @@ TEST(TextDictionaryParseTest, TextsLongerDecodedThanTheFileComeWhole) {
     }
 }
 
+// A key or text of nothing but a space, a newline or a tab is kept as it
+// stands, as the property-list reader keeps it.
+TEST(TextDictionaryParseTest, WhitespaceOnlyKeysAndTextsAreKept) {
+    for (const std::string ws : {" ", "\n", "\t"}) {
+        SCOPED_TRACE(testing::PrintToString(ws));
+        const std::string bytes = "<plist><dict><key></key><string>empty key</string><key>" + ws +
+                                  "</key><string>" + ws + "</string></dict></plist>";
+        const engine::TextDictionary d = engine::TextDictionary::parse(bytes);
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(d.get(""), "empty key");
+        EXPECT_EQ(d.get(ws), ws);
+        EXPECT_EQ(engine::parsePropertyList(bytes).getString(ws), ws);
+    }
+}
+
 TEST(TextDictionaryParseTest, ManyKeysAllResolve) {
     std::string xml = "<plist><dict>";
     for (int i = 0; i < 3000; ++i) {

@@ -25,37 +25,37 @@ std::string entries(const std::vector<BackupEntry>& got) {
     return out;
 }
 
-TEST(BackupImportTest, TakesOnlyEntriesInThePlatformsLayout) {
+// The backup is read as the store reads its own file: any attribute order,
+// quote or spacing; only entries the store could read.
+TEST(BackupImportTest, TakesTheIntAndBooleanEntriesTheStoresReaderReads) {
     const struct {
-        const char* text;
+        const char* entries;
         const char* want;
     } cases[] = {
         {"<int name=\"A\" value=\"-3\" />", "i:A=-3;"},
         {"<boolean name=\"B\" value=\"true\" />", "b:B=1;"},
-        {"<boolean name=\"B\" value=\"True\" />", "b:B=0;"},
-        {"<boolean name=\"B\" value=\"\" />", "b:B=0;"},
-        {"<int name=\"A\"  value=\"5\" />", ""},  // two spaces
-        {"<int name=\"A\"/>", ""},                // no value attribute
-        {"<int name=\"A\">", ""},                 // the element ends after the key
-        {"<int name=\"A\"><int name=\"B\" value=\"2\" />", "i:B=2;"},  // and the next is read
-        {"<int value=\"5\" name=\"A\" />", ""},                        // attributes swapped
-        {"< int name=\"A\" value=\"5\" />", ""},                       // a space before the name
-        {"<int name='A' value='5' />", ""},                            // single quotes
-        {"<string name=\"S\">hello</string>", ""},                     // other kinds pass over
+        {"<boolean name=\"B\" value=\"false\" />", "b:B=0;"},
+        {"<boolean name=\"B\" value=\"True\" />", ""},  // the store cannot read it either
+        {"<boolean name=\"B\" value=\"\" />", ""},
+        {"<int name='X' value='7' />", "i:X=7;"},      // single quotes
+        {"<int name=\"A\"  value=\"5\"/>", "i:A=5;"},  // any spacing
+        {"<int value=\"5\" name=\"A\" />", "i:A=5;"},  // attributes swapped
+        {"<int name=\"A\"/>", ""},                     // no value attribute
+        {"<int name=\"A\" value=\"1\" /><int name=\"A\" value=\"2\" />", "i:A=2;"},
+        {"<string name=\"S\">hello</string>", ""},  // other kinds pass over
         {"<long name=\"L\" value=\"5\" /><float name=\"F\" value=\"1.5\" />", ""},
-        {"<int name=\"A\" value=\"12abc\" />", "i:A=12;"},  // leading digits
-        {"<int name=\"A\" value=\"abc\" />", "i:A=0;"},     // no digits
-        {"<int name=\"A\" value=\"+7\" />", "i:A=7;"},
+        {"<int name=\"A\" value=\"12abc\" />", ""},  // not a number
         {"<int name=\"A\" value=\"2147483647\" />", "i:A=2147483647;"},
         {"<int name=\"A\" value=\"-2147483648\" />", "i:A=-2147483648;"},
-        {"<int name=\"A\" value=\"2147483648\" />", ""},  // outside 32 bits
-        {"<int name=\"A\" value=\"-99999999999999999999\" />", ""},
+        {"<int name=\"A\" value=\"2147483648\" />", ""},               // outside 32 bits
         {"<int name=\"Key_%d_%s\" value=\"1\" />", "i:Key_%d_%s=1;"},  // a plain key
-        {"<int name=\"Tab\there\" value=\"1\" />", ""},                // a control character
+        {"<int name=\"a&amp;b\" value=\"1\" />", "i:a&b=1;"},
+        {"<int name=\"Tab&#9;here\" value=\"1\" />", ""},  // a control character
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(entries(BackupImport::Scan(c.text)), c.want) << c.text;
+        const std::string text = std::string("<map>") + c.entries + "</map>";
+        EXPECT_EQ(entries(BackupImport::Scan(text)), c.want) << text;
     }
 }
 
@@ -71,32 +71,30 @@ TEST(BackupImportTest, ReadsAWholeFileWrittenByTheStore) {
               "i:Game_Scene_Gems_Value=42;b:Game_Setting_Set_Music=0;i:Game_Vit_Now_Num=-1;");
 }
 
-// The scan stops at the end of the text; an entry whose element is not
-// closed is not taken, those before it are.
-TEST(BackupImportTest, ATruncatedTextKeepsOnlyTheWholeEntries) {
+// A text the store would not read as its file (cut short, not XML, another
+// root) gives nothing, and says so once.
+TEST(BackupImportTest, ADamagedTextGivesNothingAndAWarning) {
     const std::string whole =
         "<map><int name=\"A\" value=\"1\" /><int name=\"B\" value=\"22\" /></map>";
-    const size_t secondEnds = whole.find("/></map>") + 2;
-    for (size_t cut = 0; cut <= whole.size(); ++cut) {
-        const auto got = BackupImport::Scan(std::string_view(whole).substr(0, cut));
-        const size_t firstEnds = whole.find("/>") + 2;
-        const size_t want = cut < firstEnds ? 0 : cut < secondEnds ? 1 : 2;
-        ASSERT_EQ(got.size(), want) << "cut at " << cut;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        engine::LogCapture log;
+        EXPECT_TRUE(BackupImport::Scan(std::string_view(whole).substr(0, cut)).empty()) << cut;
+        EXPECT_EQ(log.count(), 1u) << cut;
     }
+    for (const char* text :
+         {"< int name=\"A\" value=\"5\" />", "<root><int name=\"A\" value=\"5\" /></root>",
+          "<int name=\"A\" value=\"5\" />"}) {
+        EXPECT_TRUE(BackupImport::Scan(text).empty()) << text;
+    }
+    EXPECT_EQ(BackupImport::Scan(whole).size(), 2u);
 }
 
-TEST(BackupImportTest, KeysAndValuesAreBounded) {
+TEST(BackupImportTest, KeysAreBounded) {
     const std::string longKey(BackupImport::kMaxKeyLength + 1, 'k');
     const std::string okKey(BackupImport::kMaxKeyLength, 'k');
-    const std::string longValue(BackupImport::kMaxValueLength + 1, '1');
-    const std::string text = "<int name=\"" + longKey + "\" value=\"1\" />" + "<int name=\"" +
-                             okKey + "\" value=\"2\" />" + "<int name=\"V\" value=\"" + longValue +
-                             "\" />" + "<boolean name=\"W\" value=\"" + longValue + "\" />" +
-                             "<int name=\"Z\" value=\"3\" />";
-    EXPECT_EQ(entries(BackupImport::Scan(text)), "i:" + okKey + "=2;i:Z=3;");
-    // A NUL would come back from the store's file as a shorter, other key.
-    const char nul[] = "<int name=\"Game_Vit_Now_Num\0x\" value=\"9\" />";
-    EXPECT_TRUE(BackupImport::Scan(std::string_view(nul, sizeof nul - 1)).empty());
+    const std::string text = "<map><int name=\"" + longKey + "\" value=\"1\" /><int name=\"" +
+                             okKey + "\" value=\"2\" /><int name=\"Z\" value=\"3\" /></map>";
+    EXPECT_EQ(entries(BackupImport::Scan(text)), "i:Z=3;i:" + okKey + "=2;");  // in key order
 }
 
 class BackupReloadTest : public sbtest::TimedGameFixture {};
@@ -133,7 +131,7 @@ TEST_F(BackupReloadTest, TheImportReachesTheStoreAndEveryRecord) {
 TEST_F(BackupReloadTest, ABackupWithNothingUsableChangesNothing) {
     GameInfoStateData.PropNum[0] = 77;  // not reloaded when nothing came
     const size_t keys = store().size();
-    AdAndAnalysis::DownSaveData("<map><int name=\"A\"  value=\"1\" /><int name=\"B\" value=\"");
+    AdAndAnalysis::DownSaveData("<map><int name=\"A\" value=\"1\" /><int name=\"B\" value=\"");
     EXPECT_EQ(store().size(), keys);
     EXPECT_EQ(GameInfoStateData.PropNum[0], 77);
 }

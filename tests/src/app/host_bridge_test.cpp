@@ -82,7 +82,8 @@ TEST_F(HostBridgeTest, TheEmptyCallbacksAndAnEmptyBackupChangeNothing) {
     EXPECT_TRUE(host.calls().empty());
     EXPECT_EQ(log.count(), 0u);
 
-    ASSERT_TRUE(host.fire("DownSaveDataJava", std::string("<map><int name=\"x\" value=\"1\"/>")));
+    ASSERT_TRUE(
+        host.fire("DownSaveDataJava", std::string("<map><int name=\"x\" value=\"1\"/></map>")));
     h.step();
     EXPECT_EQ(store().size(), 3u);  // the backup's one entry is imported
     EXPECT_EQ(getInt("x"), 1);

@@ -87,15 +87,22 @@ TEST(RunnerFilesTest, TheDefaultSaveFolderFollowsTheEnvironmentInOrder) {
 }
 
 // A folder is made when missing and must take a file; the probe leaves
-// nothing behind. /proc/self is a folder no one can write in, root included.
+// nothing behind, and a refusal says what the system said. /proc/self is a
+// folder no one can write in, root included; a probe that is a link to
+// /dev/full meets what a full disk answers.
 TEST(RunnerFilesTest, TheSaveFolderMustTakeAFile) {
     engine::testing::TempDir dir;
     std::string error;
     EXPECT_TRUE(prepareSaveDir(dir.file("new/deeper"), error)) << error;
     EXPECT_TRUE(fs::is_empty(dir.file("new/deeper")));
     EXPECT_FALSE(prepareSaveDir("/proc/self", error));
-    EXPECT_EQ(error,
-              "the save folder '/proc/self' cannot take a file (read-only, or another user's?)");
+    EXPECT_EQ(error.rfind("the save folder '/proc/self' cannot take a file (", 0), 0u) << error;
+    fs::create_directories(dir.file("full"));
+    fs::create_symlink("/dev/full", saveDirProbe(dir.file("full")));
+    EXPECT_FALSE(prepareSaveDir(dir.file("full"), error));
+    EXPECT_EQ(error, "the save folder '" + dir.file("full") +
+                         "' cannot take a file (No space left on device)");
+    EXPECT_TRUE(fs::is_empty(dir.file("full")));
     std::ofstream(dir.file("file")) << "x";
     EXPECT_FALSE(prepareSaveDir(dir.file("file/below"), error));
     EXPECT_NE(error.find("cannot be made"), std::string::npos);

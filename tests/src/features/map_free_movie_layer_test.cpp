@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/testing/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressTimer.h"
 #include "features/FreeMovieAwardLayer.h"
@@ -75,6 +81,44 @@ TEST_F(MapFreeMovieLayerTest, EverySpinStartsAtPlaceZeroAndEndsOnThePrizeAfterIt
         award->TrueButton();
         h.advance(1);
     }
+}
+
+// Effects never move the game's draws: with the game's generator seeded
+// alike, a spin while a particle file with twice the particles plays lands
+// on the same prize, and the game's next draw is the same.
+TEST_F(MapFreeMovieLayerTest, ASeededSpinsPrizeDoesNotDependOnParticles) {
+    engine::testing::TempDir dir;
+    const auto particleFile = [&](int particles) {
+        const std::string path = dir.file("sparks_" + std::to_string(particles) + ".plist");
+        std::ofstream(path)
+            << "<plist><dict><key>duration</key><real>-1</real>"
+               "<key>maxParticles</key><integer>"
+            << particles
+            << "</integer><key>particleLifespan</key><real>0.5</real>"
+               "<key>particleLifespanVariance</key><real>0.25</real></dict></plist>";
+        return path;
+    };
+    MapFreeMovieLayer* roulette = open();
+    ASSERT_NE(roulette, nullptr);
+    std::vector<std::pair<int, int>> outcomes;  // prize, the game's next draw
+    for (const int particles : {40, 80}) {
+        SCOPED_TRACE(particles);
+        engine::ParticleSystem* sparks = engine::ParticleSystem::create(particleFile(particles));
+        ASSERT_NE(sparks, nullptr);
+        h.scene()->addChild(sparks);
+        h.advance(1);
+        ASSERT_GT(sparks->getParticleCount(), 0u);
+        engine::seedRandom(20260301);
+        h.advance(0.5);  // particles come and go between the seed and the spin
+        roulette->RunLuckActFunc();
+        h.advance(4);
+        ASSERT_EQ(roulette->AwardLayer->ShownScreen, Screen::First);
+        outcomes.emplace_back(roulette->AwardLayer->AwardKind, engine::random());
+        sparks->removeFromParent();
+        roulette->AwardLayer->TrueButton();
+        h.advance(1);
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
 }
 
 TEST_F(MapFreeMovieLayerTest, WatchAndCloseDoNothingDuringASpin) {

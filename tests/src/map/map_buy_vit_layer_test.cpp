@@ -91,21 +91,34 @@ TEST_F(MapBuyVitTest, TheRefillTakesFiftyGemsOrClosesWithoutBuying) {
     }
 }
 
-TEST_F(MapBuyVitTest, AWatchedVideoSetsOnePointEvenAfterARegeneratedOne) {
+// The video gives one point on top of what is there (a point that came back
+// while the popup was up is kept), never above five; the wait for the next
+// point goes on below five.
+TEST_F(MapBuyVitTest, AWatchedVideoAddsOnePointOnTopNeverAboveTheCap) {
     ASSERT_TRUE(RegisterHostCallbacks());
-    MapBuyVitLayer* popup = openFromBar(0);
-    ASSERT_NE(popup, nullptr);
-    engine::Ptr<MapBuyVitLayer> kept(popup);
-    setInt("Game_Vit_Now_Num", 1);  // a point came back while the popup was up
-    setInt("Game_Ads_Video_Award_Id", MapBuyVitLayer::kAwardId);
-    AdAndAnalysis::SucceedAdsVideoAward();
-    h.advance(1.0);
-    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 1);
-    EXPECT_EQ(bar->VitNum, 1);
-    EXPECT_TRUE(bar->VitIcons[0]->isVisible());
-    EXPECT_FALSE(bar->VitIcons[1]->isVisible());
-    EXPECT_FALSE(bar->AddVitBtn->isVisible());
-    EXPECT_EQ(kept->getParent(), nullptr);
+    struct Case {
+        int pointsWhenAnswered;
+        int points;
+        int wait;
+    };
+    for (const Case& c : {Case{0, 1, 900}, Case{1, 2, 900}, Case{4, 5, 0}, Case{5, 5, 0}}) {
+        SCOPED_TRACE(c.pointsWhenAnswered);
+        h.scene()->removeAllChildren();
+        MapBuyVitLayer* popup = openFromBar(0);
+        ASSERT_NE(popup, nullptr);
+        engine::Ptr<MapBuyVitLayer> kept(popup);
+        setInt("Game_Vit_Now_Num", c.pointsWhenAnswered);  // points came back meanwhile
+        if (c.pointsWhenAnswered == 5) setInt("Game_Vit_Surplus_Time_Value", 0);
+        setInt("Game_Ads_Video_Award_Id", MapBuyVitLayer::kAwardId);
+        AdAndAnalysis::SucceedAdsVideoAward();
+        h.advance(1.0);
+        EXPECT_EQ(getInt("Game_Vit_Now_Num"), c.points);
+        EXPECT_NEAR(getInt("Game_Vit_Surplus_Time_Value"), c.wait, 2);
+        EXPECT_EQ(bar->VitNum, c.points);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->VitIcons[i]->isVisible(), i < c.points) << i;
+        EXPECT_FALSE(bar->AddVitBtn->isVisible());
+        EXPECT_EQ(kept->getParent(), nullptr);
+    }
 }
 
 TEST_F(MapBuyVitTest, AtTheDailyVideoCapTheVideoButtonIsAbsent) {

@@ -736,7 +736,7 @@ TEST_F(SandbeachTest, AWholeLevelWithTheStoveAndDrinksIsPlayedByTaps) {
             return static_cast<int>((state = state * 1103515245u + 12345u) >> 16 & 0x7fff);
         }
         void seed(unsigned) override {}
-        unsigned state = 7;
+        unsigned state = 3;
     } spread;
     for (int i = 6; i < 12; ++i) GameInfoStateData.PartyFoodBoolClear[0][i] = true;
     for (int i = 7; i < 10; ++i) GameInfoStateData.PartyKitchenBoolClear[0][i] = true;

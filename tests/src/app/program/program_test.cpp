@@ -330,6 +330,33 @@ TEST_F(ProgramTest, ASaveInUseByAnotherCopyExitsWithStatusTwo) {
     EXPECT_EQ(run({"--seconds", "1", "--save", save}), 0) << output();
 }
 
+// A save whose lock cannot be made (its name is a folder) stops the run as
+// one in use does, and says why.
+TEST_F(ProgramTest, ASaveThatCannotBeLockedExitsWithStatusTwo) {
+    const std::string save = dir.file("save");
+    std::filesystem::create_directories(save + "/saucebridge_preferences.xml.lock");
+    EXPECT_EQ(run({"--seconds", "1", "--save", save}), 2);
+    EXPECT_NE(output().find("saucebridge: the save file " + save +
+                            "/saucebridge_preferences.xml cannot be locked: " + save +
+                            "/saucebridge_preferences.xml.lock cannot be made (Is a directory)"),
+              std::string::npos)
+        << output();
+}
+
+// A damaged save is set aside with a warning a user sees without --log.
+TEST_F(ProgramTest, ADamagedSaveIsSetAsideWithAWarning) {
+    const std::string save = dir.file("save");
+    std::filesystem::create_directories(save);
+    write("save/saucebridge_preferences.xml", "<map><int name=\"Game_Vit_Now_Num\" val");
+    EXPECT_EQ(run({"--seconds", "0.1", "--save", save}), 0) << output();
+    EXPECT_NE(output().find("[W] KeyValueStore: kept the unusable file " + save +
+                            "/saucebridge_preferences.xml as " + save +
+                            "/saucebridge_preferences.xml.corrupt-1"),
+              std::string::npos)
+        << output();
+    EXPECT_NE(output().find("[W] KeyValueStore: starting empty"), std::string::npos) << output();
+}
+
 // A save past the welcome story and the first lesson: the start-up road
 // ends on the world map.
 TEST_F(ProgramTest, TheMapShowsItsButtonsHousesAndPlankAndKeepsItsClamp) {

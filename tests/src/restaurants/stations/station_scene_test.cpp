@@ -3,7 +3,11 @@
 // reset and the failure hook, and the serving rule.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/GameScaneData.h"
+#include "level/scene/GameScene.h"
+#include "level/scene/GameSceneRestaurants.h"
 #include "tests/src/restaurants/waffle/WaffleFixture.h"
 
 namespace {
@@ -161,6 +165,47 @@ TEST_F(StationSceneTest, ALevelForbiddingTrashRaisesTheFailureFlowAndTheWaffleGo
     EXPECT_FALSE(w->BoolTrashActRun);
     h.advance(0.5);
     EXPECT_EQ(effectPlays("Trash"), trashSounds);
+}
+
+// A waffle shop whose failure reports a test watches and answers, built by
+// the level in place of the shipped one.
+struct AnsweringWaffle : GameSceneWaffle {
+    bool ReportFailure(int kind, int slot) override {
+        reports.push_back(kind * 100 + slot);
+        return takeOver;
+    }
+    std::vector<int> reports;
+    bool takeOver = false;
+};
+
+// The station houses report burns and trash through the same overridable
+// hook as the kitchens and venues: what it answers decides whether the can
+// plays.
+TEST_F(StationSceneTest, TheFailureHookCanBeWatchedAndAnswered) {
+    RestaurantHooks answering = *GameSceneRestaurants::Hooks(false, 1);
+    answering.create = [](GameScene* level) -> GameSceneCommon* {
+        AnsweringWaffle* shop = engine::createObject<AnsweringWaffle>(level);
+        level->GameWaffle = shop;
+        return shop;
+    };
+    const RestaurantHooks* shipped = GameSceneRestaurants::Replace(false, 1, &answering);
+    for (const bool takeOver : {false, true}) {
+        SCOPED_TRACE(takeOver);
+        ASSERT_NE(start(), nullptr);
+        auto* shop = dynamic_cast<AnsweringWaffle*>(w);
+        ASSERT_NE(shop, nullptr);
+        shop->takeOver = takeOver;
+        burntRound();
+        ASSERT_EQ(shop->reports.size(), 1u);
+        const int slot = shop->reports[0] - 100;  // burnt
+        h.tap(centre(w->YuanOven->SlotHit[0]));
+        h.advance(0.1);
+        h.tap(centre(w->YuanOven->SlotHit[0]));
+        EXPECT_EQ(shop->reports, (std::vector<int>{100 + slot, 200 + slot}));  // thrown away
+        EXPECT_EQ(w->YuanOven->SlotState[0], FoodNull);
+        EXPECT_EQ(w->BoolTrashAct, !takeOver);  // the can plays unless the level took over
+    }
+    GameSceneRestaurants::Replace(false, 1, shipped);
 }
 
 TEST_F(StationSceneTest, AnEmptyPlateIsPressedButNeitherServedNorCounted) {
