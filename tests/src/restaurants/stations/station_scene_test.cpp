@@ -203,7 +203,7 @@ TEST_F(StationSceneTest, TheFailureHookCanBeWatchedAndAnswered) {
         h.tap(centre(w->YuanOven->SlotHit[0]));
         EXPECT_EQ(shop->reports, (std::vector<int>{100 + slot, 200 + slot}));  // thrown away
         EXPECT_EQ(w->YuanOven->SlotState[0], FoodNull);
-        EXPECT_EQ(w->BoolTrashAct, !takeOver);  // the can plays unless the level took over
+        EXPECT_EQ(w->BoolTrashActRun, !takeOver);  // the can plays unless the level took over
     }
     GameSceneRestaurants::Replace(false, 1, shipped);
 }
