@@ -114,8 +114,8 @@ TextDictionary TextDictionary::parse(std::string_view bytes, std::string_view so
     dict.arena_ = std::make_unique_for_overwrite<char[]>(bytes.size() > 0 ? bytes.size() : 1);
     if (!bytes.empty()) std::memcpy(dict.arena_.get(), bytes.data(), bytes.size());
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(
-        dict.arena_.get(), bytes.size(), kParseOptions);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(dict.arena_.get(), bytes.size(), kParseOptions);
     const pugi::xml_node root = parsed ? rootDict(doc) : pugi::xml_node();
     if (!root) {
         logAt(LogLevel::Warn, "text dictionary: %.*s: malformed (%s)",
