@@ -19,7 +19,10 @@
 //
 // `level_frame_bench --soak H` plays levels back to back for H hours of game
 // time and prints the resident memory every ten hours; `--profile` plays the
-// cached mode once, alone, for a profiler (valgrind --tool=callgrind).
+// cached mode once, alone, for a profiler (valgrind --tool=callgrind), and
+// `--profile frames` dumps callgrind's counts of each arrival frame and of
+// every 50th busy frame of the measured pass, one dump a frame, so that
+// `callgrind_annotate` gives a frame's instructions.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,7 +41,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_ZERO_STATS
-#define CALLGRIND_DUMP_STATS_AT(name)
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
 #endif
 
 #include "bench/FrameTimes.h"
@@ -63,7 +66,10 @@ class LevelRun : public sbtest::CustomerTest {
 public:
     void TestBody() override {}
 
-    Samples run(bool cached) {
+    // `perFrame`: under callgrind, one dump per arrival frame and per 50th
+    // busy frame instead of one for the whole measured pass.
+    Samples run(bool cached, bool perFrame = false) {
+        perFrame_ = perFrame;
         SetUp();
 #ifdef SB_HAVE_ASSET_CACHES
         // The fixture's record of audio calls is for tests; the game keeps none.
@@ -76,7 +82,7 @@ public:
         play(nullptr);         // meets every file once
         CALLGRIND_ZERO_STATS;  // under callgrind, a profile of the measured pass alone
         play(&out);
-        CALLGRIND_DUMP_STATS_AT(cached ? "cached pass" : "uncached pass");
+        if (!perFrame) CALLGRIND_DUMP_STATS_AT(cached ? "cached pass" : "uncached pass");
         setCaching(true);
         TearDown();
         return out;
@@ -110,6 +116,18 @@ public:
     }
 
 private:
+    static void dumpFrame(int frame, bool arrival, int seated, size_t& busyFrames) {
+        char name[64];
+        if (arrival) {
+            std::snprintf(name, sizeof name, "arrival frame %d", frame);
+        } else if (seated == GameScene::kPeopleSlots && busyFrames++ % 50 == 0) {
+            std::snprintf(name, sizeof name, "busy frame %d", frame);
+        } else {
+            return;
+        }
+        CALLGRIND_DUMP_STATS_AT(name);
+    }
+
     static long residentKb() {
         std::FILE* f = std::fopen("/proc/self/status", "r");
         if (f == nullptr) return -1;
@@ -158,7 +176,9 @@ private:
             free[k] = scene->PeopleNode[k]->BoolPeopleFree;
         const size_t reads = readCount();
         const auto levelStart = Clock::now();
+        size_t busyFrames = 0;
         for (int f = 0; f < 120 * 60; ++f) {
+            if (perFrame_ && out != nullptr) CALLGRIND_ZERO_STATS;
             const auto t0 = Clock::now();
             h.step();
             const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
@@ -178,6 +198,7 @@ private:
                     out->arrival.push_back(us);
                 else if (seated == GameScene::kPeopleSlots)
                     out->busy.push_back(us);
+                if (perFrame_) dumpFrame(f, arrival, seated, busyFrames);
             }
             // Serve only once all four seats are taken, so that full frames come often.
             if (f % 240 == 0 && seated == GameScene::kPeopleSlots) {
@@ -191,6 +212,8 @@ private:
             out->reads = readCount() - reads;
         }
     }
+
+    bool perFrame_ = false;
 };
 
 void report(const char* mode, const Samples& s) {
@@ -211,7 +234,7 @@ int main(int argc, char** argv) {
     }
 #ifdef SB_HAVE_ASSET_CACHES
     if (argc > 1 && std::string(argv[1]) == "--profile") {
-        report("cached", LevelRun().run(true));
+        report("cached", LevelRun().run(true, argc > 2 && std::string(argv[2]) == "frames"));
         return 0;
     }
 #endif
@@ -240,12 +263,14 @@ int main(int argc, char** argv) {
 #ifdef SB_HAVE_ASSET_CACHES
     const double arrivalOld = Quantile(uncached.arrival, 0.5);
     const double arrivalNew = Quantile(cached.arrival, 0.5);
-    std::printf("arrival frame median: %.1fx cheaper; busy frame median %.2fx; level %.2fx\n",
-                arrivalNew > 0 ? arrivalOld / arrivalNew : 0,
-                Quantile(cached.busy, 0.5) > 0
-                    ? Quantile(uncached.busy, 0.5) / Quantile(cached.busy, 0.5)
-                    : 0,
-                cached.levelMs > 0 ? uncached.levelMs / cached.levelMs : 0);
+    const double busyNew = Quantile(cached.busy, 0.5);
+    std::printf(
+        "arrival frame median: %.1fx cheaper; busy frame median %.2fx; level %.2fx; an arrival "
+        "costs %.1f busy frames (cached medians)\n",
+        arrivalNew > 0 ? arrivalOld / arrivalNew : 0,
+        busyNew > 0 ? Quantile(uncached.busy, 0.5) / busyNew : 0,
+        cached.levelMs > 0 ? uncached.levelMs / cached.levelMs : 0,
+        busyNew > 0 ? arrivalNew / busyNew : 0);
 #endif
     return 0;
 }

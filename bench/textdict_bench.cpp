@@ -9,14 +9,22 @@
 // BM_BarePugixml:    pugixml's parse of the same bytes, nothing kept
 // BM_PugixmlWalk:    that parse plus one visit of every entry's text, the
 //                    least any reader on pugixml's tree must do
+// BM_PugixmlPairs:   that parse plus reading every element's name and text
+//                    with their lengths, what any reader of key-text pairs
+//                    must read
+// BM_PugixmlStdMap:  those pairs put in a std::unordered_map (the document
+//                    kept for its texts), the plain way to look keys up
 //
-// Each runs with repetitions; the program prints the medians and the ratios
-// of ours to the bare parse and to the walk.
+// Each runs with repetitions; the program prints the medians, the ratios of
+// ours to the bare parse and to the walk, and what the rest of ours buys:
+// reading the pairs off the tree, then the key index.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -89,6 +97,47 @@ void BM_PugixmlWalk(benchmark::State& state) {
                             static_cast<int64_t>(bytes.size()));
 }
 
+// Every element's name and text off the tree of a parsed document.
+template <typename Pair>
+void ReadPairs(const pugi::xml_document& doc, Pair&& pair) {
+    std::string_view key;
+    for (pugi::xml_node n = doc.document_element().child("dict").first_child(); n;
+         n = n.next_sibling()) {
+        const std::string_view name = n.name();
+        const std::string_view text = n.text().get();
+        if (name == "key") {
+            key = text;
+        } else {
+            pair(key, text);
+        }
+    }
+}
+
+void BM_PugixmlPairs(benchmark::State& state) {
+    const std::string& bytes = fixture();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(bytes.data(), bytes.size(), kOptions);
+        size_t total = 0;
+        ReadPairs(doc,
+                  [&](std::string_view k, std::string_view t) { total += k.size() + t.size(); });
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_PugixmlStdMap(benchmark::State& state) {
+    const std::string& bytes = fixture();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(bytes.data(), bytes.size(), kOptions);
+        std::unordered_map<std::string_view, std::string_view> map;
+        map.reserve(kKeys);
+        ReadPairs(doc, [&](std::string_view k, std::string_view t) { map[k] = t; });
+        benchmark::DoNotOptimize(map);
+        if (map.size() != kKeys) state.SkipWithError("wrong key count");
+    }
+}
+
 BENCHMARK(BM_TextDictionary)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
@@ -98,6 +147,14 @@ BENCHMARK(BM_BarePugixml)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PugixmlWalk)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PugixmlPairs)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PugixmlStdMap)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -123,6 +180,16 @@ int main(int argc, char** argv) {
             "ratio %.2f; "
             "parse + walk median %.1f us, ratio %.2f\n",
             kKeys, fixture().size(), ours, bare, ours / bare, walk, ours / walk);
+    }
+    const double pairs = median("BM_PugixmlPairs");
+    const double stdMap = median("BM_PugixmlStdMap");
+    if (ours > 0 && bare > 0 && pairs > 0 && stdMap > 0) {
+        std::printf(
+            "what ours costs above the bare parse: reading the key-text pairs off the tree %.1f us "
+            "(%.2f of the bare parse), our key index and its buffer %.1f us (%.2f); "
+            "a std::unordered_map instead of our index: %.1f us in all (%.2f)\n",
+            pairs - bare, (pairs - bare) / bare, ours - pairs, (ours - pairs) / bare, stdMap,
+            stdMap / bare);
     }
     return 0;
 }

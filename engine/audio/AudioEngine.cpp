@@ -33,7 +33,8 @@ AudioEngine& AudioEngine::instance() {
 AudioEngine::AudioEngine() : probe_(defaultAudioFileProbe()) {}
 
 bool AudioEngine::probe(const std::string& file, const char* what) {
-    if (!file.empty() && probe_(file)) return true;
+    const bool* known = files_.find(file);
+    if (known ? *known : files_.remember(file, !file.empty() && probe_(file))) return true;
     log("AudioEngine: %s file not found: \"%s\"", what, file.c_str());
     return false;
 }
@@ -205,6 +206,7 @@ double AudioEngine::lengthOf(const std::string& file) const {
 
 void AudioEngine::setFileProbe(FileProbe probe) {
     probe_ = probe ? std::move(probe) : defaultAudioFileProbe();
+    files_.clear();
 }
 
 void AudioEngine::end() {
@@ -226,6 +228,7 @@ void AudioEngine::reset() {
     musicVolume_ = 1.f;
     nextId_ = 1;
     probe_ = defaultAudioFileProbe();
+    files_.clear();
 }
 
 }  // namespace engine

@@ -14,9 +14,12 @@
 // length divided by p.
 //
 // Files are checked through a probe (by default FileUtils, so asset names
-// resolve against the search paths). A missing effect is logged and gives
-// `kInvalidId`; a missing music file is logged and changes nothing. Either
-// way the call is still recorded.
+// resolve against the search paths), each file once: the answer, found or
+// missing, is remembered until the probe or the search paths change or the
+// asset caches are emptied (`forgetFiles`), so a sound played again costs no
+// file check. A missing effect is logged and gives `kInvalidId`; a missing
+// music file is logged and changes nothing. Either way the call is still
+// recorded.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/resources/NameMemo.h"
 
 namespace engine {
 
@@ -94,8 +99,11 @@ public:
     // ---- lengths and files --------------------------------------------------
     void setLength(const std::string& file, double seconds);
     double lengthOf(const std::string& file) const;
-    // Null restores the default probe.
+    // Null restores the default probe. Forgets what the old one answered.
     void setFileProbe(FileProbe probe);
+    // Forgets which files were found, so the next use of each asks the probe
+    // again (clearAssetCaches calls it).
+    void forgetFiles() { files_.clear(); }
 
     // Stops everything and forgets preloads; the engine can be used again.
     void end();
@@ -142,6 +150,7 @@ private:
     float musicVolume_ = 1.f;
 
     FileProbe probe_;
+    NameMemo<bool> files_;  // what the probe answered for each file
     uint64_t clockHook_ = 0;
     std::vector<std::string> calls_;
     bool recording_ = false;

@@ -66,7 +66,9 @@ Loaded open(const std::string& soname) {
 
 const CurlFunctions* loadCurl(const std::string& soname, std::string& error) {
     static std::mutex mutex;
-    static std::map<std::string, Loaded> libraries;
+    // Never destroyed: a library once opened stays for the process, and the
+    // client, itself a static, still calls into it when it ends at the exit.
+    static auto& libraries = *new std::map<std::string, Loaded>;
     const std::lock_guard<std::mutex> lock(mutex);
     auto it = libraries.find(soname);
     if (it == libraries.end()) it = libraries.emplace(soname, open(soname)).first;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/editor/EditorLoader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/TextDictionary.h"
@@ -21,6 +22,7 @@ void clearAssetCaches() {
     EditorLoader::descriptionCache().clear();
     TextDictionary::cache().clear();
     ParticleSystem::configCache().clear();
+    AudioEngine::instance().forgetFiles();
     for (void (*clear)() : clearers()) clear();
 }
 

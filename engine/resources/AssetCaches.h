@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Empties all three, and every cache added below: the next use of each file
-// reads it again.
+// Empties all three, what the audio engine found of its files, and every
+// cache added below: the next use of each file looks it up and reads it again.
 void clearAssetCaches();
 
 // Adds a cache of what a layer above makes from asset files (its tables) to

@@ -8,7 +8,13 @@
 // its entries (the file sizes): once over the bound it evicts the least
 // recently used entries; an entry larger than the bound alone is handed out
 // but not kept. A load that fails is never kept, so the next use reads the
-// file again. Main thread only.
+// file again.
+//
+// A name met before is not looked up on disk again: the cache remembers the
+// path each name resolved to (NameMemo.h) until it is cleared, so a kept
+// entry costs no file check at all. A file changed or removed behind a kept
+// entry is therefore not seen until the cache is cleared (the asset caches
+// are emptied together, AssetCaches.h). Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +26,7 @@
 #include <utility>
 
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/NameMemo.h"
 
 namespace engine {
 
@@ -42,12 +49,19 @@ public:
     // file goes to `load()` each time, which logs and fails.
     template <class Load>
     Ptr fetch(std::string_view name, Load&& load) {
-        const std::string path = FileUtils::instance().fullPathForFilename(name);
-        if (!path.empty()) {
-            if (Ptr hit = find(path)) return hit;
+        const std::string* known = paths_.find(name);
+        if (known != nullptr) {
+            if (Ptr hit = find(*known)) return hit;
         }
+        const std::string path =
+            known != nullptr ? *known : FileUtils::instance().fullPathForFilename(name);
         Loaded made = load();
-        if (made.value && made.keep && !path.empty()) insert(path, made.value, made.bytes);
+        if (made.value && made.keep && !path.empty()) {
+            insert(path, made.value, made.bytes);
+            paths_.remember(name, path);
+        } else {
+            paths_.forget(name);  // looked up afresh next time
+        }
         return made.value;
     }
 
@@ -76,10 +90,12 @@ public:
         index_.erase(it);
     }
 
+    // Forgets the entries and where each name was found.
     void clear() {
         index_.clear();
         order_.clear();
         bytes_ = 0;
+        paths_.clear();
     }
 
     void setByteLimit(size_t limit) {
@@ -110,6 +126,7 @@ private:
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;
     size_t bytes_ = 0;
     size_t limit_;
+    NameMemo<std::string> paths_;  // name -> the path it resolved to
 };
 
 }  // namespace engine

@@ -72,6 +72,7 @@ FileUtils::FileUtils() {
 
 void FileUtils::reset() {
     searchPaths_ = {withSlash(envOr("SB_ASSET_ROOT", "assets"))};
+    ++searchPathsVersion_;
     writablePath_.clear();
 }
 
@@ -83,6 +84,7 @@ std::string FileUtils::withSlash(const std::string& path) {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const std::string& p : paths) searchPaths_.push_back(withSlash(p));
+    ++searchPathsVersion_;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -92,6 +94,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     } else {
         searchPaths_.push_back(p);
     }
+    ++searchPathsVersion_;
 }
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {

@@ -12,6 +12,7 @@
 // through their result, and the loaders built on them log one line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     // Shorthand for a single search path.
     void setAssetRoot(const std::string& path) { setSearchPaths({path}); }
+    // Changes with every change of the search paths (never 0), so that what
+    // was remembered of a name's resolution can tell it is stale (NameMemo.h).
+    uint64_t searchPathsVersion() const { return searchPathsVersion_; }
 
     // The path of the first search path holding `name`, or "" when none does
     // (or the name is refused). An existing absolute name is returned as is.
@@ -70,6 +74,7 @@ private:
     static std::string withSlash(const std::string& path);
 
     std::vector<std::string> searchPaths_;
+    uint64_t searchPathsVersion_ = 0;
     mutable std::string writablePath_;
     mutable size_t reads_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/runner/RunnerFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,13 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     const fs::path b = fs::weakly_canonical(folder, ec);
     const auto [end, _] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
     return end == b.end();
+}
+
+// A stat of the path as it stands: the launch checks some eighty files, and
+// a path object per file cost more than the checks themselves.
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -108,8 +116,12 @@ bool checkAssetPack(const std::string& root, std::string& error) {
         }
     }
     std::vector<std::string> missing;
+    std::string path = root.back() == '/' ? root : root + '/';
+    const size_t folder = path.size();
     for (const std::string& name : needed) {
-        if (!fs::is_regular_file(fs::path(root) / name, ec)) missing.push_back(name);
+        path.resize(folder);
+        path += name;
+        if (!isRegularFile(path)) missing.push_back(name);
     }
     if (missing.empty()) return true;
     error = "the asset root '" + root + "' is not an asset pack: it lacks " + joined(missing);

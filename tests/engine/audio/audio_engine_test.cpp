@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/Harness.h"
 
@@ -101,6 +102,44 @@ TEST_F(AudioTest, MissingFilesLogAndPlayNothing) {
     audio.pauseEffect(42);
     EXPECT_FALSE(audio.isEffectActive(42));
     EXPECT_EQ(audio.calls().front(), "playEffect nope.ogg loop=0 pitch=1 pan=0 gain=1 -> 0");
+}
+
+// Each file is asked of the probe once, found or missing; the answer holds
+// until the asset caches are emptied, the probe is replaced or the search
+// paths change. A missing effect still logs at every play.
+TEST_F(AudioTest, EachFileIsProbedOnceUntilTheAnswersAreForgotten) {
+    std::vector<std::string> asked;
+    const auto countingProbe = [&](const std::string& f) {
+        asked.push_back(f);
+        return files.count(f) != 0;
+    };
+    audio.setFileProbe(countingProbe);
+    LogCapture logs;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(audio.playEffect("a.ogg"), AudioEngine::kInvalidId);
+        EXPECT_EQ(audio.playEffect("c.ogg"), AudioEngine::kInvalidId);
+    }
+    audio.playMusic("m1.mp3");
+    audio.playMusic("m1.mp3");
+    EXPECT_EQ(asked, (Lines{"a.ogg", "c.ogg", "m1.mp3"}));
+    EXPECT_EQ(logs.count(), 3u) << "each play of the missing effect logs";
+
+    files.erase("a.ogg");
+    files.insert("c.ogg");
+    EXPECT_NE(audio.playEffect("a.ogg"), AudioEngine::kInvalidId) << "not looked at again";
+    EXPECT_EQ(audio.playEffect("c.ogg"), AudioEngine::kInvalidId);
+
+    clearAssetCaches();
+    EXPECT_EQ(audio.playEffect("a.ogg"), AudioEngine::kInvalidId);
+    EXPECT_NE(audio.playEffect("c.ogg"), AudioEngine::kInvalidId);
+    EXPECT_EQ(asked.size(), 5u);
+
+    FileUtils::instance().addSearchPath("elsewhere");
+    audio.playEffect("c.ogg");
+    audio.setFileProbe(countingProbe);
+    audio.playEffect("c.ogg");
+    EXPECT_EQ(asked.size(), 7u) << "asked again after each change";
+    FileUtils::instance().reset();
 }
 
 TEST_F(AudioTest, EffectsEndAfterTheirLengthInFrames) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,27 @@ TEST_F(FileCacheTest, FailedLoadsAndMissingFilesAreNotKept) {
     EXPECT_EQ(*fetch("absent.txt"), "absent.txt#5");
     EXPECT_EQ(*fetch("absent.txt"), "absent.txt#6") << "no file, no entry";
     EXPECT_EQ(cache.size(), 1u);
+}
+
+// A kept entry is handed out without looking for its file again; a file
+// removed behind it is seen as gone once the cache is cleared.
+TEST_F(FileCacheTest, AKeptEntryCostsNoFileCheckUntilTheCacheIsCleared) {
+    EXPECT_EQ(*fetch("a.txt"), "a.txt#1");
+    std::filesystem::remove(dir.path() + "/a.txt");
+    EXPECT_EQ(*fetch("a.txt"), "a.txt#1");
+    EXPECT_EQ(loads, 1);
+    cache.clear();
+    EXPECT_EQ(*fetch("a.txt"), "a.txt#2");
+    EXPECT_EQ(*fetch("a.txt"), "a.txt#3") << "gone: nothing is kept";
+    EXPECT_EQ(cache.size(), 0u);
+    // An evicted entry whose file is gone loads afresh, and its failure is not kept.
+    fetch("b.txt", 60);
+    fetch("c.txt", 60);  // evicts b
+    std::filesystem::remove(dir.path() + "/b.txt");
+    EXPECT_EQ(cache.fetch("b.txt", [] { return Cache::Loaded{}; }), nullptr);
+    dir.write("b.txt", "back");
+    EXPECT_EQ(*fetch("b.txt", 10), "b.txt#6");
+    EXPECT_TRUE(cache.contains(dir.path() + "/b.txt"));
 }
 
 TEST_F(FileCacheTest, TheBoundEvictsTheLeastRecentlyUsed) {

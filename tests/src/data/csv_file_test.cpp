@@ -141,7 +141,8 @@ TEST_F(CsvFileTest, OpeningAgainAppendsRows) {
 }
 
 // A table is read from its file once per run: a second open (a popup built
-// again) takes the parsed rows, until the asset caches are emptied.
+// again) takes the parsed rows without looking at the file, until the asset
+// caches are emptied.
 TEST_F(CsvFileTest, ATableIsReadOncePerRunUntilTheAssetCachesAreEmptied) {
     writeAsset("DataCsv/Once.csv", "h\n1\n");
     const std::string path = engine::FileUtils::instance().fullPathForFilename("DataCsv/Once.csv");
@@ -158,7 +159,9 @@ TEST_F(CsvFileTest, ATableIsReadOncePerRunUntilTheAssetCachesAreEmptied) {
     EXPECT_STREQ(semicolons.getData(1, 0), "2");
     engine::clearAssetCaches();
     EXPECT_EQ(firstCell(), "2");
-    std::filesystem::remove(path);  // a file gone is gone, cached or not
+    std::filesystem::remove(path);  // gone behind the cache, like a change
+    EXPECT_EQ(firstCell(), "2");
+    engine::clearAssetCaches();  // a file gone is gone once the caches are emptied
     CSVFile gone(std::cin, ",");
     EXPECT_FALSE(gone.openFile("DataCsv/Once.csv"));
 }
