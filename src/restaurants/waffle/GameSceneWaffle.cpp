@@ -13,7 +13,6 @@ using namespace waffle;
 
 namespace {
 
-
 using Row = StationScene::WalkRow<GameSceneWaffle>;
 // The walk's elements in order, each with its tutorial gate.
 constexpr Row kWalk[] = {
