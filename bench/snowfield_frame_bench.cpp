@@ -48,8 +48,8 @@ PartySnowfield* StartSnowfieldLevel(engine::testing::Harness& h) {
 int KeepVenueBusy(PartySnowfield* s, int round) {
     int cut = 0;
     for (int i = 0; i < s->OvenNum; ++i) {
-        if (s->Oven[i].state == snow::kFoodBad) s->TrashDeleteGoods(snow::kEmptyOven, i);
-        if (s->Oven[i].state == snow::kFoodGood && round % 4 == 0) s->OvenClickFoods(i);
+        if (s->Oven[i].OvenFoodState == snow::kFoodBad) s->TrashDeleteGoods(snow::kEmptyOven, i);
+        if (s->Oven[i].OvenFoodState == snow::kFoodGood && round % 4 == 0) s->OvenClickFoods(i);
     }
     for (int i = 0; i < s->OvenNum; ++i)
         if (!s->Oven[i].busy) {

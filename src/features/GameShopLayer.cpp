@@ -91,7 +91,7 @@ void GameShopLayer::CreateShopUINode() {
                          1, kCentre);
     engine::Sprite* tab =
         GC::CreateSpriteWith("GameUI/Option_Bg.png", Board, 4, {0, size.height - 120}, 1, kCentre);
-    GC::CreateSpriteWith("GameShop/Logo_Id_1.png", tab, 3, {65, 84}, 1, kCentre);
+    TabLogo = GC::CreateSpriteWith("GameShop/Logo_Id_1.png", tab, 3, {65, 84}, 1, kCentre);
     engine::Button* touch =
         GC::AddGeneralButton("GameShop/Touch_Select.png", Board, 4, {0, size.height - 120}, false);
     touch->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
@@ -176,7 +176,7 @@ void GameShopLayer::buildCard(int slot) {
                 case engine::TouchEventType::Canceled:
                 case engine::TouchEventType::Ended: break;
             }
-            if (type == engine::TouchEventType::Ended) SelectBuyPropTag(slot, prop);
+            if (type == engine::TouchEventType::Ended) SelectBuyPropButton(slot, prop);
             GC::ButtonChangeColourTextPost(false, tag);
             tag->setSpriteFrame("GameUI/Btn_Green_0.png");
         });
@@ -226,7 +226,7 @@ void GameShopLayer::UpDataPropNumShopShow() {
     }
 }
 
-bool GameShopLayer::SelectBuyPropTag(int slot, int prop) {
+bool GameShopLayer::SelectBuyPropButton(int slot, int prop) {
     if (BoolBuyPropFunc(prop)) return BuyPropSucceed(slot, prop);
     engine::Label* hint =
         GC::GetLabelUtilsName("SceneShopInfo", 46, "Shop_NeedGems_Text_%d", -1, -1, -1);

@@ -52,7 +52,7 @@ public:
     void SelectOptionButtonAct(bool bounce);
     // The price tag's release: with the gems one pack is bought, short of
     // them the rising hint shows. True when a pack was bought.
-    bool SelectBuyPropTag(int slot, int prop);
+    bool SelectBuyPropButton(int slot, int prop);
     // The picture's release: the confirmation opens over the shop.
     void SelectBuyPropLogoButton(int slot, int prop);
     // A confirmed purchase of one pack; refused (logged) when the gems no
@@ -75,6 +75,7 @@ public:
     engine::Sprite* Board = nullptr;
     engine::Node* PropPanel = nullptr;
     engine::ScrollView* PropList = nullptr;
+    engine::Sprite* TabLogo = nullptr;
     engine::Sprite* SelectLight = nullptr;
     engine::Button* CloseButton = nullptr;
     engine::Sprite* PropCard[kCardSlots] = {};

@@ -81,7 +81,7 @@ void HeroUpLayer::CreateUpLevelUI() {
         AwardButton->addChild(caption, 2);
     }
     AwardButton->addTouchEventListener([this](engine::Widget* b, engine::TouchEventType type) {
-        if (ColourButtonPressed(b, type)) CollectButton();
+        if (ColourButtonPressed(b, type)) GetAwardButtonFunc();
     });
     McAnimation::CreateOpenWin(Board, AwardButton, true, 0.75f, 1);
     GameUpLevelParticleAct();
@@ -115,7 +115,7 @@ void HeroUpLayer::GetAwardGemsNum() {
     GC::RunMoveGemsLogoAct(LevelMap, kGemsStart, kAwardGems);
 }
 
-void HeroUpLayer::CollectButton() {
+void HeroUpLayer::GetAwardButtonFunc() {
     if (!AwardButton || !AwardButton->isEnabled()) return;
     McAudio::playEffect(sound_effects::kClick);
     AwardButton->setEnabled(false);

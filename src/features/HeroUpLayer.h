@@ -33,7 +33,7 @@ public:
     void GameUpLevelParticleAct();
     // The collect button's release: the gems fly, the queue goes on (2 s)
     // and the popup closes. Once only: the button is disabled.
-    void CollectButton();
+    void GetAwardButtonFunc();
     void GetAwardGemsNum();
 
     SceneLevelMap* LevelMap = nullptr;

@@ -149,9 +149,9 @@ void MapFreeMovieLayer::InitGoodsCreate() {
         engine::Label* amount = nullptr;
         if (k == 5) {
             amount = GC::GetLabelUtilsNameNum("MapInfo", 22, "Map_Sign_Vit_Info_Language_%d",
-                                              kPrizeTable[k].amount, kNo);
+                                              kPrizeTable[k].LuckAwardNum, kNo);
         } else {
-            amount = GC::GetNumLabel(kPrizeTable[k].amount, "Fonts_Sea", k <= 1 ? 24 : 26,
+            amount = GC::GetNumLabel(kPrizeTable[k].LuckAwardNum, "Fonts_Sea", k <= 1 ? 24 : 26,
                                      kAmountColour, kAmountOutline, 2);
         }
         if (amount) {
@@ -254,7 +254,7 @@ void MapFreeMovieLayer::ActGoodsRunEnd(int step, int steps, int prize) {
     blink.push_back(engine::DelayTime::create(kBlinkEvery));
     blink.push_back(engine::CallFunc::create([this, prize] {
         BoolLuckFree = true;
-        if (AwardLayer) AwardLayer->CreateAwardInit(prize, kPrizeTable[prize].amount);
+        if (AwardLayer) AwardLayer->CreateAwardInit(prize, kPrizeTable[prize].LuckAwardNum);
     }));
     runAction(engine::Sequence::create(blink));
 }

@@ -40,7 +40,7 @@ public:
 
     // One prize of the ring.
     struct Prize {
-        int amount;
+        int LuckAwardNum;
         int weightBelowFull;  // chances in 20 while luck is below 1000
         int weightFull;       // and from 1000 on
         int ringPlace;

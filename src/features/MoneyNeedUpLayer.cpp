@@ -53,6 +53,12 @@ bool MoneyNeedUpLayer::init(int houseIndex) {
     if (!ShadowLayer::init()) return false;
     VisibleSize = engine::Director::instance().getVisibleSize();
     ReadDataHouseInfo(houseIndex);
+    CreateShowMoneyUpUI();
+    touchDispatcher();
+    return true;
+}
+
+void MoneyNeedUpLayer::CreateShowMoneyUpUI() {
     CreateShadowLayer(this, false);
     Board = GC::CreateSpriteWith("SceneMap/LevelLayer/Food_Kitchen/need_price_bg.png", this, 2,
                                  {VisibleSize.width / 2, 360}, 1, kCentre);
@@ -77,8 +83,10 @@ bool MoneyNeedUpLayer::init(int houseIndex) {
     GC::CreateSpriteWith(coin, Board, 3, {130, 130}, 1, kCentre);
     GC::CreateSpriteWith("GameUI/Logo_Dia.png", Board, 3, {330, 130}, 1, kCentre);
     addNum(Board, "+", {260, 130}, kCream, kBrown);
+}
+
+void MoneyNeedUpLayer::touchDispatcher() {
     BindTouchListener(this, TouchListener, true);
-    return true;
 }
 
 void MoneyNeedUpLayer::WriteGoodsInfo(LayerFoodInfo* panel, int cost, int gems, int level, int next,

@@ -59,6 +59,10 @@ public:
     std::string CoinsPlusGems;
 
 private:
+    // The backdrop and the board with its title, text and icons.
+    void CreateShowMoneyUpUI();
+    // The listener that takes every touch while the board stands.
+    void touchDispatcher();
     void close();
     engine::Ptr<engine::EventListenerTouchOneByOne> TouchListener;
 };

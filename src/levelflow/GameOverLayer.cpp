@@ -57,14 +57,18 @@ bool GameOverLayer::init(GameScene* scene) {
         McAudio::playEffect(sound_effects::kOverWin);
         GameWinLayerUI();
     }
+    touchDispatcher();
+    ++MapBtnBoolClear.GameOverNum;
+    return true;
+}
+
+void GameOverLayer::touchDispatcher() {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         listener, this);
     TouchListener = listener;
-    ++MapBtnBoolClear.GameOverNum;
-    return true;
 }
 
 void GameOverLayer::CreateBoardTitle(engine::Sprite* board, const char* keyFormat, engine::Vec2 at,

@@ -37,6 +37,8 @@ public:
     using ShadowLayer::init;
     bool init(GameScene* scene);
     const char* typeName() const override { return "GameOverLayer"; }
+    // The listener that takes every touch while the board stands.
+    void touchDispatcher();
 
     // The rewarded video of the double-money offer was watched: the won
     // coins are credited once more and the next interstitial is skipped.

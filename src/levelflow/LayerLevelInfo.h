@@ -164,6 +164,9 @@ public:
     // and forbidden event; MapBtnBoolClear.RecommendPropId ends on the
     // slot recommended last (-1 none).
     void RecommendPropSlots(engine::Node* plate);
+    // Recommends one slot: its badge (the video badge when none is owned
+    // and a video is left today) and MapBtnBoolClear.RecommendPropId.
+    void BoolCreateRecommendNode(engine::Node* plate, int slot, bool videoLeft);
     // Its open prop-purchase confirmation; null once that has left the tree.
     LayerLeveBuyProp* GetBuyPropLayer() const;
 

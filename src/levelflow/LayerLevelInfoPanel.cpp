@@ -287,11 +287,6 @@ void LayerLevelInfo::ReadLevelPropInfo() {
 void LayerLevelInfo::RecommendPropSlots(engine::Node* plate) {
     MapBtnBoolClear.RecommendPropId = -1;
     const bool videoLeft = GC::GetDayAdsBoolPlay(kPurchaseDayKind, true);
-    auto recommend = [&](int s) {
-        MapBtnBoolClear.RecommendPropId = s;
-        const bool video = GameInfoStateData.PropNum[SlotProp[s]] < 1 && videoLeft;
-        GC::CreateRecommendLogo(plate, kRecommendAt[s], video);
-    };
     auto slotOf = [&](int prop) {
         for (int s = 0; s < kSlots; ++s) {
             if (SlotProp[s] == prop && SlotState[s] != SlotLocked) return s;
@@ -304,16 +299,22 @@ void LayerLevelInfo::RecommendPropSlots(engine::Node* plate) {
     for (const auto& rule : rules) {
         const int s = rule[0] ? slotOf(rule[1]) : -1;
         if (s >= 0) {
-            recommend(s);
+            BoolCreateRecommendNode(plate, s, videoLeft);
             return;
         }
     }
     for (int s = 0; s < kSlots; ++s) {
         if (SlotState[s] != SlotLocked &&
             (SlotProp[s] == kPropCook || SlotProp[s] == kPropRefill)) {
-            recommend(s);
+            BoolCreateRecommendNode(plate, s, videoLeft);
         }
     }
+}
+
+void LayerLevelInfo::BoolCreateRecommendNode(engine::Node* plate, int slot, bool videoLeft) {
+    MapBtnBoolClear.RecommendPropId = slot;
+    const bool video = GameInfoStateData.PropNum[SlotProp[slot]] < 1 && videoLeft;
+    GC::CreateRecommendLogo(plate, kRecommendAt[slot], video);
 }
 
 void LayerLevelInfo::UpDataInfoPropState(engine::Node* button, int slot, int prop) {

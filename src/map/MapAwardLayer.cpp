@@ -49,8 +49,12 @@ bool MapAwardLayer::init(SceneLevelMap* map, int house) {
     MapScene = map;
     HouseId = house;
     CreateAwardInit();
-    BindTouchListener(this, TouchListener, true);
+    touchDispatcher();
     return true;
+}
+
+void MapAwardLayer::touchDispatcher() {
+    BindTouchListener(this, TouchListener, true);
 }
 
 void MapAwardLayer::CreateAwardInit() {

@@ -35,6 +35,8 @@ public:
     virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
 
     void CreateAwardInit();
+    // The swallowing listener bound to the handlers above.
+    void touchDispatcher();
     // The collect button released: the awards paid through the top bar.
     void CollectAward();
     // What follows the award: tutorial 36, nothing, or the rate prompt.

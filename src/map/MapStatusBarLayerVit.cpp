@@ -24,7 +24,7 @@ namespace {
 using GC = GameControl;
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr engine::Vec2 kVitIconPost[MapStatusBarLayer::kVitIcons] = {
+constexpr engine::Vec2 VitIconPost[MapStatusBarLayer::kVitIcons] = {
     {688, 62}, {734, 62}, {779, 62}, {825, 62}, {871, 62}};
 constexpr engine::Vec2 kVitBgAt{779, 62};
 constexpr engine::Vec2 kVitBgEmptyAt{749, 62};
@@ -72,7 +72,7 @@ void MapStatusBarLayer::buildStamina() {
     VitIconNode = engine::Node::create();
     BarBg->addChild(VitIconNode, 3);
     for (int i = 0; i < kVitIcons; ++i) {
-        VitIcons[i] = GC::CreateSpriteWith("GameUI/logo_tili.png", VitIconNode, 3, kVitIconPost[i],
+        VitIcons[i] = GC::CreateSpriteWith("GameUI/logo_tili.png", VitIconNode, 3, VitIconPost[i],
                                            1, kCentre);
         VitIcons[i]->setVisible(false);
     }
@@ -238,7 +238,7 @@ void MapStatusBarLayer::AddVitActPlay(bool gained, int index) {
         icon->stopAllActions();
         icon->setVisible(true);
         icon->setOpacity(0);
-        icon->setPosition(kVitIconPost[index]);
+        icon->setPosition(VitIconPost[index]);
         icon->setScale(1.4f);
         icon->runAction(
             engine::Spawn::create(engine::ScaleTo::create(0.6, 1.f), engine::FadeIn::create(0.6)));
@@ -279,7 +279,7 @@ void MapStatusBarLayer::showVitIcons() {
         VitIcons[i]->stopAllActions();
         VitIcons[i]->setVisible(i < VitNum);
         VitIcons[i]->setOpacity(255);
-        VitIcons[i]->setPosition(kVitIconPost[i]);
+        VitIcons[i]->setPosition(VitIconPost[i]);
         VitIcons[i]->setScale(1);
     }
 }

@@ -68,7 +68,7 @@ private:
 struct BeachMaker {
     bool parts[beach::kComponents] = {};  // the cone, toppings 1-4
     int state = beach::kFoodNull;
-    int menuId = -1;
+    int IceMenuId = -1;
     int trashCount = 0;
     engine::Sprite* cone = nullptr;
     engine::Node* bar = nullptr;
@@ -83,7 +83,7 @@ struct BeachPile {
     int num = 0;       // a full stock
     int makeTime = 0;  // refill seconds
     int stock = 0;
-    int refillState = -1;  // -1 idle, 0 refilling, 1 just refilled
+    int RefillState = -1;  // -1 idle, 0 refilling, 1 just refilled
     engine::Sprite* art = nullptr;
     engine::Sprite* hit = nullptr;  // also runs the refill timer
     engine::Sprite* pieces[beach::kPieces] = {};
@@ -103,7 +103,7 @@ struct BeachStovePlace {
 // One sausage plate.
 struct BeachSausagePlate {
     bool parts[beach::kPlateParts] = {};  // the sausage, sauce 7, sauce 8
-    int menuId = -1;
+    int PlateMenuId = -1;
     int trashCount = 0;
     engine::Sprite* node = nullptr;
     engine::Sprite* hit = nullptr;

@@ -62,8 +62,8 @@ private:
 
 struct SnowOven {
     bool busy = false;
-    int state = snow::kFoodNull;
-    int food = -1;
+    int OvenFoodState = snow::kFoodNull;
+    int OvenFoodId = -1;
     int trashCount = 0;
     engine::Sprite* sprite = nullptr;
     engine::Sprite* hit = nullptr;  // also runs the oven's timers

@@ -109,7 +109,7 @@ void PartySandbeachLevel::buildPile(int p) {
     pile.num = ClampCount("beach pile", knobs[SlotNum], kPieces);
     pile.makeTime = ClampSeconds("beach refill", knobs[SlotMakeTime]);
     pile.stock = pile.num;
-    pile.refillState = -1;
+    pile.RefillState = -1;
     pile.art = GameControl::CreateSpriteWith(InDir(look.art), TableSprite, kZPile, look.at, 1,
                                              {0.5f, 0.5f});
     if (look.bowlFill)

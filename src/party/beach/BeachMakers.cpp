@@ -94,7 +94,7 @@ void PartySandbeachLevel::SetIceCreamMenuId(int m) {
         bool same = true;
         for (int t = 1; t <= kToppings; ++t) same = same && listed[t] == maker.parts[t];
         if (same) {
-            maker.menuId = d;
+            maker.IceMenuId = d;
             return;
         }
     }
@@ -108,7 +108,7 @@ void PartySandbeachLevel::IceTimeFoodsComplete(int m, engine::Node* water) {
     if (water) water->removeFromParent();
     McAudio::playEffect(sound_effects::kDrinksOk);
     maker.state = kFoodGood;
-    maker.menuId = 0;
+    maker.IceMenuId = 0;
     if (maker.cone) IcePiece(kCreamLook.frame, maker.cone, kCreamLook.z, engine::Vec2{}, {0, 0});
     if (BoolTeach) {
         DeleteProBarTimerFunc(0, m);
@@ -165,7 +165,7 @@ void PartySandbeachLevel::IceDeleteFunc(int m) {
     if (!makerOk(m)) return;
     BeachMaker& maker = Maker[m];
     maker.state = kFoodNull;
-    maker.menuId = -1;
+    maker.IceMenuId = -1;
     DeleteProBarTimerFunc(0, m);
     if (maker.cone) maker.cone->removeFromParent();
     maker.cone = nullptr;

@@ -27,7 +27,7 @@ void PartySandbeachLevel::TakePiece(int p) {
     BeachPile& pile = Pile[p];
     --pile.stock;
     if (pile.pieces[pile.stock]) pile.pieces[pile.stock]->setVisible(false);
-    if (p <= kToppings || pile.stock == 0) pile.refillState = -1;
+    if (p <= kToppings || pile.stock == 0) pile.RefillState = -1;
     if (pile.stock == 0) {
         if (PropOn(kPropRefill))
             AutoReplenishmentFoods(p, p);
@@ -54,9 +54,9 @@ void PartySandbeachLevel::ReplenishFoods(int marker, bool show) {
 }
 
 void PartySandbeachLevel::AutoReplenishmentFoods(int marker, int p) {
-    if (p < 0 || p >= kPiles || !Pile[p].built || Pile[p].refillState != -1) return;
+    if (p < 0 || p >= kPiles || !Pile[p].built || Pile[p].RefillState != -1) return;
     BeachPile& pile = Pile[p];
-    pile.refillState = 0;
+    pile.RefillState = 0;
     ReplenishFoods(marker, false);
     ClearBar(pile.bar);
     CreateProgressTimer(kBarGreen, pile.bar, pile.makeTime, kBarScale);
@@ -84,7 +84,7 @@ void PartySandbeachLevel::refillDone(int p) {
     BeachPile& pile = Pile[p];
     McAudio::playEffect(sound_effects::kGetKey);
     ClearBar(pile.bar);
-    pile.refillState = 1;
+    pile.RefillState = 1;
     pile.stock = pile.num;
     showPieces(p);
     updateFillTop(p, true);

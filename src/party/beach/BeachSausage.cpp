@@ -144,7 +144,7 @@ void PartySandbeachLevel::ClickTrueSausageAddFoods(int pile) {
         plate.pieces[pile] = GameControl::CreateSpriteWith(
             PieceFrame(pile), plate.node, kZPlatePiece, CentreOf(plate.node), 1, {0.5f, 0.5f});
         McAnimation::PutInVesselAct(plate.node, kPlateAt[j], kPlateScale[j]);
-        plate.menuId = kPlateDish[plate.parts[1]][plate.parts[2]];
+        plate.PlateMenuId = kPlateDish[plate.parts[1]][plate.parts[2]];
         return;
     }
 }
@@ -188,7 +188,7 @@ void PartySandbeachLevel::SausageTimeFoodsComplete(int i, engine::Sprite* sausag
         BeachSausagePlate& plate = Plate[j];
         if (plate.parts[kSausagePart]) continue;
         plate.parts[kSausagePart] = true;
-        plate.menuId = kPlateDish[0][0];
+        plate.PlateMenuId = kPlateDish[0][0];
         plate.pieces[kSausagePart] =
             GameControl::CreateSpriteWith(PieceFrame(kSausagePart), plate.node, kZPlatePiece,
                                           CentreOf(plate.node), 1, {0.5f, 0.5f});
@@ -219,7 +219,7 @@ void PartySandbeachLevel::DeleteSausageFoods(int j) {
         plate.pieces[part] = nullptr;
         plate.parts[part] = false;
     }
-    plate.menuId = -1;
+    plate.PlateMenuId = -1;
 }
 
 void PartySandbeachLevel::SausageReplenishmentFoods() {
@@ -231,7 +231,7 @@ void PartySandbeachLevel::SausageReplenishmentFoods() {
 int PartySandbeachLevel::sausagePlateAt(engine::Vec2 pos) {
     for (int j = 0; j < PlateNum; ++j) {
         const BeachSausagePlate& plate = Plate[j];
-        if (plate.menuId < 0 || !GameControl::BoolRectTouch(plate.hit, pos)) continue;
+        if (plate.PlateMenuId < 0 || !GameControl::BoolRectTouch(plate.hit, pos)) continue;
         McAnimation::ActFoodBtnDown(plate.node, kPlateScale[j]);
         return j;
     }
@@ -239,9 +239,9 @@ int PartySandbeachLevel::sausagePlateAt(engine::Vec2 pos) {
 }
 
 void PartySandbeachLevel::serveSausagePlate(engine::Vec2 target, int j) {
-    if (!plateOk(j) || Plate[j].menuId < 0) return;
-    FlyServed(GameFoodMenuMoveCom::PartySandbeachSausage(Plate[j].menuId), TableSprite, kPlateAt[j],
-              kPlateFlyStart, 0.3f, target);
+    if (!plateOk(j) || Plate[j].PlateMenuId < 0) return;
+    FlyServed(GameFoodMenuMoveCom::PartySandbeachSausage(Plate[j].PlateMenuId), TableSprite,
+              kPlateAt[j], kPlateFlyStart, 0.3f, target);
     DeleteSausageFoods(j);
 }
 

@@ -187,16 +187,16 @@ int PartySandbeachLevel::ClickNeedPeoplKind(int kind, engine::Vec2 pos) {
 
 int PartySandbeachLevel::GetFoodsMenuNeedId(int kind, int index) const {
     if (kind == kItemIceCream)
-        return makerOk(index) && Maker[index].state == kFoodGood ? Maker[index].menuId : -1;
+        return makerOk(index) && Maker[index].state == kFoodGood ? Maker[index].IceMenuId : -1;
     if (kind == kItemCoconut) return kDishCoconut;
-    if (kind == kItemSausagePlate) return plateOk(index) ? Plate[index].menuId : -1;
+    if (kind == kItemSausagePlate) return plateOk(index) ? Plate[index].PlateMenuId : -1;
     if (kind == kItemDrink) return DrinkIndex >= 0 ? kDrinkDish + DrinkIndex : -1;
     return -1;
 }
 
 void PartySandbeachLevel::PeopleMoveFood(engine::Vec2 target, int kind, int index) {
     if (kind == kItemIceCream && makerOk(index)) {
-        FlyServed(GameFoodMenuMoveCom::PartySandbeachIceCream(Maker[index].menuId), TableSprite,
+        FlyServed(GameFoodMenuMoveCom::PartySandbeachIceCream(Maker[index].IceMenuId), TableSprite,
                   kMakerPlaces[index].iceCream, kFlyStart, kFlyEnd, target);
         IceDeleteFunc(index);
     } else if (kind == kItemCoconut) {

@@ -34,19 +34,19 @@ void PartySnowfieldLevel::ClickMainFoodsOven(int food) {
     McAudio::playEffect(sound_effects::kClickFood);
     for (int i = 0; i < OvenNum; ++i) {
         if (Oven[i].busy) continue;
-        Oven[i].food = food;
+        Oven[i].OvenFoodId = food;
         OvenFoodsPropScorch(i);
         return;
     }
 }
 
 void PartySnowfieldLevel::OvenFoodsPropScorch(int i) {
-    if (!ovenOk(i) || Oven[i].food < 0) return;
+    if (!ovenOk(i) || Oven[i].OvenFoodId < 0) return;
     SnowOven& oven = Oven[i];
     McAudio::playEffect(sound_effects::kChopShort);
     oven.busy = true;
     if (oven.sprite) oven.sprite->removeFromParent();
-    oven.sprite = GameControl::CreateSpriteWith(MainFoodFrame(oven.food, ""), TableSprite,
+    oven.sprite = GameControl::CreateSpriteWith(MainFoodFrame(oven.OvenFoodId, ""), TableSprite,
                                                 kZOvenFood, kOvenPlaces[i].at, 1, {0.5f, 0.5f});
     McAnimation::PutInVesselAct(oven.sprite, kOvenPlaces[i].at, 1);
     if (oven.knife) {
@@ -59,7 +59,7 @@ void PartySnowfieldLevel::OvenFoodsPropScorch(int i) {
         PlayPropCookingAct(kOvenPlaces[i].at);
         return;
     }
-    oven.state = kFoodUnripe;
+    oven.OvenFoodState = kFoodUnripe;
     ClearBar(oven.bar);
     CreateProgressTimer(kBarGreen, oven.bar, OvenMakeTime, kBarScale);
     After(oven.hit, static_cast<float>(OvenMakeTime) + kReadyDelay,
@@ -78,7 +78,7 @@ void PartySnowfieldLevel::OvenFoodsComplete(int i) {
         oven.knife->setVisible(false);
         oven.knife->stopAllActions();
     }
-    oven.state = kFoodGood;
+    oven.OvenFoodState = kFoodGood;
     OvenFoodsSetTexture(i);
     if (PropOn(kPropIceElf) || teachRunning()) {
         ClearBar(oven.bar);
@@ -92,7 +92,7 @@ void PartySnowfieldLevel::OvenFoodsComplete(int i) {
 }
 
 void PartySnowfieldLevel::OvenFoodsRed(int i) {
-    if (!ovenOk(i) || Oven[i].state != kFoodGood) return;
+    if (!ovenOk(i) || Oven[i].OvenFoodState != kFoodGood) return;
     SnowOven& oven = Oven[i];
     if (PropOn(kPropIceElf)) {
         ClearBar(oven.bar);
@@ -105,7 +105,7 @@ void PartySnowfieldLevel::OvenFoodsRed(int i) {
 }
 
 void PartySnowfieldLevel::OvenFoodsBad(int i) {
-    if (!ovenOk(i) || Oven[i].state == kFoodNull) return;
+    if (!ovenOk(i) || Oven[i].OvenFoodState == kFoodNull) return;
     SnowOven& oven = Oven[i];
     if (PropOn(kPropIceElf)) {
         ClearBar(oven.bar);
@@ -113,28 +113,28 @@ void PartySnowfieldLevel::OvenFoodsBad(int i) {
         return;
     }
     McAudio::playEffect(sound_effects::kFoodIceBad);
-    oven.state = kFoodBad;
+    oven.OvenFoodState = kFoodBad;
     OvenFoodsSetTexture(i);
     ClearBar(oven.bar);
     ReportFailure(kFailureThawed, i);
 }
 
 void PartySnowfieldLevel::OvenFoodsSetTexture(int i) {
-    if (!ovenOk(i) || !Oven[i].sprite || Oven[i].food < 0) return;
+    if (!ovenOk(i) || !Oven[i].sprite || Oven[i].OvenFoodId < 0) return;
     static constexpr const char* kSuffix[] = {"", "_Ripe", "_Bad"};
-    const int state = Oven[i].state;
+    const int state = Oven[i].OvenFoodState;
     if (state < kFoodUnripe || state > kFoodBad) return;
-    Oven[i].sprite->setSpriteFrame(MainFoodFrame(Oven[i].food, kSuffix[state]));
+    Oven[i].sprite->setSpriteFrame(MainFoodFrame(Oven[i].OvenFoodId, kSuffix[state]));
 }
 
 void PartySnowfieldLevel::OvenClickFoods(int i) {
-    if (!ovenOk(i) || Oven[i].state != kFoodGood || TableDishId != -1) return;
+    if (!ovenOk(i) || Oven[i].OvenFoodState != kFoodGood || TableDishId != -1) return;
     if (TableMaterialId[0] != -1) {
         TableMaterialsShake(0);
         return;
     }
     McAudio::playEffect(sound_effects::kClickFood);
-    putMaterial(0, Oven[i].food);
+    putMaterial(0, Oven[i].OvenFoodId);
     emptyOven(i);
 }
 
@@ -142,9 +142,9 @@ void PartySnowfieldLevel::emptyOven(int i) {
     if (!ovenOk(i)) return;
     SnowOven& oven = Oven[i];
     oven.busy = false;
-    oven.state = kFoodNull;
+    oven.OvenFoodState = kFoodNull;
     ClearBar(oven.bar);
-    oven.food = -1;
+    oven.OvenFoodId = -1;
     if (oven.sprite) oven.sprite->removeFromParent();
     oven.sprite = nullptr;
     if (oven.knife) {

@@ -106,7 +106,7 @@ bool PartySnowfield::AskMainPile2(engine::Vec2 p) {
 
 bool PartySnowfield::AskRipeOvens(engine::Vec2 p) {
     for (int i = 0; i < OvenNum; ++i) {
-        if (Oven[i].state != kFoodGood || !hit(Oven[i].hit, p)) continue;
+        if (Oven[i].OvenFoodState != kFoodGood || !hit(Oven[i].hit, p)) continue;
         OvenClickFoods(i);
         AddTeachStep();
     }
@@ -293,7 +293,9 @@ bool PartySnowfieldLevel::ClickDeleteTrash(engine::Vec2 pos) {
     if (BoolTeach) return false;
     for (int i = 0; i < OvenNum; ++i) {
         SnowOven& oven = Oven[i];
-        if ((oven.state != kFoodGood && oven.state != kFoodBad) || !hit(oven.hit, pos)) continue;
+        if ((oven.OvenFoodState != kFoodGood && oven.OvenFoodState != kFoodBad) ||
+            !hit(oven.hit, pos))
+            continue;
         if (VenueTrashTap(oven.trashCount, i)) TrashDeleteGoods(kEmptyOven, i);
         return true;
     }
@@ -399,7 +401,7 @@ void PartySnowfieldLevel::OverUsePropId(int kind) {
     AddPetProBuff();
     if (kind == kFailureTrashed) {
         for (int i = 0; i < OvenNum; ++i)
-            if (Oven[i].state == kFoodBad) IceDeleteFunc(i);
+            if (Oven[i].OvenFoodState == kFoodBad) IceDeleteFunc(i);
         if (SideOrderState == kFoodBad) IceDeleteFunc(kElfSideOrder);
     } else if (kind == kFailureThawed) {
         UseOverPropThaw();
@@ -408,13 +410,13 @@ void PartySnowfieldLevel::OverUsePropId(int kind) {
 
 void PartySnowfieldLevel::UseOverPropThaw() {
     for (int i = 0; i < OvenNum; ++i) {
-        const int state = Oven[i].state;
-        const int food = Oven[i].food;
+        const int state = Oven[i].OvenFoodState;
+        const int food = Oven[i].OvenFoodId;
         if (state == kFoodBad) {
             IceDeleteFunc(i);
         } else if (state == kFoodGood) {
             IceDeleteFunc(i);
-            Oven[i].food = food;
+            Oven[i].OvenFoodId = food;
             OvenFoodsPropScorch(i);
         }
     }

@@ -106,11 +106,12 @@ void CakeGoodsOven::ClickDeleteOvenFood(engine::Vec2 point) {
 
 // ---- the looks of the cooking rule -----------------------------------------------
 
-std::string CakeGoodsOven::itemFile(const char* look) const {
-    return std::string(kGoods) + "Food_" + look + "_" + Look->letters + ".png";
+std::string CakeGoodsOven::itemFile(int look) const {
+    static constexpr const char* kLooks[] = {"Unripe", "Good", "Bad"};
+    return std::string(kGoods) + "Food_" + kLooks[look] + "_" + Look->letters + ".png";
 }
 
-void CakeGoodsOven::setItemLook(int slot, const char* look) {
+void CakeGoodsOven::SetOvenFoodLogo(int slot, int look) {
     if (SlotItem[slot]) SlotItem[slot]->setSpriteFrame(itemFile(look));
 }
 
@@ -123,11 +124,11 @@ void CakeGoodsOven::LayItem(int slot) {
     dropNode(OvenParticle[slot]);
     dropNode(BakeSmoke[slot]);
     if (!SlotItem[slot] && SlotImage[slot]) {
-        SlotItem[slot] = Visual(itemFile("Unripe"), SlotImage[slot], kZItem, kItemOnSlot);
+        SlotItem[slot] = Visual(itemFile(kLookUnripe), SlotImage[slot], kZItem, kItemOnSlot);
         return;
     }
     GameControl::RoastChangeColor(SlotItem[slot], false);
-    setItemLook(slot, "Unripe");
+    SetOvenFoodLogo(slot, kLookUnripe);
 }
 
 void CakeGoodsOven::StartLook(int slot) {
@@ -136,25 +137,29 @@ void CakeGoodsOven::StartLook(int slot) {
         return;
     }
     // The donut bakes with its particle on the slot and white smoke.
+    CreateOvenAct(slot);
+    if (!BakeSmoke[slot])
+        BakeSmoke[slot] = GameControl::CreateParticle(kBakeSmoke, this, kZSmoke, SlotPlace[slot]);
+}
+
+void CakeGoodsOven::CreateOvenAct(int slot) {
     if (SlotImage[slot] && !OvenParticle[slot])
         OvenParticle[slot] = GameControl::CreateParticle(kOvenParticle, SlotImage[slot],
                                                          kZOvenParticle, kItemOnSlot);
-    if (!BakeSmoke[slot])
-        BakeSmoke[slot] = GameControl::CreateParticle(kBakeSmoke, this, kZSmoke, SlotPlace[slot]);
 }
 
 void CakeGoodsOven::RipeLook(int slot) {
     // The ripe step's own white smoke takes over from the baking smoke.
     dropNode(BakeSmoke[slot]);
     if (Look->lid) SetOvenTopPostBoolOpen(slot, true);
-    setItemLook(slot, "Good");
+    SetOvenFoodLogo(slot, kLookGood);
     GameControl::RoastChangeColor(SlotItem[slot], true);
 }
 
 void CakeGoodsOven::BurntLook(int slot) {
     dropNode(OvenParticle[slot]);
     GameControl::RoastChangeColor(SlotItem[slot], false);
-    setItemLook(slot, "Bad");
+    SetOvenFoodLogo(slot, kLookBad);
 }
 
 void CakeGoodsOven::EmptyLook(int slot) {

@@ -81,7 +81,7 @@ void GameSceneCake::CreateGameTeach() {
 void GameSceneCake::CreateGameSceneTable() {
     CreateStationTable("GameScene/Scene_3_level/table_bg.png", kTablePos,
                        "GameScene/Scene_3_level/scene_bg.png", kBackgroundPos);
-    CreateTrashNode(kTrashPos, kZTrash);
+    CreateTrashNodeFunc(kTrashPos, kZTrash);
 }
 
 void GameSceneCake::CreateTableGoodsFunc() {

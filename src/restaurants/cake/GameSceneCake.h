@@ -63,8 +63,12 @@ protected:
     void EmptyLook(int slot) override;
 
 private:
-    std::string itemFile(const char* look) const;
-    void setItemLook(int slot, const char* look);
+    // The item's picture for a look: 0 unripe, 1 good, 2 bad.
+    static constexpr int kLookUnripe = 0, kLookGood = 1, kLookBad = 2;
+    std::string itemFile(int look) const;
+    void SetOvenFoodLogo(int slot, int look);
+    // The donut oven's baking particle on the slot.
+    void CreateOvenAct(int slot);
     static void dropNode(engine::Ptr<engine::Node>& node);
 };
 

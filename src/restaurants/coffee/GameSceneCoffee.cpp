@@ -63,7 +63,7 @@ bool GameSceneCoffee::init(GameScene* scene) {
     CreateStationTable("GameScene/Scene_4_level/table_bg.png", kTablePos,
                        "GameScene/Scene_4_level/scene_bg.png", kBackgroundPos);
     if (!TableSprite) return false;
-    CreateTrashNode(kTrashPos, kZTrash);
+    CreateTrashNodeFunc(kTrashPos, kZTrash);
     CreateTableGoodsFunc();
     touchDispatcher();
     return true;

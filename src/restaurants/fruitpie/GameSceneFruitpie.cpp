@@ -51,7 +51,7 @@ bool GameSceneFruitpie::init(GameScene* scene) {
     CreateStationTable("GameScene/Scene_2_level/table_bg.png", kTablePos,
                        "GameScene/Scene_2_level/scene_bg.png", kBackgroundPos);
     if (!TableSprite) return false;
-    CreateTrashNode(kTrashPos, kZTrash);
+    CreateTrashNodeFunc(kTrashPos, kZTrash);
     CreateTableGoodsFunc();
     touchDispatcher();
     return true;

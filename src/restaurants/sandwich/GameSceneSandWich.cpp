@@ -71,7 +71,7 @@ void GameSceneSandWich::CreateGameTeach() {
 }
 
 void GameSceneSandWich::ReadMenuFoodsPriceInit() {
-    KitchenFrame::ReadMenuFoodsPriceInit(kMenu, kMenuCount);
+    KitchenFrame::ReadMenuFoodsPriceInit(SandWichMenuFoods, kMenuCount);
 }
 
 void GameSceneSandWich::AddTeachStep() {

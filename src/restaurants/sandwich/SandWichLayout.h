@@ -60,12 +60,13 @@ struct Place {
 };
 
 // The menu: a dish's price is the sum of its foods'.
-inline constexpr KitchenMenuDish kMenu[] = {
+inline constexpr KitchenMenuDish SandWichMenuFoods[] = {
     {0, 2, {8, 9}}, {1, 2, {8, 10}},   {2, 2, {9, 10}},    {3, 3, {8, 9, 10}},
     {4, 2, {0, 1}}, {5, 3, {0, 1, 2}}, {6, 3, {0, 1, 3}},  {7, 4, {0, 1, 2, 3}},
     {8, 2, {4, 5}}, {9, 3, {4, 5, 6}}, {10, 3, {4, 5, 7}}, {11, 4, {4, 5, 6, 7}},
 };
-inline constexpr int kMenuCount = static_cast<int>(sizeof(kMenu) / sizeof(kMenu[0]));
+inline constexpr int kMenuCount =
+    static_cast<int>(sizeof(SandWichMenuFoods) / sizeof(SandWichMenuFoods[0]));
 
 // ---- the stove ------------------------------------------------------------------
 inline constexpr engine::Vec2 kStoveBase = {1222, 282};

@@ -80,7 +80,7 @@ void StationScene::CreateStationTable(const char* table, engine::Vec2 tablePos,
                                       backgroundPos, 1.f, {0.5f, 0.5f});
 }
 
-void StationScene::CreateTrashNode(engine::Vec2 position, int z) {
+void StationScene::CreateTrashNodeFunc(engine::Vec2 position, int z) {
     if (!TableSprite) return;
     const std::string file =
         "GameAction/GameSceneAct/Scene_" + std::to_string(HouseId) + "_Act/TrashNode.csb";

@@ -76,7 +76,7 @@ public:
     // and its test; the test answers true when it acted and the walk ends.
     template <class Scene>
     struct WalkRow {
-        int gate;
+        int TeachGate;
         bool (Scene::*element)(engine::Vec2 point);
     };
 
@@ -180,7 +180,7 @@ protected:
     void CreateStationTable(const char* table, engine::Vec2 tablePos, const char* background,
                             engine::Vec2 backgroundPos);
     // The trash can on the table.
-    void CreateTrashNode(engine::Vec2 position, int z);
+    void CreateTrashNodeFunc(engine::Vec2 position, int z);
 
     // The all-at-once listener at this layer's scene-graph priority.
     void touchDispatcher();
@@ -205,7 +205,7 @@ protected:
                      const std::vector<engine::Vec2>& points) {
         for (engine::Vec2 p : points)
             for (const WalkRow<Scene>& row : rows)
-                if (scene->GateOpen(row.gate, p) && (scene->*row.element)(p)) return;
+                if (scene->GateOpen(row.TeachGate, p) && (scene->*row.element)(p)) return;
     }
 
 private:

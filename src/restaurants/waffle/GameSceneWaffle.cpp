@@ -56,7 +56,7 @@ bool GameSceneWaffle::init(GameScene* scene) {
                        "GameScene/Scene_1_level/scene_bg.png", kBackgroundPos);
     if (!TableSprite) return false;
     CreateTableGoodsFunc();
-    CreateTrashNode(kTrashPos, kZTrash);
+    CreateTrashNodeFunc(kTrashPos, kZTrash);
     touchDispatcher();
     return true;
 }

@@ -56,7 +56,10 @@ protected:
 
 private:
     std::string file(const char* stem) const;
-    void setWaffleLook(int slot, const char* stem);
+    // The waffle's picture for a look: 0 unripe, 1 good, 2 bad.
+    static constexpr int kLookUnripe = 0, kLookGood = 1, kLookBad = 2;
+    std::string lookFile(int look) const;
+    void SetOvenFoodLogo(int slot, int look);
     void slideLid(int slot, bool closed);
 };
 

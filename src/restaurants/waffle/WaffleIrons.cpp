@@ -93,8 +93,14 @@ void WaffleGoodsOven::ClickDeleteOvenFood(engine::Vec2 point) {
 
 // ---- the looks of the cooking rule -----------------------------------------------
 
-void WaffleGoodsOven::setWaffleLook(int slot, const char* stem) {
-    if (SlotWaffle[slot]) SlotWaffle[slot]->setSpriteFrame(file(stem));
+std::string WaffleGoodsOven::lookFile(int look) const {
+    static constexpr const char* kLooks[] = {"Unripe", "Good", "Bad"};
+    return file(
+        ("Oven_" + std::string(1, Look->letter) + "_Food_" + kLooks[look] + ".png").c_str());
+}
+
+void WaffleGoodsOven::SetOvenFoodLogo(int slot, int look) {
+    if (SlotWaffle[slot]) SlotWaffle[slot]->setSpriteFrame(lookFile(look));
 }
 
 void WaffleGoodsOven::slideLid(int slot, bool closed) {
@@ -105,14 +111,12 @@ void WaffleGoodsOven::slideLid(int slot, bool closed) {
 }
 
 void WaffleGoodsOven::LayItem(int slot) {
-    const std::string letter(1, Look->letter);
-    const std::string unripe = "Oven_" + letter + "_Food_Unripe.png";
     if (!SlotWaffle[slot] && SlotBase[slot]) {
-        SlotWaffle[slot] = Visual(file(unripe.c_str()), SlotBase[slot], kZWaffle, kLidClosed);
+        SlotWaffle[slot] = Visual(lookFile(kLookUnripe), SlotBase[slot], kZWaffle, kLidClosed);
         return;
     }
     GameControl::RoastChangeColor(SlotWaffle[slot], false);
-    setWaffleLook(slot, unripe.c_str());
+    SetOvenFoodLogo(slot, kLookUnripe);
 }
 
 void WaffleGoodsOven::StartLook(int slot) {
@@ -127,13 +131,13 @@ void WaffleGoodsOven::RipeLook(int slot) {
     GameControl::DeleteGoodsNodeChild(SlotGlow[slot]);
     SlotGlow[slot] = nullptr;
     slideLid(slot, false);
-    setWaffleLook(slot, ("Oven_" + std::string(1, Look->letter) + "_Food_Good.png").c_str());
+    SetOvenFoodLogo(slot, kLookGood);
     GameControl::RoastChangeColor(SlotWaffle[slot], true);
 }
 
 void WaffleGoodsOven::BurntLook(int slot) {
     GameControl::RoastChangeColor(SlotWaffle[slot], false);
-    setWaffleLook(slot, ("Oven_" + std::string(1, Look->letter) + "_Food_Bad.png").c_str());
+    SetOvenFoodLogo(slot, kLookBad);
 }
 
 void WaffleGoodsOven::EmptyLook(int slot) {

@@ -199,7 +199,7 @@ Recipe houseDish(int house, int dish) {
         case 2: return withStations(fromRows(fruitpie::kDishFoods, dish), kFruitpieStations);
         case 3: return withStations(fromRows(cake::kDishFoods, dish), kCakeStations);
         case 4: return withStations(fromRows(coffee::kDishFoods, dish), kCoffeeStations);
-        case 5: return withStations(fromMenu(sandwich::kMenu, dish), kSandWichStations);
+        case 5: return withStations(fromMenu(sandwich::SandWichMenuFoods, dish), kSandWichStations);
         case 6: return kebabDish(dish);
         case 7: return withStations(fromRows(barbecue::BarbecueMenuFoods, dish), kBarbecueStations);
         case 8: return pizzaDish(dish);

@@ -46,7 +46,7 @@ TEST_F(FreeMovieAwardLayerTest, EachPrizeIsPaidByItsKind) {
         ASSERT_NE(roulette, nullptr);
         FreeMovieAwardLayer* award = roulette->AwardLayer;
         const int before = getInt(c.savedKey);
-        award->CreateAwardInit(c.kind, MapFreeMovieLayer::PrizeTable()[c.kind].amount);
+        award->CreateAwardInit(c.kind, MapFreeMovieLayer::PrizeTable()[c.kind].LuckAwardNum);
         if (c.tripled) award->ThreeAwardFunc();
         h.advance(1.5);
         tapOn(award->CollectButton);

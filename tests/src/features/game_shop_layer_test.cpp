@@ -99,7 +99,7 @@ TEST_F(ShopPurchaseTest, EveryPackPriceShownConfirmedAndPaidIsTheThreePiecePrice
 TEST_F(ShopPurchaseTest, GemsEqualToAPackBuyItAndEveryPriceTurnsRed) {
     GameShopLayer* shop = open(51);
     EXPECT_TRUE(shop->PriceShownCovered[4]);
-    EXPECT_TRUE(shop->SelectBuyPropTag(4, 5));
+    EXPECT_TRUE(shop->SelectBuyPropButton(4, 5));
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(props(5), 6);
     for (int s = 0; s < 9; ++s) EXPECT_FALSE(shop->PriceShownCovered[s]) << s;
@@ -107,9 +107,9 @@ TEST_F(ShopPurchaseTest, GemsEqualToAPackBuyItAndEveryPriceTurnsRed) {
 
 TEST_F(ShopPurchaseTest, TwoQuickPurchasesSaveSixAtOnceAndTheCardCatchesUpPerCopy) {
     GameShopLayer* shop = open(100);
-    EXPECT_TRUE(shop->SelectBuyPropTag(0, 1));
+    EXPECT_TRUE(shop->SelectBuyPropButton(0, 1));
     h.advance(0.05);
-    EXPECT_TRUE(shop->SelectBuyPropTag(0, 1));
+    EXPECT_TRUE(shop->SelectBuyPropButton(0, 1));
     EXPECT_EQ(props(1), 9);
     EXPECT_EQ(gems(), 78);
     std::vector<int> shown{shop->PropShowNum[0]};
@@ -124,7 +124,7 @@ TEST_F(ShopPurchaseTest, TwoQuickPurchasesSaveSixAtOnceAndTheCardCatchesUpPerCop
 TEST_F(ShopPurchaseTest, ShortGemsRaiseTheHintAndBuyNothing) {
     GameShopLayer* shop = open(10);
     const size_t before = map->getChildren().size();
-    EXPECT_FALSE(shop->SelectBuyPropTag(0, 1));
+    EXPECT_FALSE(shop->SelectBuyPropButton(0, 1));
     EXPECT_FALSE(shop->BuyPropSucceed(0, 1));
     EXPECT_EQ(gems(), 10);
     EXPECT_EQ(props(1), 3);

@@ -20,9 +20,9 @@ TEST_F(HeroUpLayerTest, CollectingSavesFiveGemsAtOnceAndTheCounterRisesInFiveSte
     ASSERT_NE(hero, nullptr);
     map->addChild(hero, 2);
     EXPECT_EQ(hero->ShownHeroLevel, 4);
-    hero->CollectButton();
+    hero->GetAwardButtonFunc();
     EXPECT_EQ(gems(), 7);
-    hero->CollectButton();  // disabled by the first tap
+    hero->GetAwardButtonFunc();  // disabled by the first tap
     EXPECT_EQ(gems(), 7);
     std::vector<int> shown{map->MapStatusBar->ShowGemsValue};
     for (int i = 0; i < 60; ++i) {

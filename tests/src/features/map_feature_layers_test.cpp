@@ -55,7 +55,7 @@ TEST_F(MapFeatureLayersTest, HeroLevelUpThenTheLevelPopupTwoSecondsAfterCollecti
     HeroUpLayer* hero = child<HeroUpLayer>();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->getLocalZOrder(), 2);
-    hero->CollectButton();
+    hero->GetAwardButtonFunc();
     h.advance(1.0);  // the board's closing
     EXPECT_EQ(child<HeroUpLayer>(), nullptr);
     h.advance(0.95);

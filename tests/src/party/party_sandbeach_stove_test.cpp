@@ -140,7 +140,7 @@ TEST_F(BeachStoveTest, ASausageIsOnItsPlateMakeTimeAndAFifthOfASecondAfterTheTap
     EXPECT_EQ(effectPlays("KaoRouOk"), 0);
     h.advance(0.1);
     EXPECT_TRUE(b->Plate[0].parts[0]);
-    EXPECT_EQ(b->Plate[0].menuId, 17);
+    EXPECT_EQ(b->Plate[0].PlateMenuId, 17);
     EXPECT_EQ(effectPlays("KaoRouOk"), 1);
     EXPECT_EQ(b->Stove[0].state, -1);
     EXPECT_EQ(b->Stove[0].sausage, nullptr);
@@ -153,19 +153,19 @@ TEST_F(BeachStoveTest, EachSauceGoesOntoTheFirstPlateWhoseSausageLacksIt) {
     ASSERT_NE(k, nullptr);
     sauce(k, 1);  // no sausage anywhere: nothing
     for (const BeachSausagePlate& plate : k->Plate) {
-        EXPECT_EQ(plate.menuId, -1);
+        EXPECT_EQ(plate.PlateMenuId, -1);
         EXPECT_FALSE(plate.parts[1]);
         EXPECT_EQ(plate.pieces[1], nullptr);
     }
     cook(k, 2);
     sauce(k, 2);
-    EXPECT_EQ(k->Plate[0].menuId, 19);
-    EXPECT_EQ(k->Plate[1].menuId, 17);
+    EXPECT_EQ(k->Plate[0].PlateMenuId, 19);
+    EXPECT_EQ(k->Plate[1].PlateMenuId, 17);
     sauce(k, 2);
-    EXPECT_EQ(k->Plate[1].menuId, 19);
+    EXPECT_EQ(k->Plate[1].PlateMenuId, 19);
     sauce(k, 2);
-    EXPECT_EQ(k->Plate[0].menuId, 19) << "every plate has it: nothing";
-    EXPECT_EQ(k->Plate[1].menuId, 19);
+    EXPECT_EQ(k->Plate[0].PlateMenuId, 19) << "every plate has it: nothing";
+    EXPECT_EQ(k->Plate[1].PlateMenuId, 19);
 }
 
 TEST_F(BeachStoveTest, APlatesContentsGiveItsDishAndPieces) {
@@ -292,7 +292,7 @@ TEST_F(BeachStoveTest, ServedPlatesAndDrinksFlyAndEmptyTheirStation) {
     ASSERT_NE(wanting(17), nullptr);
     const int before = AchievementData.PartyAchiPlan[0][kAchievementSausage];
     tapIn(b->Plate[0].hit);
-    EXPECT_EQ(b->Plate[0].menuId, -1);
+    EXPECT_EQ(b->Plate[0].PlateMenuId, -1);
     EXPECT_TRUE(framesOn(b->Plate[0].node).empty());
     EXPECT_EQ(AchievementData.PartyAchiPlan[0][kAchievementSausage], before + 1);
     EXPECT_EQ(effectPlays("MoveFood"), 1);
@@ -327,7 +327,7 @@ TEST_F(BeachStoveTest, ACoconutOrDrinkNobodyWantsSaysSoAnUnwantedPlateStaysSilen
         EXPECT_EQ(effectPlays("ClickFood"), clicks + c.sounds) << c.what;
         h.advance(0.5);
     }
-    EXPECT_EQ(b->Plate[0].menuId, 17) << "the plate stays";
+    EXPECT_EQ(b->Plate[0].PlateMenuId, 17) << "the plate stays";
     EXPECT_EQ(b->Pile[kPileCoconut].stock, 3);
     EXPECT_EQ(effectPlays("MoveFood"), 0);
 }
@@ -343,7 +343,7 @@ TEST_F(BeachStoveTest, TrashTapsThrowPlatesAndTheDrinkWithTheirSlots) {
         EXPECT_TRUE(k->ClickDeleteFoodPlate(centre(hit)));
     }
     EXPECT_EQ(k->reports, (std::vector<int>{203, 204, 205, 206}));
-    for (const BeachSausagePlate& plate : k->Plate) EXPECT_EQ(plate.menuId, -1);
+    for (const BeachSausagePlate& plate : k->Plate) EXPECT_EQ(plate.PlateMenuId, -1);
     EXPECT_EQ(k->DrinkIndex, -1);
     // The empty drink plate answers the trash question and counts nothing;
     // an empty sausage plate does not answer.

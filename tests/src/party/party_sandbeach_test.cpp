@@ -71,7 +71,7 @@ protected:
         k->IceSetAddFoodsFunc(m, 0);
         k->Maker[m].hit->stopAllActions();
         k->Maker[m].state = 1;
-        k->Maker[m].menuId = 0;
+        k->Maker[m].IceMenuId = 0;
         for (int t : toppings) k->IceSetAddFoodsFunc(m, t);
     }
 };
@@ -129,7 +129,7 @@ TEST_F(SandbeachTest, TheLessonStartsAtLevelZeroWithItsSignAndPrefillsMakerOne) 
         EXPECT_EQ(b->TeachNode->Running(), c.lesson);
         EXPECT_EQ(b->TeachNode->getTag(), 530);
         EXPECT_EQ(b->Maker[1].state, c.lesson ? 1 : -1);
-        EXPECT_EQ(b->Maker[1].menuId, -1) << "the lesson's ice cream has no dish yet";
+        EXPECT_EQ(b->Maker[1].IceMenuId, -1) << "the lesson's ice cream has no dish yet";
         EXPECT_EQ(b->Maker[1].parts[0], c.lesson);
     }
 }
@@ -165,7 +165,7 @@ TEST_F(SandbeachTest, LockedGoodsLeaveTheirPilesOffTheTableAndTheWalkPassesThem)
         h.tap(at);
     }
     EXPECT_EQ(effectPlays("ClickFood"), clicks);
-    EXPECT_EQ(b->Maker[0].menuId, 0);
+    EXPECT_EQ(b->Maker[0].IceMenuId, 0);
     EXPECT_EQ(b->ClickNeedPeoplKind(kItemCoconut, {0, 0}), -1);
 }
 
@@ -260,7 +260,7 @@ TEST_F(SandbeachTest, AConeFreezesThenMeltsInTwoHalvesAndReportsItsMaker) {
         EXPECT_EQ(k->Maker[0].state, 0) << "still freezing at 5.1 s";
         h.advance(0.15);
         EXPECT_EQ(k->Maker[0].state, 1) << "ready at 5.18 s";
-        EXPECT_EQ(k->Maker[0].menuId, 0);
+        EXPECT_EQ(k->Maker[0].IceMenuId, 0);
         h.advance(melt - 5.25 - 0.1);
         EXPECT_EQ(k->Maker[0].state, 1);
         EXPECT_TRUE(k->reports.empty());
@@ -295,7 +295,7 @@ TEST_F(SandbeachTest, ToppingsGoOnlyOntoTheMarkedReadyIceCreamEachOnce) {
     pile(1);
     pile(1);
     EXPECT_EQ(b->Pile[1].stock, 2) << "the second strawberry took no piece";
-    EXPECT_EQ(b->Maker[0].menuId, 6) << "mango then strawberry";
+    EXPECT_EQ(b->Maker[0].IceMenuId, 6) << "mango then strawberry";
     // Every topping set gives its dish, in any order.
     const std::vector<std::pair<std::vector<int>, int>> sets = {
         {{1}, 1},        {{2}, 2},        {{3}, 3},        {{4}, 4},        {{2, 1}, 5},
@@ -306,9 +306,9 @@ TEST_F(SandbeachTest, ToppingsGoOnlyOntoTheMarkedReadyIceCreamEachOnce) {
         b->IceSetAddFoodsFunc(1, 0);
         b->Maker[1].hit->stopAllActions();
         b->Maker[1].state = 1;
-        b->Maker[1].menuId = 0;
+        b->Maker[1].IceMenuId = 0;
         for (int t : toppings) b->IceSetAddFoodsFunc(1, t);
-        EXPECT_EQ(b->Maker[1].menuId, dish) << "dish " << dish;
+        EXPECT_EQ(b->Maker[1].IceMenuId, dish) << "dish " << dish;
     }
 }
 
@@ -424,7 +424,7 @@ TEST_F(SandbeachTest, TheRescuesEmptyMeltedMakersAndTheThawOneReconesReadyOnes) 
         EXPECT_EQ(b->Maker[0].state, -1);
         EXPECT_EQ(b->Maker[1].state, thaw ? 0 : 1);
         EXPECT_EQ(b->Maker[1].parts[1], !thaw) << "a re-coned maker loses its toppings";
-        EXPECT_EQ(b->Maker[1].menuId, thaw ? -1 : 5);
+        EXPECT_EQ(b->Maker[1].IceMenuId, thaw ? -1 : 5);
         EXPECT_EQ(b->Maker[2].state, 0);
     }
 }
@@ -465,7 +465,7 @@ TEST_F(SandbeachTest, AnEmptyPileBobsItsMarkerAndOneTapRefillsIt) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(b->Pile[0].pieces[i]->isVisible());
     conePile();
     conePile();
-    EXPECT_EQ(b->Pile[0].refillState, 0);
+    EXPECT_EQ(b->Pile[0].RefillState, 0);
     EXPECT_FALSE(b->RefillMarker[0]->isVisible());
     EXPECT_EQ(b->Maker[0].state, -1) << "an empty pile gives nothing";
     h.advance(b->Pile[0].makeTime + 0.1);
@@ -480,7 +480,7 @@ TEST_F(SandbeachTest, TheRefillPropRefillsAnEmptiedPileAtOnce) {
     GameInfoStateData.PropBoolUse[PartyVenue::kPropRefill] = true;
     ASSERT_NE(start(), nullptr);
     for (int i = 0; i < 3; ++i) b->TakePiece(0);
-    EXPECT_EQ(b->Pile[0].refillState, 0);
+    EXPECT_EQ(b->Pile[0].RefillState, 0);
     EXPECT_FALSE(b->RefillMarker[0]->isVisible());
     h.advance(b->Pile[0].makeTime + 0.25);
     EXPECT_EQ(b->Pile[0].stock, 3);
@@ -515,7 +515,7 @@ TEST_F(SandbeachTest, AnEmptyCoconutPileRefillsSilentlyAndServesNothing) {
     pile(kPileCoconut);
     EXPECT_EQ(effectPlays("ClickFood"), clicks);
     EXPECT_EQ(effectPlays("MoveFood"), 0);
-    EXPECT_EQ(b->Pile[kPileCoconut].refillState, 0);
+    EXPECT_EQ(b->Pile[kPileCoconut].RefillState, 0);
     h.advance(b->Pile[kPileCoconut].makeTime + 0.25);
     pile(kPileCoconut);
     EXPECT_EQ(effectPlays("MoveFood"), 1) << "served once refilled";
@@ -597,7 +597,7 @@ private:
     // Throws away a plate or a drink that no order can still use.
     bool stale() {
         for (int j = 0; j < b_->PlateNum; ++j)
-            if (b_->Plate[j].menuId >= 0 && !wantedWith(17, 20, plateFoods(j)))
+            if (b_->Plate[j].PlateMenuId >= 0 && !wantedWith(17, 20, plateFoods(j)))
                 return throwAway(b_->Plate[j].hit), true;
         if (b_->DrinkIndex >= 0 && !wantedWith(21, 27, cupFoods()))
             return throwAway(b_->DrinkHit), true;
@@ -611,7 +611,7 @@ private:
             for (int j = 0; j < b_->PlateNum; ++j) {
                 if (!b_->Plate[j].parts[0] || b_->Plate[j].parts[k]) continue;
                 std::vector<int> foods = plateFoods(j);
-                if (wants(b_->Plate[j].menuId)) break;
+                if (wants(b_->Plate[j].PlateMenuId)) break;
                 foods.push_back(kFoodSausage + k);
                 if (wantedWith(17, 20, foods)) return tap(b_->Sauce[k - 1].hit), true;
                 break;
@@ -640,8 +640,8 @@ private:
     }
     bool melted() {
         for (int m = 0; m < b_->MakerNum; ++m) {
-            const bool stale = b_->Maker[m].state == 1 && b_->Maker[m].menuId > 0 &&
-                               !wants(b_->Maker[m].menuId) && !grows(m);
+            const bool stale = b_->Maker[m].state == 1 && b_->Maker[m].IceMenuId > 0 &&
+                               !wants(b_->Maker[m].IceMenuId) && !grows(m);
             if (b_->Maker[m].state != 2 && !stale) continue;
             tap(b_->Maker[m].hit);
             h_.step();
@@ -668,7 +668,7 @@ private:
     }
     bool topping() {
         const int m = b_->BellMakerId;
-        if (b_->Maker[m].state != 1 || wants(b_->Maker[m].menuId)) return ring();
+        if (b_->Maker[m].state != 1 || wants(b_->Maker[m].IceMenuId)) return ring();
         for (int d = 1; d <= 15; ++d) {
             if (!wants(d)) continue;
             for (int t = 1; t <= kToppings; ++t) {
@@ -683,14 +683,14 @@ private:
     }
     bool ring() {
         for (int m = 0; m < b_->MakerNum; ++m)
-            if (m != b_->BellMakerId && b_->Maker[m].state == 1 && !wants(b_->Maker[m].menuId) &&
+            if (m != b_->BellMakerId && b_->Maker[m].state == 1 && !wants(b_->Maker[m].IceMenuId) &&
                 b_->BoolBellReady)
                 return tap(b_->BellHit), true;
         return false;
     }
     bool refill() {
         for (int p = 0; p <= kPileSausage; ++p)
-            if (b_->Pile[p].built && b_->Pile[p].stock == 0 && b_->Pile[p].refillState == -1)
+            if (b_->Pile[p].built && b_->Pile[p].stock == 0 && b_->Pile[p].RefillState == -1)
                 return tap(b_->Pile[p].hit), true;
         return false;
     }
@@ -928,7 +928,7 @@ TEST_F(SandbeachTeachTest, ToppingsTwoToFourNeverChangeTheLessonsIceCreams) {
         EXPECT_EQ(b->Pile[topping].stock, stock) << topping;
         EXPECT_FALSE(b->Maker[0].parts[topping]) << topping;
     }
-    EXPECT_EQ(b->Maker[0].menuId, 0);
+    EXPECT_EQ(b->Maker[0].IceMenuId, 0);
     maker(0);
     ASSERT_TRUE(stepTo(12));
     bell();
@@ -939,9 +939,9 @@ TEST_F(SandbeachTeachTest, ToppingsTwoToFourNeverChangeTheLessonsIceCreams) {
         pile(topping);
         EXPECT_FALSE(b->Maker[1].parts[topping]) << topping;
     }
-    EXPECT_EQ(b->Maker[1].menuId, -1);
+    EXPECT_EQ(b->Maker[1].IceMenuId, -1);
     pile(kPileStrawberry);
-    EXPECT_EQ(b->Maker[1].menuId, 1);
+    EXPECT_EQ(b->Maker[1].IceMenuId, 1);
     EXPECT_EQ(step(), 16);
 }
 
@@ -959,7 +959,7 @@ TEST_F(SandbeachTeachTest, NothingMeltsAndNothingIsThrownWhileTheLessonRuns) {
     ASSERT_EQ(step(), 16);
     h.advance(b->BadTime * 3);
     EXPECT_EQ(b->Maker[1].state, kFoodGood);
-    EXPECT_EQ(b->Maker[1].menuId, 1);
+    EXPECT_EQ(b->Maker[1].IceMenuId, 1);
 }
 
 TEST_F(SandbeachTeachTest, AfterTheLastStepTheSignIsClearedAndCustomersComeThreeSecondsLater) {

@@ -84,8 +84,8 @@ TEST_F(SnowfieldTest, SharedStationsAreBuiltWithTheFirstUnlockedFoodOfTheirGroup
     EXPECT_EQ(k->OvenNum, 3) << "the ovens";
     ASSERT_NE(k->Oven[0].hit, nullptr);
     k->ClickMainFoodsOven(1);
-    EXPECT_EQ(k->Oven[0].food, 1);
-    EXPECT_EQ(k->Oven[0].state, kFoodUnripe);
+    EXPECT_EQ(k->Oven[0].OvenFoodId, 1);
+    EXPECT_EQ(k->Oven[0].OvenFoodState, kFoodUnripe);
     ASSERT_NE(k->TableDishHit, nullptr) << "the slab";
     ASSERT_NE(k->TableStone, nullptr);
     fill(k, 1, 0, 0);
@@ -135,7 +135,7 @@ TEST_F(SnowfieldTest, SlotsBeyondTheKitchenCountsShowTheirLockedPictures) {
     }
     k->ClickMainFoodsOven(0);
     k->ClickMainFoodsOven(1);
-    EXPECT_EQ(k->Oven[0].food, 0);
+    EXPECT_EQ(k->Oven[0].OvenFoodId, 0);
     EXPECT_FALSE(k->Oven[1].busy) << "no second oven";
 }
 
@@ -146,8 +146,8 @@ TEST_F(SnowfieldTest, ThreeOvensTakeThreeFoodsAndTheFourthTapOnlyGreysItsPile) {
     for (int food : {0, 1, 2}) k->ClickMainFoodsOven(food);
     k->ClickMainFoodsOven(0);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(k->Oven[i].food, i);
-        EXPECT_EQ(k->Oven[i].state, kFoodUnripe);
+        EXPECT_EQ(k->Oven[i].OvenFoodId, i);
+        EXPECT_EQ(k->Oven[i].OvenFoodState, kFoodUnripe);
     }
 }
 
@@ -156,17 +156,17 @@ TEST_F(SnowfieldTest, AFoodRipensAfterMakeTimeAndSpoilsOverBadTimeInTwoHalves) {
     k->ClickMainFoodsOven(0);
     k->ClickMainFoodsOven(1);
     h.advance(5.15);
-    EXPECT_EQ(k->Oven[1].state, kFoodUnripe);
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodUnripe);
     h.advance(0.05);
-    EXPECT_EQ(k->Oven[1].state, kFoodGood);
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodGood);
     EXPECT_NE(frameOf(k->Oven[1].sprite).find("Main_Foods_1_Ripe"), std::string::npos);
     h.advance(3.95);
-    EXPECT_EQ(k->Oven[1].state, kFoodGood) << "blue half";
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodGood) << "blue half";
     h.advance(4.0);
-    EXPECT_EQ(k->Oven[1].state, kFoodGood) << "dark-blue half";
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodGood) << "dark-blue half";
     EXPECT_TRUE(k->reports.empty());
     h.advance(0.1);
-    EXPECT_EQ(k->Oven[1].state, kFoodBad);
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodBad);
     EXPECT_NE(frameOf(k->Oven[1].sprite).find("Main_Foods_1_Bad"), std::string::npos);
     EXPECT_EQ(k->reports, (std::vector<int>{300, 301}));
 }
@@ -178,10 +178,10 @@ TEST_F(SnowfieldTest, ARipeFoodGoesToTheMainPlaceOrStaysWhileItIsTaken) {
     h.advance(5.3);
     k->OvenClickFoods(0);
     EXPECT_EQ(k->TableMaterialId[0], 0);
-    EXPECT_EQ(k->Oven[0].state, kFoodNull);
+    EXPECT_EQ(k->Oven[0].OvenFoodState, kFoodNull);
     EXPECT_FALSE(k->Oven[0].busy);
     k->OvenClickFoods(1);
-    EXPECT_EQ(k->Oven[1].state, kFoodGood) << "the place is taken: the food stays";
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodGood) << "the place is taken: the food stays";
     EXPECT_TRUE(k->BoolMaterialShake[0]);
     h.advance(0.3);
     k->OvenClickFoods(1);
@@ -198,15 +198,15 @@ TEST_F(SnowfieldTest, TheThawRescueCutsARipeFoodAgainAndEmptiesASpoiltOne) {
     h.advance(1);
     k->ClickMainFoodsOven(2);
     h.advance(4.3);  // oven 0 ripe at 5.18
-    ASSERT_EQ(k->Oven[0].state, kFoodGood);
+    ASSERT_EQ(k->Oven[0].OvenFoodState, kFoodGood);
     k->OverUsePropId(3);
-    EXPECT_EQ(k->Oven[0].state, kFoodUnripe);
-    EXPECT_EQ(k->Oven[0].food, 0);
-    EXPECT_EQ(k->Oven[1].state, kFoodUnripe) << "still cut: left alone";
+    EXPECT_EQ(k->Oven[0].OvenFoodState, kFoodUnripe);
+    EXPECT_EQ(k->Oven[0].OvenFoodId, 0);
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodUnripe) << "still cut: left alone";
     h.advance(5.1);
-    EXPECT_EQ(k->Oven[0].state, kFoodUnripe) << "a full MakeTime again";
+    EXPECT_EQ(k->Oven[0].OvenFoodState, kFoodUnripe) << "a full MakeTime again";
     h.advance(0.15);
-    EXPECT_EQ(k->Oven[0].state, kFoodGood);
+    EXPECT_EQ(k->Oven[0].OvenFoodState, kFoodGood);
 }
 
 TEST_F(SnowfieldTest, WithTheIceElfARipeFoodNeverSpoilsAndInstantCookingSkipsTheCutting) {
@@ -214,10 +214,10 @@ TEST_F(SnowfieldTest, WithTheIceElfARipeFoodNeverSpoilsAndInstantCookingSkipsThe
     GameInfoStateData.PropBoolUse[PartyVenue::kPropIceElf] = true;
     k->ClickMainFoodsOven(0);
     h.advance(30);
-    EXPECT_EQ(k->Oven[0].state, kFoodGood);
+    EXPECT_EQ(k->Oven[0].OvenFoodState, kFoodGood);
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = true;
     k->ClickMainFoodsOven(1);
-    EXPECT_EQ(k->Oven[1].state, kFoodGood);
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodGood);
     EXPECT_TRUE(k->reports.empty());
 }
 
@@ -359,7 +359,7 @@ TEST_F(SnowfieldTest, EachElementCountsItsOwnTrashTapsWithItsFailureSlot) {
         k->ClickDeleteTrash(centre(c.at));
         EXPECT_EQ(k->reports, (std::vector<int>{200 + c.slot})) << c.slot;
     }
-    EXPECT_EQ(k->Oven[2].state, kFoodNull);
+    EXPECT_EQ(k->Oven[2].OvenFoodState, kFoodNull);
     EXPECT_EQ(k->SideOrderState, -1);
     EXPECT_EQ(k->MatchDishId, -1);
     EXPECT_EQ(k->TableMaterialId[1], -1);
@@ -475,12 +475,12 @@ TEST_F(SnowfieldTest, TheTrashRescueEmptiesSpoiltElementsAndEveryRescueFeedsTheP
     h.advance(5.3);
     k->ClickMainFoodsOven(1);
     h.advance(12);
-    ASSERT_EQ(k->Oven[0].state, kFoodBad);
-    ASSERT_EQ(k->Oven[1].state, kFoodGood);
+    ASSERT_EQ(k->Oven[0].OvenFoodState, kFoodBad);
+    ASSERT_EQ(k->Oven[1].OvenFoodState, kFoodGood);
     ASSERT_EQ(k->SideOrderState, kFoodBad);
     k->OverUsePropId(2);
-    EXPECT_EQ(k->Oven[0].state, kFoodNull);
-    EXPECT_EQ(k->Oven[1].state, kFoodGood);
+    EXPECT_EQ(k->Oven[0].OvenFoodState, kFoodNull);
+    EXPECT_EQ(k->Oven[1].OvenFoodState, kFoodGood);
     EXPECT_EQ(k->SideOrderState, -1);
     h.advance(0.5);
     EXPECT_FLOAT_EQ(k->PetBar->getPercentage(), 100.f);
@@ -528,7 +528,7 @@ TEST_F(SnowfieldTest, TapsOnARipeFoodASidePortionOrTheSidePileLetTheEventGoOn) {
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = true;
     ASSERT_NE(start(), nullptr);
     tap(s->MainPileHit[0]);
-    ASSERT_EQ(s->Oven[0].state, kFoodGood);
+    ASSERT_EQ(s->Oven[0].OvenFoodState, kFoodGood);
     s->SideVesselNum[1] = 2;
     // One event: the ripe food, a side portion, the side-order pile and a flavour pile.
     multiTap({centre(s->Oven[0].hit), centre(s->VesselHit[1]), centre(s->SidePileHit),
@@ -733,7 +733,7 @@ TEST_F(SnowfieldTeachTest, UngatedElementsThatWouldSkipTheScriptAreClosedWhileIt
     // No trash and no spoiling while it runs; the pet's bar drains without a nuisance.
     tap(s->MainPileHit[0]);
     h.advance(60);
-    EXPECT_EQ(s->Oven[0].state, kFoodGood);
+    EXPECT_EQ(s->Oven[0].OvenFoodState, kFoodGood);
     tap(s->Oven[0].hit);
     EXPECT_EQ(s->TableMaterialId[0], 0);
     EXPECT_FALSE(s->ClickDeleteTrash(centre(s->TablePlaceHit[0])));
@@ -797,7 +797,7 @@ private:
     }
     bool spoilt() {
         for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].state == kFoodBad) return trash(s_->Oven[i].hit), true;
+            if (s_->Oven[i].OvenFoodState == kFoodBad) return trash(s_->Oven[i].hit), true;
         if (s_->SideOrderState == kFoodBad) return trash(s_->SidePileHit), true;
         return false;
     }
@@ -834,12 +834,12 @@ private:
     }
     bool main(int food) {
         for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].state == kFoodGood && s_->Oven[i].food == food)
+            if (s_->Oven[i].OvenFoodState == kFoodGood && s_->Oven[i].OvenFoodId == food)
                 return tap(s_->Oven[i].hit), true;
         for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].food == food) return false;  // still cut
+            if (s_->Oven[i].OvenFoodId == food) return false;  // still cut
         for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].state == kFoodGood) return trash(s_->Oven[i].hit), true;
+            if (s_->Oven[i].OvenFoodState == kFoodGood) return trash(s_->Oven[i].hit), true;
         return tap(s_->MainPileHit[food]), true;
     }
     bool side(int k) {

@@ -47,7 +47,7 @@ TEST_F(SandWichTest, TheKitchenIsBuiltWithTheLessonObjectAndTheMenuIsPricedByIts
     EXPECT_GT(k->StoveNum, 0);
     EXPECT_GT(k->VesselNum[kKindBurrito], 0);
     auto price = [&](int food) { return k->FoodInfo[food][DataReadGame::SlotGamePrice]; };
-    for (const KitchenMenuDish& d : kMenu) {
+    for (const KitchenMenuDish& d : SandWichMenuFoods) {
         int sum = 0;
         for (int f = 0; f < d.foodCount; ++f) sum += price(d.foods[f]);
         EXPECT_EQ(GameScaneData.FoodPrice[d.dish], sum) << d.dish;
@@ -78,8 +78,8 @@ TEST_F(SandWichTest, VesselsTakeLayersByTheirRules) {
     for (int dish = 4; dish <= 11; ++dish) {
         const int kind = dish < 8 ? 1 : 2;
         k->EmptyVessel(kind, 0);
-        for (int f = 0; f < kMenu[dish].foodCount; ++f)
-            k->CreateFoodsCombination(kMenu[dish].foods[f]);
+        for (int f = 0; f < SandWichMenuFoods[dish].foodCount; ++f)
+            k->CreateFoodsCombination(SandWichMenuFoods[dish].foods[f]);
         EXPECT_EQ(k->GetFoodsMenuNeedId(kind, 0), dish);
     }
 }
