@@ -76,7 +76,7 @@ protected:
         std::snprintf(length, sizeof length, "%g", seconds);
         const int status = sbtest::runTool(
             {SB_PROGRAM, "--seconds", length, "--scenes", "--dump", "--save", save(), "--script",
-             dir.file("road.txt"), "--start-time", "2026-03-01T20:30", "--utc-offset", "+00:00"},
+             dir.file("road.txt"), "--start-time", startTime, "--utc-offset", "+00:00"},
             dir.file("output.txt"));
         EXPECT_EQ(status, 0);
         return readWholeFile(dir.file("output.txt"));
@@ -98,6 +98,8 @@ protected:
     }
 
     bool goodsInSave = true;
+    // The run's local start time, which seeds its random source.
+    std::string startTime = "2026-03-01T20:30";
 
     engine::testing::TempDir dir;
 };
@@ -232,6 +234,7 @@ constexpr const char* kMaizeShrimpPlate =
 // The glasses and the plate are served (four customers, two of them with
 // one dish of two) and no cooked food is left on the grill or the plates.
 TEST_F(HouseRoadTest, TheThirteenthKebabLevelServesBeerFromItsBucketAndAKebabPlate) {
+    startTime = "2026-03-01T20:33";  // its seed's first customers want these dishes
     const std::string output =
         runHouse(6, houseScript(6, kBeerRound, 15, 50, 10, kMaizeShrimpPlate), 56,
                  "    <int name=\"Game_Award_Scene_6_Now_Lvel_Data\" value=\"1\" />\n", 12);
@@ -312,6 +315,7 @@ TEST_F(HouseRoadTest, TheFirstWaffleLevelsLessonEndsAndItsWaffleIsServed) {
 // drink open, so customers order ice cream), the machine fills the bowl,
 // the cutter's piece tops it and the bowl is served when it is wanted.
 TEST_F(HouseRoadTest, TheFruitpieLessonEndsFromTheMapAndAPineappleIceCreamIsServed) {
+    startTime = "2026-03-01T20:33";  // its seed's customers want the topped bowl early on
     std::string lesson;
     for (const char* line : {"16 tap 640 360", "22 tap 133 58", "25 tap 88 223", "28 tap 249 216",
                              "38 tap 160 350", "41 tap 594 210"}) {
