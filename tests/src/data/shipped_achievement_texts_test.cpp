@@ -4,12 +4,14 @@
 // item a tier further), so no two stages read alike.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "engine/resources/TextDictionary.h"
 #include "engine/testing/TempDir.h"
 
 namespace {
@@ -23,16 +25,33 @@ constexpr int kFoods = 4;
 // stage -> stage -> text.
 using Stages = std::map<std::string, std::map<int, std::string>>;
 
+// Reads "Achieve_Info_Goods_<House|Party>_<n>_InfoId_<a>_Star_<s>_Language_<l>".
+bool goodsKey(std::string_view key, std::string& achievement, int& info, int& stage) {
+    constexpr std::string_view kPrefix = "Achieve_Info_Goods_";
+    if (key.substr(0, kPrefix.size()) != kPrefix) return false;
+    const std::string rest(key.substr(kPrefix.size()));
+    char kind[6] = {};
+    int place = 0, language = 0, used = 0;
+    if (std::sscanf(rest.c_str(), "%5[A-Za-z]_%d_InfoId_%d_Star_%d_Language_%d%n", kind, &place,
+                    &info, &stage, &language, &used) != 5 ||
+        used != static_cast<int>(rest.size()))
+        return false;
+    const std::string k(kind);
+    if (k != "House" && k != "Party") return false;
+    achievement = k + "_" + std::to_string(place) + "_InfoId_" + std::to_string(info) +
+                  " Language_" + std::to_string(language);
+    return true;
+}
+
 Stages goodsStages(const std::string& xml) {
-    static const std::regex kEntry(
-        "<key>Achieve_Info_Goods_((House|Party)_[0-9]+_InfoId_([0-9]+))_Star_([0-9]+)_"
-        "(Language_[0-9]+)</key>\\s*<string>([^<]*)</string>");
     Stages stages;
-    for (std::sregex_iterator it(xml.begin(), xml.end(), kEntry), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        const int achievement = std::stoi(m[3]);
-        if (achievement != kAppliances && achievement != kFoods) continue;
-        stages[m[1].str() + " " + m[5].str()][std::stoi(m[4])] = m[6];
+    const engine::TextDictionary dict = engine::TextDictionary::parse(xml);
+    for (const engine::TextDictionary::Entry& e : dict.entries()) {
+        std::string achievement;
+        int info = 0, stage = 0;
+        if (!goodsKey(e.key, achievement, info, stage)) continue;
+        if (info != kAppliances && info != kFoods) continue;
+        stages[achievement][stage] = std::string(e.text);
     }
     return stages;
 }
