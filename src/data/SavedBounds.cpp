@@ -13,13 +13,19 @@ struct Entry {
     Bounds bounds;
 };
 
-// Read by GlobalDataSave (map, language), candy_machine::Level and the map's
-// status bar (hero level); the counters by every reader that adds to them.
+// Read by GlobalDataSave (map, language), candy_machine::Level, the map's
+// status bar (hero level), the goods tables and upgrade panel (goods levels)
+// and the party's award level; the counters by every reader that adds to them.
 constexpr Entry kTable[] = {
     {saved_keys::kMapId, kMapId},
     {saved_keys::kLanguage, kLanguage},
     {saved_keys::kCandiesLevel, kCandyLevel},
     {saved_keys::kHeroLevel, kHeroLevel},
+    {saved_keys::kFoodLevel, kGoodsLevel},
+    {saved_keys::kPartyFoodLevel, kGoodsLevel},
+    {saved_keys::kKitchenLevel, kGoodsLevel},
+    {saved_keys::kPartyKitchenLevel, kGoodsLevel},
+    {saved_keys::kPartyAwardLevel, kPartyAward},
     {saved_keys::kHeroExp, kCount},
     {saved_keys::kMapMoney, kCount},
     {saved_keys::kGems, kCount},

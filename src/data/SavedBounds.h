@@ -26,6 +26,8 @@ inline constexpr Bounds kMapId{0, kMapCount - 1};
 inline constexpr Bounds kLanguage{0, 4};
 inline constexpr Bounds kCandyLevel{1, 5};
 inline constexpr Bounds kHeroLevel{1, 99};
+inline constexpr Bounds kGoodsLevel{0, 2};
+inline constexpr Bounds kPartyAward{-1, 7};
 inline constexpr Bounds kCount{0, INT_MAX};
 
 // The bounds of a key form, compared as text ("Game_Map_%d_Money_Value").

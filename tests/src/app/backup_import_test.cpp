@@ -120,6 +120,8 @@ TEST(BackupImportTest, HoldsEachIntToItsKeysBounds) {
         {"Game_Map_Select_Goto_Id", "-1", "i:Game_Map_Select_Goto_Id=0;", 1},
         {"Game_Candies_Now_Level", "6", "i:Game_Candies_Now_Level=5;", 1},
         {"Game_Language_String", "4", "i:Game_Language_String=4;", 0},
+        {"Game_Scene_ID_3_Food_2_Level", "3", "i:Game_Scene_ID_3_Food_2_Level=2;", 1},
+        {"Game_Party_1_Award_Now_Lvel_Data", "-2", "i:Game_Party_1_Award_Now_Lvel_Data=-1;", 1},
         {"Game_Language_String", "9", "i:Game_Language_String=4;", 1},
         {"Game_Map_%d_Money_Value", "-5", "i:Game_Map_%d_Money_Value=-5;", 0},  // not a key
         {"Game_Map_x_Money_Value", "-5", "i:Game_Map_x_Money_Value=-5;", 0},

@@ -50,6 +50,9 @@ TEST(SavedBoundsTest, AFilledKeyFindsTheBoundsOfItsForm) {
         {"Game_Hero_Level", true, 1, 99},
         {"Game_Map_Select_Goto_Id", true, 0, 2},
         {"Game_Candies_Now_Level", true, 1, 5},
+        {"Game_Party_ID_1_Food_3_Level", true, 0, 2},
+        {"Game_Int_Scene_ID_4_Kitchen_0_Level", true, 0, 2},
+        {"Game_Party_2_Award_Now_Lvel_Data", true, -1, 7},
         {"Game_Map__Money_Value", false, 0, 0},  // no digits
         {"Game_Map_1x_Money_Value", false, 0, 0},
         {"Game_Map_%d_Money_Value", false, 0, 0},  // the form itself is no filled key
