@@ -1,7 +1,9 @@
 #include "app/BackupImport.h"
 
+#include <optional>
 #include <variant>
 
+#include "data/SavedBounds.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PreferencesXml.h"
 
@@ -13,6 +15,17 @@ bool plainKey(std::string_view key) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     }
     return true;
+}
+
+// An int outside the bounds its readers hold it to is kept at the nearest
+// bound, with a warning; a key without bounds keeps its value.
+int32_t held(const std::string& key, int32_t value) {
+    const std::optional<saved_bounds::Bounds> bounds = saved_bounds::ForKey(key);
+    if (!bounds || bounds->Holds(value)) return value;
+    const int32_t kept = bounds->Hold(value);
+    engine::logAt(engine::LogLevel::Warn, "BackupImport: %s = %d outside %d..%d; %d kept",
+                  key.c_str(), value, bounds->min, bounds->max, kept);
+    return kept;
 }
 
 }  // namespace
@@ -40,7 +53,7 @@ std::vector<BackupEntry> BackupImport::Scan(std::string_view text) {
             ++badKeys;
             continue;
         }
-        entries.push_back({key, flag != nullptr, flag ? int32_t{*flag} : *number});
+        entries.push_back({key, flag != nullptr, flag ? int32_t{*flag} : held(key, *number)});
     }
     if (badKeys > 0) {
         engine::log("BackupImport: %zu keys too long or with a control character skipped", badKeys);

@@ -7,6 +7,8 @@
 // taken; an entry the store could not read (an int outside 32 bits, a
 // boolean other than "true" or "false") is passed over, as is a key longer
 // than kMaxKeyLength or holding a control character (no saved key does).
+// An int of a key with bounds (data/SavedBounds.h) outside them is kept at
+// the nearest bound, with one warning for each value so held.
 #pragma once
 
 #include <cstddef>

@@ -10,6 +10,7 @@
 #include "data/EnumMapComeInKind.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
+#include "data/SavedBounds.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@ constexpr int kFirstNamedColumn = 1;
 constexpr int kLastNamedColumn = 8;
 constexpr int kDisplayOrderColumn = 10;
 constexpr int kTopLevel = DataReadGame::kGoodsLevels - 1;
+static_assert(saved_bounds::kGoodsLevel.min == 0 && saved_bounds::kGoodsLevel.max == kTopLevel);
 constexpr const char* kMissingItemsResult = "the items it lacks read as 0";
 
 // Where one kind of goods lives: its tables and its saved upgrade levels.
@@ -83,7 +85,7 @@ const bool* unlockFlags(const GoodsKind& kind, int id, bool party) {
 int savedLevel(const GoodsKind& kind, int id, int item, bool party) {
     const char* key = party ? kind.partyLevelKey : kind.houseLevelKey;
     const int level = SavedValues::GetIntDataInfoValue(key, 0, id, item, -1);
-    if (level >= 0 && level <= kTopLevel) return level;
+    if (saved_bounds::kGoodsLevel.Holds(level)) return level;
     engine::log("DataReadGame: saved level %d of item %d of %d lies outside 0-%d; 0 taken", level,
                 item, id, kTopLevel);
     return 0;

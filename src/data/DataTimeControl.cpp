@@ -7,6 +7,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/RecordIndex.h"
+#include "data/SavedBounds.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
 #include "data/WorldMaps.h"
@@ -59,7 +60,8 @@ void punishClockSetBack(int timeOfDay, int64_t now) {
         GlobalDataSave::SetPropNum(prop, kPunishedProps[prop]);
     resetSignSlots();
     const int64_t gems = int64_t{GlobalDataSave::GetNowDiamondSum()} - kGemsFine;
-    setInt(saved_keys::kGems, static_cast<int>(std::clamp<int64_t>(gems, 0, INT32_MAX)));
+    setInt(saved_keys::kGems, static_cast<int>(std::clamp<int64_t>(gems, saved_bounds::kCount.min,
+                                                                   saved_bounds::kCount.max)));
     SV::SetBoolDataInfoValue(saved_keys::kSignHeld, true, kNo, kNo, kNo);
     SV::SetAddIntDataInfoValue(saved_keys::kSignPunishments, 1, kNo, kNo);
     SV::SetBoolDataInfoValue(saved_keys::kSignDue, false, kNo, kNo, kNo);

@@ -9,6 +9,7 @@
 #include "data/HouseProfiles.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/RecordIndex.h"
+#include "data/SavedBounds.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
 #include "engine/base/Log.h"
@@ -33,7 +34,7 @@ constexpr int kButtonHiddenForDeveloper = 13;
 constexpr int kRepairKeyCount = 15;  // map 0 keys above this show button 14
 
 constexpr int kDefaultLanguage = 2;
-constexpr int kLanguageCount = 5;
+constexpr int kLanguageCount = saved_bounds::kLanguage.max + 1;
 
 struct AchievementKeys {
     const char* level;
@@ -136,7 +137,7 @@ void GlobalDataSave::RepairBugFuncInit() {
 
 void GlobalDataSave::ReadMapInfoId() {
     const int saved = SV::GetIntDataInfoValue(kMapId, 0, -1, -1, -1);
-    DataStaticMap.MapId = std::clamp(saved, 0, kMapCount - 1);
+    DataStaticMap.MapId = saved_bounds::kMapId.Hold(saved);
     if (DataStaticMap.MapId != saved) {
         engine::log("GlobalDataSave: saved map %d outside 0-%d; map %d taken", saved, kMapCount - 1,
                     DataStaticMap.MapId);
@@ -145,7 +146,7 @@ void GlobalDataSave::ReadMapInfoId() {
 
 void GlobalDataSave::ReadLanguageId() {
     const int saved = SV::GetIntDataInfoValue(kLanguage, kDefaultLanguage, -1, -1, -1);
-    if (saved >= 0 && saved < kLanguageCount) {
+    if (saved_bounds::kLanguage.Holds(saved)) {
         GameComData.LanguageId = saved;
         return;
     }

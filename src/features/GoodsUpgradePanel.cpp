@@ -8,6 +8,7 @@
 #include "data/DataHouseGoodsInfo.h"
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
+#include "data/SavedBounds.h"
 #include "data/SavedKeys.h"
 #include "data/SavedValues.h"
 #include "data/SoundEffects.h"
@@ -68,7 +69,7 @@ bool GoodsUpgradePanel::init(SceneLevelMap* map, engine::Node* board, const Good
 int GoodsUpgradePanel::GetGoodsLevelFunc(int item) const {
     const char* key = Party ? Kind->partyLevelKey : Kind->houseLevelKey;
     const int level = SavedValues::GetIntDataInfoValue(key, 0, SceneId, item, -1);
-    if (level >= 0 && level <= kTopLevel) return level;
+    if (saved_bounds::kGoodsLevel.Holds(level)) return level;
     engine::log("GoodsUpgradePanel: saved level %d of item %d lies outside 0-%d; read as 0", level,
                 item, kTopLevel);
     return 0;

@@ -3,9 +3,9 @@
 // prop lesson each for houses 1, 2 and 4.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "data/GlobalRecords.h"
+#include "data/SavedBounds.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
 #include "levelflow/LayerLevelInfo.h"
@@ -45,7 +45,8 @@ Paid paidFor(const int (&rows)[DataReadGame::kGoodsLevels][DataReadGame::kGoodsS
 }
 
 int clampToInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(v, saved_bounds::kCount.min, saved_bounds::kCount.max));
 }
 
 // An item of house 0 back at level 0; what its upgrades gave is added to `total`.

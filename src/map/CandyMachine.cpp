@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataGame.h"
+#include "data/SavedBounds.h"
 #include "data/SavedKeys.h"
 #include "engine/base/Log.h"
 #include "toolkit/GameControl.h"
@@ -10,11 +11,13 @@
 namespace candy_machine {
 
 static_assert(kHighestLevel == DataGame::kCandyLevels);
+static_assert(saved_bounds::kCandyLevel.min == kLowestLevel &&
+              saved_bounds::kCandyLevel.max == kHighestLevel);
 
 int Level(const char* reader) {
     const int saved =
         GameControl::GetIntDataInfoValue(saved_keys::kCandiesLevel, kLowestLevel, -1, -1, -1);
-    const int level = std::clamp(saved, kLowestLevel, kHighestLevel);
+    const int level = saved_bounds::kCandyLevel.Hold(saved);
     if (level != saved) {
         engine::log("%s: candy machine level %d outside %d-%d; read as %d", reader, saved,
                     kLowestLevel, kHighestLevel, level);

@@ -9,6 +9,7 @@
 #include "data/GlobalDataSave.h"
 #include "data/GlobalRecords.h"
 #include "data/IntMath.h"
+#include "data/SavedBounds.h"
 #include "data/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -207,7 +208,8 @@ void MapStatusBarLayer::ShowArrivedGems(int share) {
 }
 
 int MapStatusBarLayer::levelNeed(int level) const {
-    return PlayerLevelExp[std::clamp(level, 1, kHeroLevels - 1)];
+    static_assert(saved_bounds::kHeroLevel.max == kHeroLevels - 1);
+    return PlayerLevelExp[saved_bounds::kHeroLevel.Hold(level)];
 }
 
 bool MapStatusBarLayer::AddExpBoolUp() const {

@@ -1,13 +1,15 @@
 #include "party/PartyAwardLevel.h"
 
-#include <algorithm>
-
 #include "data/GlobalRecords.h"
+#include "data/SavedBounds.h"
 #include "engine/base/Log.h"
+
+static_assert(saved_bounds::kPartyAward.min == kPartyAwardFinal &&
+              saved_bounds::kPartyAward.max == kPartyAwardLast);
 
 int PartyAwardLevelOf(int map) {
     if (map < 0 || map >= kPartyCount) return kPartyAwardFinal;
-    return std::clamp(GameInfoStateData.PartyAwardLevel[map], kPartyAwardFinal, kPartyAwardLast);
+    return saved_bounds::kPartyAward.Hold(GameInfoStateData.PartyAwardLevel[map]);
 }
 
 int PartyAwardLevelChecked(int map) {

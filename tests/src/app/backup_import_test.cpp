@@ -97,6 +97,58 @@ TEST(BackupImportTest, KeysAreBounded) {
     EXPECT_EQ(entries(BackupImport::Scan(text)), "i:Z=3;i:" + okKey + "=2;");  // in key order
 }
 
+// An int outside the bounds its readers hold it to is kept at the nearest
+// bound, with one warning naming key, value and the value kept; a key with
+// no bounds keeps what came.
+TEST(BackupImportTest, HoldsEachIntToItsKeysBounds) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* want;
+        size_t warnings;
+    } cases[] = {
+        {"Game_Map_1_Money_Value", "500", "i:Game_Map_1_Money_Value=500;", 0},
+        {"Game_Map_1_Money_Value", "-2147483648", "i:Game_Map_1_Money_Value=0;", 1},
+        {"Game_Map_0_Money_Value", "2147483647", "i:Game_Map_0_Money_Value=2147483647;", 0},
+        {"Game_Scene_Gems_Value", "-1", "i:Game_Scene_Gems_Value=0;", 1},
+        {"Game_Party_2_Shell_Num", "-7", "i:Game_Party_2_Shell_Num=0;", 1},
+        {"Save_Int_Clothing_Map_2_Debris_Num", "-3", "i:Save_Int_Clothing_Map_2_Debris_Num=0;", 1},
+        {"Game_Hero_Level", "2147483647", "i:Game_Hero_Level=99;", 1},
+        {"Game_Hero_Level", "0", "i:Game_Hero_Level=1;", 1},
+        {"Game_Hero_Level", "99", "i:Game_Hero_Level=99;", 0},
+        {"Game_Map_Select_Goto_Id", "3", "i:Game_Map_Select_Goto_Id=2;", 1},
+        {"Game_Map_Select_Goto_Id", "-1", "i:Game_Map_Select_Goto_Id=0;", 1},
+        {"Game_Candies_Now_Level", "6", "i:Game_Candies_Now_Level=5;", 1},
+        {"Game_Language_String", "4", "i:Game_Language_String=4;", 0},
+        {"Game_Scene_ID_3_Food_2_Level", "3", "i:Game_Scene_ID_3_Food_2_Level=2;", 1},
+        {"Game_Party_1_Award_Now_Lvel_Data", "-2", "i:Game_Party_1_Award_Now_Lvel_Data=-1;", 1},
+        {"Game_Language_String", "9", "i:Game_Language_String=4;", 1},
+        {"Game_Map_%d_Money_Value", "-5", "i:Game_Map_%d_Money_Value=-5;", 0},  // not a key
+        {"Game_Map_x_Money_Value", "-5", "i:Game_Map_x_Money_Value=-5;", 0},
+        {"Ads_Video_Day_Num", "-2147483648", "i:Ads_Video_Day_Num=-2147483648;", 0},  // unbounded
+        {"Unknown_Key", "2147483647", "i:Unknown_Key=2147483647;", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string("<map><int name=\"") + c.key + "\" value=\"" + c.value + "\" /></map>";
+        engine::LogCapture log;
+        EXPECT_EQ(entries(BackupImport::Scan(text)), c.want) << text;
+        EXPECT_EQ(log.count(), c.warnings) << text;
+        if (c.warnings > 0) {
+            EXPECT_TRUE(log.contains(c.key)) << text;
+        }
+    }
+    // One line per value held, booleans untouched.
+    engine::LogCapture log;
+    EXPECT_EQ(entries(BackupImport::Scan(
+                  "<map><int name=\"Game_Scene_Gems_Value\" value=\"-9\" />"
+                  "<int name=\"Game_Hero_Level\" value=\"500\" />"
+                  "<boolean name=\"Game_Setting_Set_Music\" value=\"true\" /></map>")),
+              "i:Game_Hero_Level=99;i:Game_Scene_Gems_Value=0;b:Game_Setting_Set_Music=1;");
+    EXPECT_EQ(log.count(), 2u);
+    EXPECT_TRUE(log.contains("Game_Scene_Gems_Value = -9 outside 0..2147483647; 0 kept"));
+}
+
 class BackupReloadTest : public sbtest::TimedGameFixture {};
 
 // The records follow the import, so a later setter starts from the backup's
@@ -126,6 +178,16 @@ TEST_F(BackupReloadTest, TheImportReachesTheStoreAndEveryRecord) {
     GlobalDataSave::AddPropNum(4, 1, false);
     EXPECT_EQ(getInt("Game_Game_Prop_Id_4_Save_Num"), 9);
     EXPECT_FALSE(log.contains("not stored"));
+}
+
+TEST_F(BackupReloadTest, TheStoreKeepsTheHeldValues) {
+    AdAndAnalysis::DownSaveData(
+        "<map><int name=\"Game_Map_1_Money_Value\" value=\"-2147483648\" />"
+        "<int name=\"Game_Hero_Level\" value=\"2147483647\" />"
+        "<int name=\"Ads_Video_Day_Num\" value=\"-4\" /></map>");
+    EXPECT_EQ(getInt("Game_Map_1_Money_Value"), 0);
+    EXPECT_EQ(getInt("Game_Hero_Level"), 99);
+    EXPECT_EQ(getInt("Ads_Video_Day_Num"), -4);  // no bounds: as it came
 }
 
 TEST_F(BackupReloadTest, ABackupWithNothingUsableChangesNothing) {
