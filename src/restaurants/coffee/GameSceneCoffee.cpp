@@ -16,7 +16,6 @@
 using namespace coffee;
 
 namespace {
-constexpr int kRescueTrash = 2;
 constexpr int kRescueThaw = 3;
 constexpr int kZStation = 0;
 constexpr int kZPiles = 2;

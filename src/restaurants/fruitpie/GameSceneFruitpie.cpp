@@ -14,8 +14,6 @@
 using namespace fruitpie;
 
 namespace {
-constexpr int kRescueScorch = 1;
-constexpr int kRescueTrash = 2;
 
 using Row = StationScene::WalkRow<GameSceneFruitpie>;
 // The walk's elements in order, each with its tutorial gate.

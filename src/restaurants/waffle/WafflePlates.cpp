@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kZPlateHit = 3;
 constexpr int kZPileHit = 3;
-constexpr int kPlatePlaces = 3;
 
 }  // namespace
 
