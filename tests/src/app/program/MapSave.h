@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/testing/TempDir.h"
 
@@ -26,6 +27,27 @@ inline MapPoint houseTapPoint(int house) {
     return kHouses[house];
 }
 inline constexpr MapPoint kPlayButton{934, 132};
+
+// The script lines that bring house `house` into the frame and tap it: a
+// house past the frame's right edge is reached by a 400 px drag of the map
+// at 8 s and tapped at 10 s, any other is tapped at 8 s. Gives the lines and
+// the time of the tap.
+inline std::pair<std::string, double> houseTapLines(int house) {
+    MapPoint h = houseTapPoint(house);
+    std::ostringstream script;
+    double tapAt = 8;
+    if (h.x > 1280) {
+        constexpr int kDrag = 400;
+        script << "8 down 1 1000 400\n";
+        for (int step = 1; step <= 5; ++step)
+            script << 8 + 0.1 * step << " move 1 " << 1000 - kDrag * step / 5 << " 400\n";
+        script << "8.6 up 1 " << 1000 - kDrag << " 400\n";
+        h.x -= kDrag;
+        tapAt = 10;
+    }
+    script << tapAt << " tap " << h.x << ' ' << h.y << '\n';
+    return {script.str(), tapAt};
+}
 
 // The foods or kitchens of `house` open at its level `level` (from 0): the
 // level-1 rows of its goods table whose ClearLevel is at most `level` + 1,

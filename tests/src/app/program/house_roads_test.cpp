@@ -35,21 +35,11 @@ struct RoundTap {
 // tapped at 10 s and played at 12 s.
 std::string houseScript(int house, const std::vector<RoundTap>& round, double from, double until,
                         double every, const std::string& tail = "") {
-    MapPoint h = sbtest::houseTapPoint(house);
+    const auto [opening, tapAt] = sbtest::houseTapLines(house);
     std::ostringstream script;
-    double tapAt = 8, playAt = 11;
-    if (h.x > 1280) {
-        constexpr int kDrag = 400;
-        script << "8 down 1 1000 400\n";
-        for (int step = 1; step <= 5; ++step)
-            script << 8 + 0.1 * step << " move 1 " << 1000 - kDrag * step / 5 << " 400\n";
-        script << "8.6 up 1 " << 1000 - kDrag << " 400\n";
-        h.x -= kDrag;
-        tapAt = 10;
-        playAt = 12;
-    }
-    script << tapAt << " tap " << h.x << ' ' << h.y << '\n'
-           << playAt << " tap " << sbtest::kPlayButton.x << ' ' << sbtest::kPlayButton.y << '\n';
+    const double playAt = std::max(11.0, tapAt + 2);  // 11 s, or 12 s after a drag
+    script << opening << playAt << " tap " << sbtest::kPlayButton.x << ' ' << sbtest::kPlayButton.y
+           << '\n';
     for (double t = from; t < until; t += every) {
         for (const RoundTap& tap : round)
             script << t + tap.at << " tap " << tap.point.x << ' ' << tap.point.y << '\n';

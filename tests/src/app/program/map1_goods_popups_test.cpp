@@ -64,20 +64,7 @@ std::string openGoods(const Place& p) {
 // 10 s, after a 400 px drag of the map at 8 s), leaving its level popup open.
 std::string openPopup(const Place& p) {
     if (p.party) return "8 tap 720 60\n";  // the map's party button
-    sbtest::MapPoint h = sbtest::houseTapPoint(p.id);
-    std::ostringstream script;
-    if (h.x > 1280) {
-        constexpr int kDrag = 400;
-        script << "8 down 1 1000 400\n";
-        for (int step = 1; step <= 5; ++step)
-            script << 8 + 0.1 * step << " move 1 " << 1000 - kDrag * step / 5 << " 400\n";
-        script << "8.6 up 1 " << 1000 - kDrag << " 400\n";
-        h.x -= kDrag;
-        script << "10 tap " << h.x << ' ' << h.y << '\n';
-        return script.str();
-    }
-    script << "8 tap " << h.x << ' ' << h.y << '\n';
-    return script.str();
+    return sbtest::houseTapLines(p.id).first;
 }
 
 // The output's warning and error lines.
