@@ -284,10 +284,10 @@ class Driver(unittest.TestCase):
             with self.assertRaises(ValueError, msg=bad):
                 DRIVER.soakexpect.expectations(bad + "\n")
 
-    def test_missing_art_fails_a_soak_run_and_is_listed_by_a_replay(self):
+    def test_missing_art_fails_a_soak_run_and_a_replay(self):
         case = self.case("# missing art")
         done = self.soak("replay", "--binary", str(self.fake), str(case))
-        self.assertEqual(done.returncode, 0, done.stdout)
+        self.assertEqual(done.returncode, 1, done.stdout)
         self.assertIn("1 missing sprite frames or files: Fake/Plank.png", done.stdout)
         run = DRIVER.Run(case / "run-0.txt", ["--seconds", "5"])
         run.play(self.fake, self.dir / "save", 10)
