@@ -33,6 +33,9 @@ public:
     static int GetPizzaFoodsId();
     static int GetPartyFoodsIdSandbeach();
     static int GetPartyFoodsIdSnowfield();
+    // The picker of house 0-8, or of party venue 0-1 when `party`; a dish
+    // id, or 0 for a place without a picker.
+    static int RandFoodsIdOf(bool party, int place);
 
     // ---- the dish of an order bubble ---------------------------------------
     // House 0-8, or party 0-1 while LoadingStaticData.BoolParty is set; the

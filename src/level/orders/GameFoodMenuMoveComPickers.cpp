@@ -4,6 +4,9 @@
 // and ease the others. The houses open their kinds in one fixed order, so
 // the count alone tells which kinds a rule may use.
 #include "level/orders/GameFoodMenuMoveCom.h"
+
+#include <iterator>
+
 #include "level/orders/OrderPickRule.h"
 
 namespace {
@@ -217,4 +220,19 @@ int GameFoodMenuMoveCom::GetPartyFoodsIdSandbeach() {
 }
 int GameFoodMenuMoveCom::GetPartyFoodsIdSnowfield() {
     return orderpick::RunPicker(kSnowfieldPicker);
+}
+
+int GameFoodMenuMoveCom::RandFoodsIdOf(bool party, int place) {
+    using Com = GameFoodMenuMoveCom;
+    static constexpr int (*kHouses[])() = {
+        Com::BiscuitsRandFoodsId, Com::WaffleRandFoodsId,  Com::FruitpieRandFoodsId,
+        Com::RandFoodsIdCake,     Com::RandFoodsIdCoffee,  Com::RandFoodsIdSandWich,
+        Com::GetKebabRandFoodsId, Com::GetBarbecueFoodsId, Com::GetPizzaFoodsId,
+    };
+    static constexpr int (*kParties[])() = {Com::GetPartyFoodsIdSandbeach,
+                                            Com::GetPartyFoodsIdSnowfield};
+    const int count =
+        party ? static_cast<int>(std::size(kParties)) : static_cast<int>(std::size(kHouses));
+    if (place < 0 || place >= count) return 0;
+    return party ? kParties[place]() : kHouses[place]();
 }

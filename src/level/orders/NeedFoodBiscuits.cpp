@@ -18,15 +18,6 @@ namespace {
 
 using Com = GameFoodMenuMoveCom;
 
-constexpr int (*kHousePickers[])() = {
-    Com::BiscuitsRandFoodsId, Com::WaffleRandFoodsId,  Com::FruitpieRandFoodsId,
-    Com::RandFoodsIdCake,     Com::RandFoodsIdCoffee,  Com::RandFoodsIdSandWich,
-    Com::GetKebabRandFoodsId, Com::GetBarbecueFoodsId, Com::GetPizzaFoodsId,
-};
-constexpr int (*kPartyPickers[])() = {Com::GetPartyFoodsIdSandbeach, Com::GetPartyFoodsIdSnowfield};
-constexpr int kHouseCountWithPickers = std::size(kHousePickers);
-constexpr int kPartyCountWithPickers = std::size(kPartyPickers);
-
 // The first restaurant's tutorial 4 orders 1, 0, 1, then 1 for good.
 constexpr int kCountedTeachId = 4;
 constexpr int kCountedTeachFoods[] = {1, 0, 1};
@@ -124,13 +115,13 @@ int NeedFoodBiscuits::ChooseFoodId(int house, int slot) {
     if (LoadingStaticData.BoolParty) {
         if (teach) {
             d = teachFirst;
-        } else if (house >= 0 && house < kPartyCountWithPickers) {
-            d = kPartyPickers[house]();
+        } else {
+            d = Com::RandFoodsIdOf(true, house);
         }
     } else if (teach) {
         d = TeachFoodId(house, slot);
-    } else if (house >= 0 && house < kHouseCountWithPickers) {
-        d = kHousePickers[house]();
+    } else {
+        d = Com::RandFoodsIdOf(false, house);
     }
     if (d == -1) d = GameSceneThis ? GameSceneThis->TeachFoodIdFirst : -1;
     return d;

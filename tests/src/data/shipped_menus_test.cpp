@@ -207,15 +207,6 @@ Recipe houseDish(int house, int dish) {
     }
 }
 
-// The order picker of each house and party venue, as the level runs it.
-using Com = GameFoodMenuMoveCom;
-constexpr int (*kHousePickers[])() = {
-    Com::BiscuitsRandFoodsId, Com::WaffleRandFoodsId,  Com::FruitpieRandFoodsId,
-    Com::RandFoodsIdCake,     Com::RandFoodsIdCoffee,  Com::RandFoodsIdSandWich,
-    Com::GetKebabRandFoodsId, Com::GetBarbecueFoodsId, Com::GetPizzaFoodsId,
-};
-constexpr int (*kPartyPickers[])() = {Com::GetPartyFoodsIdSandbeach, Com::GetPartyFoodsIdSnowfield};
-
 // Orders drawn per level: enough for every rule's clauses to come up.
 constexpr int kDraws = 400;
 constexpr int kHighestDish = 100;
@@ -331,10 +322,9 @@ protected:
     // get them: each can be made, and the stations it passes serve the level.
     void drawOrders(int reach, const std::string& where) {
         const Venue& v = GetParam();
-        int (*picker)() = v.party ? kPartyPickers[v.owner] : kHousePickers[v.owner];
         SeededRandom random;
         for (int i = 0; i < kDraws; ++i) {
-            const int dish = picker();
+            const int dish = GameFoodMenuMoveCom::RandFoodsIdOf(v.party, v.owner);
             demand(dish, reach, where);
         }
     }

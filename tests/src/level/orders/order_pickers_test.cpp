@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/GlobalDataSave.h"
@@ -211,3 +212,21 @@ TEST_F(OrderPickersTest, EveryListEmptyGivesMinusOne) {
 }
 
 }  // namespace
+
+// A place's picker by number runs that house's or venue's own rule (the cake
+// with three kinds open, the snowfield with two); a place without a picker
+// orders dish 0.
+TEST_F(OrderPickersTest, APickerByPlaceRunsThatPlacesRuleAndNoneGivesDishZero) {
+    const engine::ScriptedRandom random{0};
+    openKinds({1, 1, 1, 1});
+    GameInfoStateData.MenuKindSum = 3;
+    EXPECT_EQ(kindsOf([] { return Com::RandFoodsIdOf(false, 3); }, 6),
+              (std::vector<int>{0, 1, 3, 0, 1, 3}));
+    openKinds({1, 1, 1, 1});
+    GameInfoStateData.MenuKindSum = 2;
+    EXPECT_EQ(kindsOf([] { return Com::RandFoodsIdOf(true, 1); }, 4),
+              (std::vector<int>{1, 0, 1, 0}));
+    for (const auto& [party, place] : {std::pair{false, -1}, {false, 9}, {true, -1}, {true, 2}}) {
+        EXPECT_EQ(Com::RandFoodsIdOf(party, place), 0) << party << " " << place;
+    }
+}
