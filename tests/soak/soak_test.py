@@ -302,6 +302,15 @@ class Driver(unittest.TestCase):
                 run.play(self.fake, self.dir / "save", 10)
                 self.assertEqual(run.missing, {"Fake/Plank.png"})
                 self.assertEqual(bool(run.failure), fails, run.failure)
+        # The run after a mid-play import plays on the save it left.
+        case = self.dir / "carried"
+        case.mkdir()
+        (case / "run-0.txt").write_text("# args: --frame 1280x720 --seconds 5\n"
+                                        '30.000 host DownSaveDataJava text "<map/>"\n')
+        (case / "run-1.txt").write_text("# args: --frame 1280x720 --seconds 5\n# missing art\n")
+        runs, _ = DRIVER.play_case(self.fake, sorted(case.glob("run-*.txt")), 10)
+        self.assertEqual([r.missing for r in runs], [set(), {"Fake/Plank.png"}])
+        self.assertIsNone(runs[-1].failure)
 
     def test_the_first_seed_is_new_each_soak_and_can_be_pinned(self):
         def first(*args, env=None):
