@@ -108,8 +108,9 @@ public:
     void remove(std::string_view key);
     size_t size() const { return table_.size(); }
 
-    // Writes pending changes now and waits for the writer. True when the file
-    // holds the current state.
+    // Writes pending changes now and waits for the writer (while the writer
+    // has no thread yet, the write runs here). True when the file holds the
+    // current state.
     bool persist();
     // What the frame's end does: reports finished writes, then hands a
     // snapshot to the writer when something changed. Returns at once.
@@ -149,6 +150,7 @@ private:
     std::string freeAsideName(const std::string& path);
     static constexpr int kMaxAsideCopies = 1000;
 
+    KeyValueStoreWriter::Job snapshotJob();  // the current state, handed over as clean
     void submitSnapshot();
     bool collectReports();  // true when the newest snapshot is on disk
 

@@ -8,17 +8,24 @@
 namespace engine {
 // ---- main thread ----
 
-void KeyValueStore::submitSnapshot() {
+KeyValueStoreWriter::Job KeyValueStore::snapshotJob() {
     dirty_ = false;
     const uint64_t seq = ++submittedSeq_;
-    writer_->submit([this, seq, snapshot = table_.snapshot()] { write(*snapshot, seq); });
+    return [this, seq, snapshot = table_.snapshot()] { write(*snapshot, seq); };
+}
+
+void KeyValueStore::submitSnapshot() {
+    writer_->submit(snapshotJob());
 }
 
 bool KeyValueStore::persist() {
     if (!writable_) return false;
     collectReports();
-    if (dirty_) submitSnapshot();
-    writer_->flush();
+    if (dirty_) {
+        writer_->submitAndWait(snapshotJob());
+    } else {
+        writer_->flush();
+    }
     return collectReports() && !dirty_;
 }
 

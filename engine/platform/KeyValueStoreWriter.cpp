@@ -28,6 +28,16 @@ void KeyValueStoreWriter::submit(Job job) {
     changed_.notify_all();
 }
 
+void KeyValueStoreWriter::submitAndWait(Job job) {
+    if (mode_ == Mode::Thread && !thread_.joinable()) {
+        // No thread, so no other write runs: this one may as well run here.
+        job();
+        return;
+    }
+    submit(std::move(job));
+    flush();
+}
+
 KeyValueStoreWriter::Job KeyValueStoreWriter::take() {
     Job job = std::move(waiting_);
     waiting_ = nullptr;

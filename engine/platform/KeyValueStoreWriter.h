@@ -3,7 +3,10 @@
 // At most one write runs and one waits: a write handed over while another
 // waits replaces it (it carries a newer state, so the older one would only be
 // overwritten). The thread is private to one store, started with the first
-// write and joined when the writer is destroyed, after what waits has run.
+// write handed over and joined when the writer is destroyed, after what waits
+// has run. A write the caller waits for anyway (submitAndWait) runs on the
+// caller while no thread has started: a program whose only write is its
+// launch's never starts one.
 //
 // For tests the writer can run each write at once on the caller's thread
 // (Inline) or hold it until step() or flush() runs it there (Manual).
@@ -29,6 +32,8 @@ public:
     Mode mode() const { return mode_; }
     // Hands over a write; it replaces one still waiting.
     void submit(Job job);
+    // Hands over a write and returns when it, and any before it, has run.
+    void submitAndWait(Job job);
     // Returns when no write runs or waits (the waiting one has run).
     void flush();
     // Manual: runs the waiting write now; false when none waits.

@@ -90,6 +90,7 @@ void Runner::run(engine::Application& app) {
     engine::Director& director = engine::Director::instance();
     director.setFrameSize(options_.frame);
     app.launch();
+    if (launchCheck_ && !launchCheck_(launchRefusal_)) return;
     reportScene();
     const auto wallStart = std::chrono::steady_clock::now();
     const engine::WallTime start = *clock_.now();

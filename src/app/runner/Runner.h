@@ -15,6 +15,7 @@
 #pragma once
 
 #include <csignal>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,8 +41,14 @@ public:
            std::ostream& out);
 
     // Launches `app` and runs until the game time is over, the director
-    // ends or the stop flag is set.
+    // ends or the stop flag is set; a launch check that fails ends the run
+    // before its first frame.
     void run(engine::Application& app);
+    // Asked once the application has launched; false, with why, stops the run.
+    using LaunchCheck = std::function<bool(std::string& why)>;
+    void checkLaunch(LaunchCheck check) { launchCheck_ = std::move(check); }
+    // Why the launch check stopped the run; empty when it did not.
+    const std::string& launchRefusal() const { return launchRefusal_; }
     // A flag a signal handler sets: the run ends after the frame in which
     // it turns non-zero.
     void stopOn(const volatile std::sig_atomic_t* flag) { stop_ = flag; }
@@ -71,6 +78,8 @@ private:
     double elapsed_ = 0;
     long frames_ = 0;
     const volatile std::sig_atomic_t* stop_ = nullptr;
+    LaunchCheck launchCheck_;
+    std::string launchRefusal_;
     bool stoppedEarly_ = false;
     engine::Ptr<engine::Scene> lastScene_;  // held, so a new scene never reuses its address
 };

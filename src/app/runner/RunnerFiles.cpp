@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/AtlasTables.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +76,10 @@ int probeError(const std::string& probe, const std::string& renamed) {
     if (::close(fd) != 0 && failed == 0) failed = errno;
     if (failed == 0 && ::rename(probe.c_str(), renamed.c_str()) != 0) failed = errno;
     return failed;
+}
+
+std::string cannotTakeAFile(const std::string& dir, int error) {
+    return "the save folder '" + dir + "' cannot take a file (" + std::strerror(error) + ")";
 }
 
 }  // namespace
@@ -151,18 +156,25 @@ bool defaultSaveDir(const EnvLookup& env, std::string& dir, std::string& error) 
 bool prepareSaveDir(const std::string& dir, std::string& error) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir, ec)) {
-        error = "the save folder '" + dir + "' " + whyNotMade(dir);
-        return false;
-    }
+    if (fs::is_directory(dir, ec)) return true;
+    error = "the save folder '" + dir + "' " + whyNotMade(dir);
+    return false;
+}
+
+bool probeSaveDir(const std::string& dir, std::string& error) {
     const std::string probe = saveDirProbe(dir);
     const std::string renamed = probe + "-renamed";
     const int failed = probeError(probe, renamed);
+    std::error_code ec;
     fs::remove(probe, ec);
     fs::remove(renamed, ec);
-    if (failed != 0)
-        error = "the save folder '" + dir + "' cannot take a file (" + std::strerror(failed) + ")";
+    if (failed != 0) error = cannotTakeAFile(dir, failed);
     return failed == 0;
+}
+
+bool takeLaunchSave(engine::KeyValueStore& store, const std::string& dir, std::string& error) {
+    if (store.hasPendingChanges() && store.persist()) return true;
+    return probeSaveDir(dir, error);
 }
 
 std::string saveDirProbe(const std::string& dir) {

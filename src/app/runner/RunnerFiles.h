@@ -1,11 +1,15 @@
 // The folders a headless run reads and writes: the asset pack it finds and
-// checks, and the save folder it picks and probes. Each answer is a folder
+// checks, and the save folder it picks and proves. Each answer is a folder
 // or an error that names what is wrong.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class KeyValueStore;
+}  // namespace engine
 
 namespace runner {
 
@@ -32,11 +36,23 @@ using EnvLookup = std::function<const char*(const char*)>;
 // with an error when none of them is set.
 bool defaultSaveDir(const EnvLookup& env, std::string& dir, std::string& error);
 
-// Makes the folder when missing and proves it can take a file: a probe is
-// created, written, synced, renamed and removed. False with an error
-// otherwise, which says what the system said ("No space left on device").
+// Makes the folder when missing. False with an error when it is not, or
+// cannot be made, a folder. That it takes a file shows at the launch's save
+// (takeLaunchSave).
 bool prepareSaveDir(const std::string& dir, std::string& error);
+
+// Proves the folder can take a file: a probe is created, written, synced,
+// renamed and removed. False with an error otherwise, which says what the
+// system said ("No space left on device").
+bool probeSaveDir(const std::string& dir, std::string& error);
 // The probe's path in `dir`.
 std::string saveDirProbe(const std::string& dir);
+
+// The launch's save, which also proves the folder takes a file: what the
+// launch changed is written now. When that write fails, or nothing was
+// written (the launch changed nothing, or the store writes nothing), the
+// probe answers: false with its error when the folder takes no file; true
+// when it does (the store's own trouble is the store's to log and retry).
+bool takeLaunchSave(engine::KeyValueStore& store, const std::string& dir, std::string& error);
 
 }  // namespace runner

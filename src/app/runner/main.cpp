@@ -63,21 +63,26 @@ bool setUpAssets(const runner::RunnerOptions& options, const char* argv0, std::s
     return true;
 }
 
-bool setUpSave(const runner::RunnerOptions& options, std::string& save, std::string& error) {
-    save = options.saveDir;
-    if (save.empty() &&
-        !runner::defaultSaveDir([](const char* name) { return std::getenv(name); }, save, error)) {
+// `named` is the folder as the options or the environment name it (the
+// name its errors use); `save` the same folder made absolute.
+bool setUpSave(const runner::RunnerOptions& options, std::string& named, std::string& save,
+               std::string& error) {
+    named = options.saveDir;
+    if (named.empty() &&
+        !runner::defaultSaveDir([](const char* name) { return std::getenv(name); }, named, error)) {
         return false;
     }
-    if (!runner::prepareSaveDir(save, error)) return false;
+    save = named;
+    if (!runner::prepareSaveDir(named, error)) return false;
     std::error_code ec;
     const fs::path absolute = fs::absolute(save, ec);
     if (!ec) save = absolute.lexically_normal().string();
     engine::FileUtils::instance().setWritablePath(save);
     engine::KeyValueStore::configureShared({save});
-    // Opened now, so a save another copy of the game holds stops the run.
+    // Opened now, so a save another copy of the game holds stops the run. A
+    // folder that takes no file refuses the lock too: the probe tells which.
     if (const std::string& refusal = engine::KeyValueStore::shared().refusal(); !refusal.empty()) {
-        error = refusal;
+        if (runner::probeSaveDir(named, error)) error = refusal;
         return false;
     }
     return true;
@@ -206,6 +211,7 @@ int main(int argc, char** argv) {
     }
     routeLog(options.verbose);
     if (options.listHostMethods) return listHostMethods();
+    std::string namedSave;
     std::string save;
     SharedStoreCloser closeStore{save};
     std::vector<runner::ScriptEvent> script;
@@ -213,7 +219,7 @@ int main(int argc, char** argv) {
         !setServer(HttpRequestFunc::kWebHostEndpoint, options.webHost, 0, "--web-host", error) ||
         !setServer(HttpRequestFunc::kSaveServerEndpoint, options.saveServer,
                    HttpRequestFunc::kSaveServerPort, "--save-server", error) ||
-        !setUpAssets(options, argv[0], error) || !setUpSave(options, save, error)) {
+        !setUpAssets(options, argv[0], error) || !setUpSave(options, namedSave, save, error)) {
         return badUsage(error);
     }
     engine::DesktopHost host;
@@ -232,19 +238,27 @@ int main(int argc, char** argv) {
                      options.seconds, options.seconds / kLongRunSeconds);
     }
     bool stoppedEarly = false;
+    std::string refusal;
     {
         GameApplication app;
         runner::Runner run(options, std::move(script), host, std::cout);
         // Ctrl-C ends the frame in play; the game then saves and the summary
         // is printed as at the end of a whole run.
         run.stopOn(&interrupted);
+        // The launch's save is the save folder's test: one that takes no
+        // file stops the run before its first frame.
+        run.checkLaunch([&](std::string& why) {
+            return runner::takeLaunchSave(engine::KeyValueStore::shared(), namedSave, why);
+        });
         std::signal(SIGINT, onInterrupt);
         run.run(app);
         std::signal(SIGINT, SIG_DFL);
         app.terminate();
-        std::cout << run.summary(save) << std::flush;
+        refusal = run.launchRefusal();
+        if (refusal.empty()) std::cout << run.summary(save) << std::flush;
         stoppedEarly = run.stoppedEarly();
     }
     engine::setHostBridge(nullptr);
+    if (!refusal.empty()) return badUsage(refusal);
     return stoppedEarly ? kInterrupted : 0;
 }

@@ -23,6 +23,7 @@ public:
     Handle openForWrite(const std::string& path) override {
         std::unique_lock lock(mutex_);
         ++entered_;
+        writers_.push_back(std::this_thread::get_id());
         changed_.notify_all();
         changed_.wait(lock, [this] { return released_ >= entered_; });
         return FaultyFileSystem::openForWrite(path);
@@ -52,6 +53,11 @@ public:
         std::lock_guard lock(mutex_);
         return entered_;
     }
+    // The thread of each write, in order.
+    std::vector<std::thread::id> writers() {
+        std::lock_guard lock(mutex_);
+        return writers_;
+    }
 
 private:
     std::mutex mutex_;
@@ -59,6 +65,7 @@ private:
     int entered_ = 0;
     int released_ = 0;
     std::vector<std::string> written_;
+    std::vector<std::thread::id> writers_;
 };
 
 class KeyValueStoreWriterTest : public ::testing::Test {
@@ -138,6 +145,30 @@ TEST_F(KeyValueStoreWriterTest, AFailedBackgroundWriteIsLoggedFromTheMainThread)
     setLogSink(previous);
     ASSERT_EQ(loggedBy.size(), 2u);  // failed at rename, written again
     for (const auto& id : loggedBy) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+// A write the caller waits for runs on the caller until a write has been
+// handed over without waiting; from then on every write is the thread's, the
+// caller waiting for it as before.
+TEST_F(KeyValueStoreWriterTest, AWaitedWriteRunsOnTheCallerUntilTheThreadStarts) {
+    auto s = open();
+    fs.release(100);
+    s->setInt("gold", 1);
+    EXPECT_TRUE(s->persist());
+    s->setInt("gold", 2);
+    EXPECT_TRUE(s->persist());
+    s->setInt("gold", 3);
+    s->persistSoon();
+    s->setInt("gold", 4);
+    EXPECT_TRUE(s->persist());
+    const auto writers = fs.writers();
+    ASSERT_GE(writers.size(), 3u);  // gold=4 may replace gold=3 while it waits
+    const auto caller = std::this_thread::get_id();
+    EXPECT_EQ(writers[0], caller);
+    EXPECT_EQ(writers[1], caller);
+    for (size_t i = 2; i < writers.size(); ++i) EXPECT_NE(writers[i], caller) << i;
+    EXPECT_TRUE(holds(testing::readWholeFile(dir.file("prefs.xml")), 4));
+    EXPECT_EQ(s->persistCount(), writers.size());
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "engine/platform/KeyValueStore.h"
 #include "engine/testing/TempDir.h"
+#include "tests/engine/platform/FaultyFileSystem.h"
 
 using namespace runner;
 namespace fs = std::filesystem;
@@ -86,24 +89,85 @@ TEST(RunnerFilesTest, TheDefaultSaveFolderFollowsTheEnvironmentInOrder) {
     }
 }
 
-// A folder is made when missing and must take a file; the probe leaves
-// nothing behind, and a refusal says what the system said. /proc/self is a
-// folder no one can write in, root included; a probe that is a link to
-// /dev/full meets what a full disk answers.
-TEST(RunnerFilesTest, TheSaveFolderMustTakeAFile) {
+// A folder is made when missing; a path that is no folder is refused.
+TEST(RunnerFilesTest, TheSaveFolderIsMadeWhenMissing) {
     engine::testing::TempDir dir;
     std::string error;
     EXPECT_TRUE(prepareSaveDir(dir.file("new/deeper"), error)) << error;
+    EXPECT_TRUE(fs::is_directory(dir.file("new/deeper")));
     EXPECT_TRUE(fs::is_empty(dir.file("new/deeper")));
-    EXPECT_FALSE(prepareSaveDir("/proc/self", error));
-    EXPECT_EQ(error.rfind("the save folder '/proc/self' cannot take a file (", 0), 0u) << error;
-    fs::create_directories(dir.file("full"));
-    fs::create_symlink("/dev/full", saveDirProbe(dir.file("full")));
-    EXPECT_FALSE(prepareSaveDir(dir.file("full"), error));
-    EXPECT_EQ(error, "the save folder '" + dir.file("full") +
-                         "' cannot take a file (No space left on device)");
-    EXPECT_TRUE(fs::is_empty(dir.file("full")));
     std::ofstream(dir.file("file")) << "x";
     EXPECT_FALSE(prepareSaveDir(dir.file("file/below"), error));
     EXPECT_NE(error.find("cannot be made"), std::string::npos);
+}
+
+// The probe leaves nothing behind, and a refusal says what the system said.
+// /proc/self is a folder no one can write in, root included; a probe that is
+// a link to /dev/full meets what a full disk answers.
+TEST(RunnerFilesTest, TheProbeShowsWhetherTheFolderTakesAFile) {
+    engine::testing::TempDir dir;
+    std::string error;
+    EXPECT_TRUE(probeSaveDir(dir.path(), error)) << error;
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    EXPECT_FALSE(probeSaveDir("/proc/self", error));
+    EXPECT_EQ(error.rfind("the save folder '/proc/self' cannot take a file (", 0), 0u) << error;
+    fs::create_directories(dir.file("full"));
+    fs::create_symlink("/dev/full", saveDirProbe(dir.file("full")));
+    EXPECT_FALSE(probeSaveDir(dir.file("full"), error));
+    EXPECT_EQ(error, "the save folder '" + dir.file("full") +
+                         "' cannot take a file (No space left on device)");
+    EXPECT_TRUE(fs::is_empty(dir.file("full")));
+}
+
+// The launch's save stands in for the probe; the probe answers only when that
+// save wrote nothing. A store whose every open fails, in a folder whose probe
+// meets a full disk, is a full disk: the run is refused. A store whose write
+// fails in a folder that takes files keeps its own trouble (it logs it and
+// tries again), and the run goes on.
+TEST(RunnerFilesTest, TheLaunchSaveProvesTheFolderOrTheProbeDoes) {
+    using Step = engine::testing::FaultyFileSystem::Step;
+    struct Case {
+        const char* name;
+        bool change;    // the launch changed a value
+        Step failing;   // the store's step that always fails
+        bool diskFull;  // the probe meets a full disk
+        bool taken;     // takeLaunchSave's answer
+        bool written;   // the save file holds the change
+    };
+    const Case cases[] = {
+        {"a launch save written", true, Step::None, true, true, true},
+        {"nothing to save, the folder takes files", false, Step::None, false, true, false},
+        {"nothing to save, the disk full", false, Step::None, true, false, false},
+        {"the save fails, the folder takes files", true, Step::Open, false, true, false},
+        {"the save fails, the disk full", true, Step::Open, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::TempDir dir;
+        engine::testing::FaultyFileSystem files;
+        if (c.failing != Step::None) files.failAlways(c.failing);
+        if (c.diskFull) fs::create_symlink("/dev/full", saveDirProbe(dir.path()));
+        engine::KeyValueStore::Options options{dir.path()};
+        options.fileSystem = &files;
+        options.attachToEngine = false;
+        std::string error;
+        {
+            engine::KeyValueStore store(options);
+            if (c.change) store.setInt("launches", 1);
+            EXPECT_EQ(takeLaunchSave(store, dir.path(), error), c.taken);
+            EXPECT_EQ(error, c.taken ? ""
+                                     : "the save folder '" + dir.path() +
+                                           "' cannot take a file (No space left on device)");
+            EXPECT_EQ(store.persistCount(), c.written ? 1u : 0u);
+            files.heal();
+        }
+        const std::string file = dir.file("saucebridge_preferences.xml");
+        // Closing, the store writes what it could not before.
+        EXPECT_EQ(engine::testing::readWholeFile(file).find("\"launches\"") != std::string::npos,
+                  c.change);
+        fs::remove(saveDirProbe(dir.path()));
+        fs::remove(file + ".lock");
+        fs::remove(file);
+        EXPECT_TRUE(fs::is_empty(dir.path())) << "the probe leaves nothing behind";
+    }
 }

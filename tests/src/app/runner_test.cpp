@@ -475,6 +475,33 @@ TEST_F(RunnerFixture, TheStopFlagEndsTheRunAfterItsFrame) {
         << run.summary("/s");
 }
 
+// The launch check runs once the application has launched: a refusal ends
+// the run before its first frame (no frame, no scene line) and says why; a
+// check that passes changes nothing.
+TEST_F(RunnerFixture, ALaunchCheckThatFailsEndsTheRunBeforeItsFirstFrame) {
+    for (const bool passes : {true, false}) {
+        SCOPED_TRACE(passes);
+        TestApp app;
+        RunnerOptions options;
+        options.seconds = 1;
+        options.printScenes = true;
+        out.str("");
+        Runner run(options, script("0.5 tap 10 10\n"), host, out);
+        bool launchedFirst = false;
+        run.checkLaunch([&](std::string& why) {
+            launchedFirst = engine::Director::instance().getRunningScene() != nullptr;
+            if (!passes) why = "the save folder takes no file";
+            return passes;
+        });
+        run.run(app);
+        EXPECT_TRUE(launchedFirst);
+        EXPECT_EQ(run.frames(), passes ? 60 : 0);
+        EXPECT_EQ(app.taps, passes ? 1 : 0);
+        EXPECT_EQ(run.launchRefusal(), passes ? "" : "the save folder takes no file");
+        EXPECT_EQ(out.str().empty(), !passes) << out.str();
+    }
+}
+
 TEST_F(RunnerFixture, DumpsTheTreeAtTheEnd) {
     TestApp app;
     RunnerOptions options;
