@@ -7,7 +7,8 @@ that way), in one run, interleaved.
 
 Each --game (default: build/release/src/app/runner/saucebridge) gets its own
 floor, a `main() {}` linked to exactly the libraries the game names, so an
-older build given beside the new one shows both forms side by side. Also
+older build given first beside the new one shows both forms side by side, and
+a last line each later game's change against the first. Also
 timed: that floor with libcurl.so.4 added (what linking the transfer library
 costs a launch) and a static empty program. CPU is user + system time of the
 child, from the kernel's accounting of it (wait4), so a loaded machine
@@ -111,6 +112,11 @@ def main():
             ratio = statistics.median(samples[game_label]) / statistics.median(samples[floor_label])
             print(f"{tag}: a {args.seconds} s run costs {ratio:.2f}x the CPU of an empty program "
                   f"that loads the same libraries (medians)")
+        first = statistics.median(samples[pairs[0][1]])
+        for tag, game_label, _ in pairs[1:]:
+            change = statistics.median(samples[game_label]) - first
+            print(f"{tag} against game 1: {change:+.2f} ms ({100 * change / first:+.0f} %) "
+                  f"of CPU per run (medians)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
