@@ -1,8 +1,12 @@
 #include "engine/resources/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/resources/Kvt.h"
@@ -32,20 +36,27 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// One open, one fstat and the reads: a name that is no regular file (a
+// folder, a FIFO: opened without blocking, never read) gives nothing.
 bool readWhole(const std::string& path, std::string& out) {
     out.clear();
-    if (!isRegularFile(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    out.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(out.data(), static_cast<std::streamsize>(size))) {
-        out.clear();
-        return false;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) out.resize(static_cast<size_t>(st.st_size));
+    for (size_t done = 0; ok && done < out.size();) {
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;  // a file cut short while read is a failed read
+        if (ok) done += static_cast<size_t>(n);
     }
-    return true;
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 std::string defaultWritablePath() {

@@ -1,6 +1,7 @@
 #include "engine/resources/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/resources/Kvt.h"
 #include "engine/testing/TempDir.h"
@@ -60,6 +61,14 @@ TEST_F(FileUtilsTest, AbsoluteNamesAreTakenAsTheyAre) {
     EXPECT_TRUE(fu.readAbsolute(path, out));
     EXPECT_EQ(out, "<x/>");
     EXPECT_FALSE(fu.readAbsolute(elsewhere.file("gone.xml"), out));
+    // What is no regular file gives nothing: a folder, and a FIFO no one
+    // writes (read, it would wait for a writer forever).
+    ASSERT_EQ(::mkfifo(elsewhere.file("pipe").c_str(), 0600), 0);
+    for (const std::string& odd : {elsewhere.path(), elsewhere.file("pipe")}) {
+        out = "stale";
+        EXPECT_FALSE(fu.readAbsolute(odd, out)) << odd;
+        EXPECT_EQ(out, "") << odd;
+    }
 }
 
 TEST_F(FileUtilsTest, ReadsAreBinarySafe) {
