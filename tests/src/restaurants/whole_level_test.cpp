@@ -1,9 +1,12 @@
-// A whole level of each house played by its scripted player's taps over the
-// shared frame loop: the first food is left to burn, the props come on
-// midway, and the level ends won with every dish served and every customer
-// gone; each house's own tallies reach their least values.
+// A whole level of each house and party venue played by its scripted
+// player's taps over the shared frame loop. In a house the first food is
+// left to burn, the props come on midway, and the level ends won with every
+// dish served and every customer gone; a venue's level runs on its clock
+// and is won by the dishes served. Each row's figures (the dishes ordered,
+// the dishes served, its own tallies) reach their least values.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -12,6 +15,8 @@
 #include "app/RestaurantRows.h"
 #include "data/GlobalRecords.h"
 #include "tests/src/level/CustomerFixture.h"
+#include "tests/src/party/beach/BeachPlayer.h"
+#include "tests/src/party/snowfield/SnowPlayer.h"
 #include "tests/src/restaurants/barbecue/BarbecuePlayer.h"
 #include "tests/src/restaurants/biscuits/BiscuitsPlayer.h"
 #include "tests/src/restaurants/cake/CakePlayer.h"
@@ -25,48 +30,67 @@
 
 namespace {
 
-// A house, how it is set up and played, and what its level must show
-// beyond a win with every dish served.
-struct HouseRow {
+// What a level must end with: a house's win with every dish served, or a
+// venue's on its clock with every serving tap counted.
+enum class Goal { EveryDishServed, TargetCountsServings };
+
+// A house or venue, how it is set up and played, what its level must end
+// with, and the least values of its figures.
+struct WholeLevelRow {
     const char* name;
     void (*setUp)();  // after the customer fixture's set-up
     void (*play)(engine::testing::Harness&, sbtest::WholeLevelResult&);
-    int leastDishes;                                 // the customers order at least these
-    std::vector<std::pair<std::string, int>> least;  // house tallies and their least values
+    Goal goal;
+    std::vector<std::pair<std::string, int>> least;  // "dishes", "served" or a tally
 };
 
-void PrintTo(const HouseRow& row, std::ostream* os) {
-    *os << row.name << " (at least " << row.leastDishes << " dishes";
-    for (const auto& [tally, value] : row.least) *os << ", " << tally << " " << value;
+void PrintTo(const WholeLevelRow& row, std::ostream* os) {
+    *os << row.name
+        << (row.goal == Goal::EveryDishServed ? " (every dish served" : " (on its clock");
+    for (const auto& [figure, value] : row.least) *os << ", " << figure << " >= " << value;
     *os << ")";
 }
 
-const HouseRow kHouses[] = {
+constexpr Goal kHouse = Goal::EveryDishServed;
+constexpr Goal kVenue = Goal::TargetCountsServings;
+
+const WholeLevelRow kRows[] = {
     {"Biscuits",
      sbtest::SetUpBiscuitsHouse,
      biscuits_player::PlayByTaps,
-     1,
+     kHouse,
      {{"fryer elf shown", 1}}},
-    {"Waffle", sbtest::SetUpWaffleHouse, waffle_player::PlayByTaps, 1, {}},
-    {"Fruitpie", sbtest::SetUpFruitpieHouse, fruitpie_player::PlayByTaps, 1, {}},
-    {"Cake", sbtest::SetUpCakeHouse, cake_player::PlayByTaps, 1, {}},
-    {"Coffee", sbtest::SetUpCoffeeHouse, coffee_player::PlayByTaps, 1, {}},
-    {"SandWich", sbtest::SetUpSandWichHouse, sandwich_player::PlayByTaps, 3, {}},
-    {"Kebab", sbtest::SetUpKebabHouse, kebab_player::PlayByTaps, 1, {{"fryer elf shown", 1}}},
+    {"Waffle", sbtest::SetUpWaffleHouse, waffle_player::PlayByTaps, kHouse, {}},
+    {"Fruitpie", sbtest::SetUpFruitpieHouse, fruitpie_player::PlayByTaps, kHouse, {}},
+    {"Cake", sbtest::SetUpCakeHouse, cake_player::PlayByTaps, kHouse, {}},
+    {"Coffee", sbtest::SetUpCoffeeHouse, coffee_player::PlayByTaps, kHouse, {}},
+    {"SandWich", sbtest::SetUpSandWichHouse, sandwich_player::PlayByTaps, kHouse, {{"dishes", 3}}},
+    {"Kebab", sbtest::SetUpKebabHouse, kebab_player::PlayByTaps, kHouse, {{"fryer elf shown", 1}}},
     {"Barbecue",
      sbtest::SetUpBarbecueHouse,
      barbecue_player::PlayByTaps,
-     1,
+     kHouse,
      {{"fryer elf shown", 1},
       {"refills", 1},
       {"grill plates served", 1},
       {"wine served", 1},
       {"steak plates served", 1}}},
-    {"Pizza", sbtest::SetUpPizzaHouse, pizza_player::PlayByTaps, 3, {{"stocks refilled", 1}}},
+    {"Pizza",
+     sbtest::SetUpPizzaHouse,
+     pizza_player::PlayByTaps,
+     kHouse,
+     {{"dishes", 3}, {"stocks refilled", 1}}},
+    {"Beach", sbtest::SetUpBeachVenue, beach_player::PlayByTaps, kVenue, {{"served", 5}}},
+    {"BeachWithTheStoveAndDrinks",
+     sbtest::SetUpBeachVenue,
+     beach_player::PlayWithTheStoveAndDrinks,
+     kVenue,
+     {{"sausage plates served", 1}, {"drinks served", 1}}},
+    {"Snowfield", sbtest::SetUpSnowfieldVenue, snow_player::PlayByTaps, kVenue, {{"served", 5}}},
 };
 
-class HouseWholeLevelTest : public sbtest::CustomerTest,
-                            public ::testing::WithParamInterface<HouseRow> {
+class WholeLevelByTapsTest : public sbtest::CustomerTest,
+                             public ::testing::WithParamInterface<WholeLevelRow> {
 protected:
     // The rows are registered first, so that the customer fixture keeps the
     // shipped row of house 0 to put back when the test ends.
@@ -83,24 +107,28 @@ protected:
     }
 };
 
-TEST_P(HouseWholeLevelTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
-    const HouseRow& row = GetParam();
+TEST_P(WholeLevelByTapsTest, AWholeLevelIsPlayedAndWon) {
+    const WholeLevelRow& row = GetParam();
     sbtest::WholeLevelResult result;
     row.play(h, result);
     ASSERT_TRUE(result.played);
     ASSERT_GT(result.customers, 0);
-    EXPECT_GE(result.dishes, row.leastDishes);
-    RecordProperty("served", result.served);
-    for (const auto& [tally, value] : result.tallies) RecordProperty(tally, value);
-    for (const auto& [tally, value] : row.least) {
-        const auto found = result.tallies.find(tally);
-        EXPECT_GE(found == result.tallies.end() ? 0 : found->second, value) << tally;
+    std::map<std::string, int> figures = result.tallies;
+    figures["dishes"] = result.dishes;
+    figures["served"] = result.served;
+    for (const auto& [figure, value] : figures) RecordProperty(figure, value);
+    for (const auto& [figure, value] : row.least) {
+        const auto found = figures.find(figure);
+        EXPECT_GE(found == figures.end() ? 0 : found->second, value) << figure;
     }
-    sbtest::ExpectWholeLevelWon(h, result);
+    if (row.goal == Goal::EveryDishServed)
+        sbtest::ExpectWholeLevelWon(h, result);
+    else
+        sbtest::ExpectTimedLevelWon(h, result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Houses, HouseWholeLevelTest, ::testing::ValuesIn(kHouses),
-                         [](const ::testing::TestParamInfo<HouseRow>& param) {
+INSTANTIATE_TEST_SUITE_P(HousesAndVenues, WholeLevelByTapsTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<WholeLevelRow>& param) {
                              return std::string(param.param.name);
                          });
 

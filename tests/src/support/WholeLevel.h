@@ -101,6 +101,14 @@ struct WholeLevelPlan {
     std::function<void()> eachFrame;
 };
 
+// The plan of a level played from its first frame: nothing is left to burn
+// and no prop comes on.
+inline WholeLevelPlan PlanFromTheStart() {
+    WholeLevelPlan plan;
+    plan.burntFrame = -1;
+    return plan;
+}
+
 // Plays the level by `plan`; gives whether the first food was seen burnt.
 template <class Player>
 bool PlayWholeLevel(engine::testing::Harness& h, Player& player, const WholeLevelPlan& plan) {
@@ -135,6 +143,16 @@ inline void ExpectWholeLevelWon(engine::testing::Harness& h, const WholeLevelRes
     EXPECT_EQ(r.served, r.dishes);
     EXPECT_EQ(r.level->StatusBar->PeopleLeaveNum, r.customers);
     EXPECT_GT(GameScaneData.TargetNowNum, r.coinsBefore);
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
+}
+
+// A level on its clock whose target counts the dishes served ended won:
+// every serving tap served.
+inline void ExpectTimedLevelWon(engine::testing::Harness& h, const WholeLevelResult& r) {
+    ASSERT_TRUE(r.played);
+    EXPECT_EQ(GameScaneData.TargetNowNum, r.served) << "every serving tap served";
     auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->IsWin());
