@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ProgressTimer.h"
 #include "level/customers/PeopleSpawnKey.h"
-#include "levelflow/GameOverLayer.h"
 #include "tests/src/party/snowfield/SnowFixture.h"
 
 namespace {

@@ -12,8 +12,6 @@
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
 #include "engine/render/Sprite.h"
-#include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GameOverLayer.h"
 #include "restaurants/biscuits/GameSceneBiscuits.h"
 #include "tests/src/restaurants/biscuits/BiscuitsPlayer.h"
 #include "tests/src/support/RestaurantLevelFixture.h"

@@ -14,8 +14,6 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/TempDir.h"
 #include "engine/ui/ProgressTimer.h"
-#include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GameOverLayer.h"
 #include "tests/src/restaurants/cake/CakeFixture.h"
 
 namespace {

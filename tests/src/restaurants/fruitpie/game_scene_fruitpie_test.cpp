@@ -13,8 +13,6 @@
 #include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/TempDir.h"
-#include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GameOverLayer.h"
 #include "tests/src/restaurants/fruitpie/FruitpieFixture.h"
 
 namespace {

@@ -11,8 +11,6 @@
 #include "data/GlobalRecords.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
-#include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GameOverLayer.h"
 #include "restaurants/kebab/GameScene_7_Kebab.h"
 #include "tests/src/restaurants/kebab/KebabPlayer.h"
 #include "tests/src/support/RestaurantLevelFixture.h"

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "data/GameScaneData.h"
-#include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GameOverLayer.h"
 #include "tests/src/restaurants/waffle/WaffleFixture.h"
 
 namespace {
