@@ -1,8 +1,9 @@
 // The beach venue: its dish prices, day and night, the lesson's start and
 // guards, the walk, the makers' freezing and melting, toppings and the bell
 // marker, serving, trash taps and rescues, the ice elf, the piles and their
-// refills, the stage rules, a whole level played by taps, and the lesson
-// step by step and played by its pointers.
+// refills, the stage rules, and the lesson step by step and played by its
+// pointers (its whole levels played by taps are rows of
+// restaurants/whole_level_test.cpp).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,18 +16,18 @@
 #include "engine/editor/EditorTimeline.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/Random.h"
 #include "engine/text/Label.h"
 #include "level/customers/PeopleSpawnKey.h"
-#include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "tests/src/party/beach/BeachFixture.h"
+#include "tests/src/party/beach/BeachPlayer.h"
 #include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControlText.h"
 
 namespace {
 
 using namespace beach;
+using beach_player::BeachPlayer;
 using sbtest::ReportingBeach;
 
 class SandbeachTest : public sbtest::BeachTest {
@@ -520,246 +521,6 @@ TEST_F(SandbeachTest, AnEmptyCoconutPileRefillsSilentlyAndServesNothing) {
     pile(kPileCoconut);
     EXPECT_EQ(effectPlays("MoveFood"), 1) << "served once refilled";
     EXPECT_EQ(b->Pile[kPileCoconut].stock, 2);
-}
-
-// ---- a whole level ---------------------------------------------------------------------
-
-// Plays by taps: serves what is wanted, tops the marked ice cream for an
-// order, rings the bell, throws away what melted or nobody can want, cones
-// the free makers and refills empty piles; where the stove and drinks are
-// open, also sauces a plate, fills the cup and cooks a sausage for an order.
-class BeachPlayer {
-public:
-    BeachPlayer(engine::testing::Harness& h, GameScene* scene, PartySandbeach* b)
-        : h_(h), scene_(scene), b_(b) {}
-    void play() {
-        if (serve() || melted() || stale() || topping() || sauce() || fruit() || refill() ||
-            cone() || sausage())
-            return;
-    }
-    int served = 0;
-    int thrown = 0;
-    int sausages = 0;  // plates served
-    int drinks = 0;
-
-private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    bool serve() {
-        if (b_->Pile[kPileCoconut].built && b_->Pile[kPileCoconut].stock > 0 && wants(kDishCoconut))
-            return served++, tap(b_->Pile[kPileCoconut].hit), true;
-        for (int m = 0; m < b_->MakerNum; ++m)
-            if (wants(b_->GetFoodsMenuNeedId(kItemIceCream, m)))
-                return served++, tap(b_->Maker[m].hit), true;
-        for (int j = 0; j < b_->PlateNum; ++j)
-            if (wants(b_->GetFoodsMenuNeedId(kItemSausagePlate, j)))
-                return served++, sausages++, tap(b_->Plate[j].hit), true;
-        if (wants(b_->GetFoodsMenuNeedId(kItemDrink, 0)))
-            return served++, drinks++, tap(b_->DrinkHit), true;
-        return false;
-    }
-    // Whether a wanted dish of `first` to `last` lists every food of `have`
-    // (true with `have` empty when one is wanted).
-    bool wantedWith(int first, int last, const std::vector<int>& have) const {
-        for (int d = first; d <= last; ++d) {
-            if (!wants(d)) continue;
-            bool fits = true;
-            for (int food : have) fits &= lists(d, food);
-            if (fits) return true;
-        }
-        return false;
-    }
-    static bool lists(int dish, int food) {
-        for (int f = 0; f < 5 && kDishFoods[dish][f] >= 0; ++f)
-            if (kDishFoods[dish][f] == food) return true;
-        return false;
-    }
-    std::vector<int> plateFoods(int j) const {
-        std::vector<int> foods;
-        for (int part = 0; part < kPlateParts; ++part)
-            if (b_->Plate[j].parts[part]) foods.push_back(kFoodSausage + part);
-        return foods;
-    }
-    std::vector<int> cupFoods() const {
-        std::vector<int> foods;
-        for (int f = 0; f < kFruits; ++f)
-            if (b_->DrinkFruit[f]) foods.push_back(kFoodFruit + f);
-        return foods;
-    }
-    void throwAway(engine::Node* hit) {
-        tap(hit);
-        h_.step();
-        tap(hit);
-        ++thrown;
-    }
-    // Throws away a plate or a drink that no order can still use.
-    bool stale() {
-        for (int j = 0; j < b_->PlateNum; ++j)
-            if (b_->Plate[j].PlateMenuId >= 0 && !wantedWith(17, 20, plateFoods(j)))
-                return throwAway(b_->Plate[j].hit), true;
-        if (b_->DrinkIndex >= 0 && !wantedWith(21, 27, cupFoods()))
-            return throwAway(b_->DrinkHit), true;
-        return false;
-    }
-    // The sauce a wanted plate still lacks, when the plate it would go to
-    // is that plate.
-    bool sauce() {
-        for (int k = 1; k <= kSauces; ++k) {
-            if (!b_->Sauce[k - 1].hit) continue;
-            for (int j = 0; j < b_->PlateNum; ++j) {
-                if (!b_->Plate[j].parts[0] || b_->Plate[j].parts[k]) continue;
-                std::vector<int> foods = plateFoods(j);
-                if (wants(b_->Plate[j].PlateMenuId)) break;
-                foods.push_back(kFoodSausage + k);
-                if (wantedWith(17, 20, foods)) return tap(b_->Sauce[k - 1].hit), true;
-                break;
-            }
-        }
-        return false;
-    }
-    bool fruit() {
-        if (!b_->DrinkHit || wants(b_->GetFoodsMenuNeedId(kItemDrink, 0))) return false;
-        for (int f = 0; f < kFruits; ++f) {
-            if (!b_->Fruit[f].hit || b_->DrinkFruit[f]) continue;
-            std::vector<int> foods = cupFoods();
-            foods.push_back(kFoodFruit + f);
-            if (wantedWith(21, 27, foods)) return tap(b_->Fruit[f].hit), true;
-        }
-        return false;
-    }
-    bool sausage() {
-        const BeachPile& pile = b_->Pile[kPileSausage];
-        if (!pile.built || pile.stock == 0 || b_->FreePlatesLeft() <= 0) return false;
-        int waiting = 0;
-        for (int j = 0; j < b_->PlateNum; ++j) waiting += b_->Plate[j].parts[0] ? 1 : 0;
-        for (const BeachStovePlace& place : b_->Stove) waiting += place.state == 0 ? 1 : 0;
-        if (waiting > 0 || !wantedWith(17, 20, {})) return false;
-        return tap(pile.hit), true;
-    }
-    bool melted() {
-        for (int m = 0; m < b_->MakerNum; ++m) {
-            const bool stale = b_->Maker[m].state == 1 && b_->Maker[m].IceMenuId > 0 &&
-                               !wants(b_->Maker[m].IceMenuId) && !grows(m);
-            if (b_->Maker[m].state != 2 && !stale) continue;
-            tap(b_->Maker[m].hit);
-            h_.step();
-            tap(b_->Maker[m].hit);
-            ++thrown;
-            return true;
-        }
-        return false;
-    }
-    // Whether a topping could still make maker m's ice cream wanted.
-    bool grows(int m) const {
-        for (int d = 0; d <= 15; ++d) {
-            if (!wants(d)) continue;
-            bool fits = true;
-            for (int t = 1; t <= kToppings; ++t) {
-                bool listed = false;
-                for (int f = 0; f < 5 && kDishFoods[d][f] >= 0; ++f)
-                    listed |= kDishFoods[d][f] == t;
-                if (b_->Maker[m].parts[t] && !listed) fits = false;
-            }
-            if (fits) return true;
-        }
-        return false;
-    }
-    bool topping() {
-        const int m = b_->BellMakerId;
-        if (b_->Maker[m].state != 1 || wants(b_->Maker[m].IceMenuId)) return ring();
-        for (int d = 1; d <= 15; ++d) {
-            if (!wants(d)) continue;
-            for (int t = 1; t <= kToppings; ++t) {
-                bool listed = false;
-                for (int f = 0; f < 5 && kDishFoods[d][f] >= 0; ++f)
-                    listed |= kDishFoods[d][f] == t;
-                if (listed && !b_->Maker[m].parts[t] && b_->Pile[t].built && b_->Pile[t].stock > 0)
-                    return tap(b_->Pile[t].hit), true;
-            }
-        }
-        return ring();
-    }
-    bool ring() {
-        for (int m = 0; m < b_->MakerNum; ++m)
-            if (m != b_->BellMakerId && b_->Maker[m].state == 1 && !wants(b_->Maker[m].IceMenuId) &&
-                b_->BoolBellReady)
-                return tap(b_->BellHit), true;
-        return false;
-    }
-    bool refill() {
-        for (int p = 0; p <= kPileSausage; ++p)
-            if (b_->Pile[p].built && b_->Pile[p].stock == 0 && b_->Pile[p].RefillState == -1)
-                return tap(b_->Pile[p].hit), true;
-        return false;
-    }
-    bool cone() {
-        for (int m = 0; m < b_->MakerNum; ++m)
-            if (b_->Maker[m].state == -1 && b_->Pile[0].stock > 0)
-                return tap(b_->Pile[0].hit), true;
-        return false;
-    }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    PartySandbeach* b_;
-};
-
-TEST_F(SandbeachTest, AWholeLevelIsPlayedByTapsOnTheBeach) {
-    kitchenLevel(0, 2);
-    GameScene* level = startLevel();
-    ASSERT_NE(level, nullptr);
-    PartySandbeach* kitchen = level->GameSandbeach;
-    ASSERT_NE(kitchen, nullptr);
-    // A beach level runs on its clock; its target counts the dishes served.
-    sbtest::PrepareWholeLevel(level);
-    ASSERT_TRUE(level->StatusBar->BoolTimeLevel);
-    BeachPlayer player(h, level, kitchen);
-    for (int f = 0; f < 400 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f % 6 == 0) player.play();
-    }
-    EXPECT_GE(player.served, 5);
-    EXPECT_EQ(GameScaneData.TargetNowNum, player.served) << "every serving tap served";
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
-}
-
-TEST_F(SandbeachTest, AWholeLevelWithTheStoveAndDrinksIsPlayedByTaps) {
-    // Orders drawn over the picker's whole roll, so that every menu kind comes.
-    struct Spread : engine::RandomSource {
-        Spread() { engine::setRandomSource(this); }
-        ~Spread() override { engine::setRandomSource(nullptr); }
-        int next() override {
-            return static_cast<int>((state = state * 1103515245u + 12345u) >> 16 & 0x7fff);
-        }
-        void seed(unsigned) override {}
-        unsigned state = 3;
-    } spread;
-    for (int i = 6; i < 12; ++i) GameInfoStateData.PartyFoodBoolClear[0][i] = true;
-    for (int i = 7; i < 10; ++i) GameInfoStateData.PartyKitchenBoolClear[0][i] = true;
-    kitchenLevel(0, 2);
-    kitchenLevel(kKitchenStove, 1);  // two places
-    GameScene* level = startLevel();
-    ASSERT_NE(level, nullptr);
-    PartySandbeach* kitchen = level->GameSandbeach;
-    ASSERT_NE(kitchen, nullptr);
-    ASSERT_EQ(kitchen->StoveNum, 2);
-    ASSERT_NE(kitchen->DrinkHit, nullptr);
-    sbtest::PrepareWholeLevel(level);
-    BeachPlayer player(h, level, kitchen);
-    for (int f = 0; f < 400 * 60 && !h.scene()->getChildByTag(GameScene::kTagGameOver); ++f) {
-        h.step();
-        if (f % 6 == 0) player.play();
-    }
-    EXPECT_GE(player.sausages, 1);
-    EXPECT_GE(player.drinks, 1);
-    EXPECT_EQ(GameScaneData.TargetNowNum, player.served) << "every serving tap served";
-    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->IsWin());
 }
 
 }  // namespace

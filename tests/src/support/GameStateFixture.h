@@ -2,7 +2,9 @@
 // touches the disk, the global records at their start values, and an empty
 // asset root in a fresh temporary folder that tests fill with tables. The
 // level scene's and the reward flights' hooks are filled as the application
-// fills them at launch; a test of an empty hook empties it.
+// fills them at launch; a test of an empty hook empties it. Everything else
+// the application fills at launch starts and ends each test empty, so that
+// a test that launched the application leaves none of it to the next.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,7 +24,12 @@
 #include "engine/resources/AssetCaches.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/testing/TempDir.h"
+#include "features/MapFeatureHooks.h"
 #include "level/scene/LevelSceneHooks.h"
+#include "levelflow/CommunalBuyVitLayer.h"
+#include "levelflow/LevelFlowHooks.h"
+#include "map/MapGoodLayer.h"
+#include "map/MapPopupHooks.h"
 #include "tests/src/support/NullFileSystem.h"
 #include "toolkit/MapFlightHooks.h"
 
@@ -41,6 +48,18 @@ inline void ResetGameRecords() {
     GameApplication::DataStaticStting = {};
 }
 
+// Empties the hooks, popup openers and callbacks the application fills at
+// launch (the restaurant rows stay: they are the same in every program).
+inline void ClearLaunchHooks() {
+    levelSceneHooks() = {};
+    mapFlightHooks() = {};
+    levelFlowHooks() = {};
+    mapFeatureHooks() = {};
+    MapPopups::Clear();
+    MapGoodLayer::OpenRatingPage = nullptr;
+    CommunalBuyVitLayer::VideoPlayer = nullptr;
+}
+
 class GameStateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,13 +67,13 @@ protected:
             {".", "game_test_preferences.xml", &NullFileSystem::instance(), false});
         ResetGameRecords();
         engine::FileUtils::instance().setAssetRoot(assetRoot_.path());
+        ClearLaunchHooks();
         RegisterLevelSceneHooks();
         RegisterMapFlightHooks();
     }
 
     void TearDown() override {
-        levelSceneHooks() = {};
-        mapFlightHooks() = {};
+        ClearLaunchHooks();
         engine::FileUtils::instance().reset();
         ResetGameRecords();
     }

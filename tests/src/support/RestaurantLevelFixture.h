@@ -26,27 +26,42 @@ struct RestaurantSetup {
     std::initializer_list<const char*> atlases;  // below "GameScene/Scene_<house>_level/"
 };
 
+// Opens and loads what `setup` names, after the customer fixture's set-up:
+// the house's shipped row comes back in place of the fixture's test
+// restaurant (which keeps house 0's row for the other houses).
+inline void ApplyRestaurantSetup(const RestaurantSetup& setup) {
+    const RestaurantHooks* test = GameSceneRestaurants::Hooks(false, 0);
+    RestaurantRows::Register();
+    const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, setup.house);
+    GameSceneRestaurants::Replace(false, 0, test);
+    GameSceneRestaurants::Replace(false, setup.house, own);
+    for (int i = 0; i < setup.foods; ++i) GameInfoStateData.FoodBoolClear[setup.house][i] = true;
+    for (int i = 0; i < setup.kitchens; ++i)
+        GameInfoStateData.KitchenBoolClear[setup.house][i] = true;
+    GameComData.TrashClickNum = 2;
+    LoadingStaticData.HouseId = setup.house;
+    LoadingStaticData.LevelId = setup.level;
+    for (const char* atlas : setup.atlases)
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
+            "GameScene/Scene_" + std::to_string(setup.house) + "_level/" + atlas + ".plist");
+}
+
 // `Kitchen` is the restaurant's class, `Member` where the level scene keeps it.
 template <typename Kitchen, Kitchen* GameScene::*Member>
 class RestaurantLevelTest : public CustomerTest {
 protected:
+    // The rows are registered first, so that the customer fixture keeps the
+    // shipped row of house 0 to put back when the test ends.
     void SetUpRestaurant(const RestaurantSetup& setup) {
         RestaurantRows::Register();
-        // The customer fixture puts its test restaurant in house 0's row;
-        // the house keeps its own.
-        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, setup.house);
         CustomerTest::SetUp();
-        GameSceneRestaurants::Replace(false, setup.house, own);
-        for (int i = 0; i < setup.foods; ++i)
-            GameInfoStateData.FoodBoolClear[setup.house][i] = true;
-        for (int i = 0; i < setup.kitchens; ++i)
-            GameInfoStateData.KitchenBoolClear[setup.house][i] = true;
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.HouseId = setup.house;
-        LoadingStaticData.LevelId = setup.level;
-        for (const char* atlas : setup.atlases)
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                "GameScene/Scene_" + std::to_string(setup.house) + "_level/" + atlas + ".plist");
+        ApplyRestaurantSetup(setup);
+    }
+    // The same with a house's own set-up function in place of the plain one.
+    void SetUpHouse(void (*setUpHouse)()) {
+        RestaurantRows::Register();
+        CustomerTest::SetUp();
+        setUpHouse();
     }
 
     // Starts the level with the spawn timer stopped and patient customers;

@@ -1,13 +1,15 @@
 // What the tests that play a whole level by taps share: patient customers
 // and a one-coin target, the frame loop that leaves the first food to burn,
-// switches the props on midway and lets the player tap, and the checks of
-// a level won with every dish served.
+// switches the props on midway and lets the player tap, what a played level
+// gave, and the checks of a level won with every dish served.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
@@ -32,6 +34,55 @@ inline int PrepareWholeLevel(GameScene* level, int waitSeconds = 90) {
     return dishes;
 }
 
+// What a house's level played by a scripted player gave: the figures at
+// its start, whether the first food was seen burnt, the player's counts and
+// the house's own tallies by name.
+struct WholeLevelResult {
+    bool played = false;  // the level and its kitchen came and were played
+    GameScene* level = nullptr;
+    int dishes = 0;  // the dishes the level's customers order
+    int customers = 0;
+    int coinsBefore = 0;
+    bool sawBurnt = false;
+    int served = 0;
+    int thrown = 0;
+    std::map<std::string, int> tallies;
+};
+
+// Runs a new level scene of the house set up, prepares it as
+// PrepareWholeLevel does and notes its start figures; null when no level
+// came.
+inline GameScene* StartWholeLevel(engine::testing::Harness& h, WholeLevelResult& result,
+                                  int waitSeconds = 90) {
+    h.director().replaceScene(GameScene::scene());
+    h.step();
+    engine::Scene* scene = h.scene();
+    auto* level = scene && scene->getChildrenCount() > 0
+                      ? dynamic_cast<GameScene*>(scene->getChildren().front())
+                      : nullptr;
+    if (level == nullptr) return nullptr;
+    result.level = level;
+    result.dishes = PrepareWholeLevel(level, waitSeconds);
+    result.customers = level->PeopleSumNum;
+    result.coinsBefore = GameScaneData.TargetNowNum;
+    return level;
+}
+
+// Taps a node at its world centre, as a finger would.
+inline void TapCentre(engine::testing::Harness& h, engine::Node* n) {
+    ASSERT_NE(n, nullptr);
+    h.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+}
+
+// Notes what the player did once the level was played.
+template <class Player>
+void EndWholeLevel(WholeLevelResult& result, const Player& player, bool sawBurnt) {
+    result.played = true;
+    result.sawBurnt = sawBurnt;
+    result.served = player.served;
+    result.thrown = player.thrown;
+}
+
 // The frame, counted from the first food put on, by which it has burnt.
 inline int BurntFrame(double makeSeconds, double badSeconds, double margin = 0.2) {
     return static_cast<int>((makeSeconds + 0.18 + badSeconds + margin) * 60);
@@ -49,6 +100,14 @@ struct WholeLevelPlan {
     int maxSeconds = 400;
     std::function<void()> eachFrame;
 };
+
+// The plan of a level played from its first frame: nothing is left to burn
+// and no prop comes on.
+inline WholeLevelPlan PlanFromTheStart() {
+    WholeLevelPlan plan;
+    plan.burntFrame = -1;
+    return plan;
+}
 
 // Plays the level by `plan`; gives whether the first food was seen burnt.
 template <class Player>
@@ -75,15 +134,25 @@ inline void SwitchOnRescuesAndProps(GameScene* level, std::initializer_list<int>
     level->PauseSetPropUpdataInfo();
 }
 
-// The level ended won: something thrown away, every dish served, every
-// customer gone, more coins than at the start.
-template <class Player>
-void ExpectWholeLevelWon(engine::testing::Harness& h, GameScene* level, const Player& player,
-                         int dishes, int customers, int coinsBefore) {
-    EXPECT_GE(player.thrown, 1);
-    EXPECT_EQ(player.served, dishes);
-    EXPECT_EQ(level->StatusBar->PeopleLeaveNum, customers);
-    EXPECT_GT(GameScaneData.TargetNowNum, coinsBefore);
+// The level ended won: the first food seen burnt, something thrown away,
+// every dish served, every customer gone, more coins than at the start.
+inline void ExpectWholeLevelWon(engine::testing::Harness& h, const WholeLevelResult& r) {
+    ASSERT_TRUE(r.played);
+    EXPECT_TRUE(r.sawBurnt);
+    EXPECT_GE(r.thrown, 1);
+    EXPECT_EQ(r.served, r.dishes);
+    EXPECT_EQ(r.level->StatusBar->PeopleLeaveNum, r.customers);
+    EXPECT_GT(GameScaneData.TargetNowNum, r.coinsBefore);
+    auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsWin());
+}
+
+// A level on its clock whose target counts the dishes served ended won:
+// every serving tap served.
+inline void ExpectTimedLevelWon(engine::testing::Harness& h, const WholeLevelResult& r) {
+    ASSERT_TRUE(r.played);
+    EXPECT_EQ(GameScaneData.TargetNowNum, r.served) << "every serving tap served";
     auto* end = dynamic_cast<GameOverLayer*>(h.scene()->getChildByTag(GameScene::kTagGameOver));
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->IsWin());

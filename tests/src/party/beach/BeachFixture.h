@@ -30,26 +30,33 @@ struct ReportingBeach : PartySandbeach {
     std::vector<int> reports;
 };
 
+inline constexpr int kBeachFoods = 6;     // cone, four toppings, coconut
+inline constexpr int kBeachKitchens = 7;  // makers and the six piles
+
+// The beach's set-up after the customer fixture's.
+inline void SetUpBeachVenue() {
+    for (int i = 0; i < kBeachFoods; ++i) GameInfoStateData.PartyFoodBoolClear[0][i] = true;
+    for (int i = 0; i < kBeachKitchens; ++i) GameInfoStateData.PartyKitchenBoolClear[0][i] = true;
+    GameInfoStateData.PartyAwardLevel[0] = 0;
+    GameComData.TrashClickNum = 2;
+    LoadingStaticData.BoolParty = true;
+    LoadingStaticData.HouseId = 0;
+    LoadingStaticData.LevelId = 3;
+    DataStaticMap.MapId = 0;
+    for (const char* atlas : {"SceneTablePlist_1", "SceneTablePlist_2", "SceneGoodsPlist"})
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
+            std::string("GameScene/Party/Party_0_level/") + atlas + ".plist");
+}
+
 class BeachTest : public CustomerTest {
 protected:
-    static constexpr int kPartyFoods = 6;     // cone, four toppings, coconut
-    static constexpr int kPartyKitchens = 7;  // makers and the six piles
+    static constexpr int kPartyFoods = kBeachFoods;
+    static constexpr int kPartyKitchens = kBeachKitchens;
 
     void SetUp() override {
         RestaurantRows::Register();
         CustomerTest::SetUp();
-        for (int i = 0; i < kPartyFoods; ++i) GameInfoStateData.PartyFoodBoolClear[0][i] = true;
-        for (int i = 0; i < kPartyKitchens; ++i)
-            GameInfoStateData.PartyKitchenBoolClear[0][i] = true;
-        GameInfoStateData.PartyAwardLevel[0] = 0;
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.BoolParty = true;
-        LoadingStaticData.HouseId = 0;
-        LoadingStaticData.LevelId = 3;
-        DataStaticMap.MapId = 0;
-        for (const char* atlas : {"SceneTablePlist_1", "SceneTablePlist_2", "SceneGoodsPlist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                std::string("GameScene/Party/Party_0_level/") + atlas + ".plist");
+        SetUpBeachVenue();
     }
     void TearDown() override {
         for (int id = 0; id < 4; ++id) h.touchEnd({0, 0}, id);

@@ -42,24 +42,33 @@ struct SnowKnobs {
     int vessel = 3;  // portions of each side vessel
 };
 
+inline constexpr int kSnowFoods = 15;
+inline constexpr int kSnowKitchens = 6;
+
+// The snowfield's set-up after the customer fixture's: every food and
+// kitchen open.
+inline void SetUpSnowfieldVenue() {
+    for (int i = 0; i < kSnowFoods; ++i) GameInfoStateData.PartyFoodBoolClear[1][i] = true;
+    for (int i = 0; i < kSnowKitchens; ++i) GameInfoStateData.PartyKitchenBoolClear[1][i] = true;
+    GameComData.TrashClickNum = 2;
+    LoadingStaticData.BoolParty = true;
+    LoadingStaticData.HouseId = 1;
+    LoadingStaticData.LevelId = 3;
+    DataStaticMap.MapId = 1;
+    for (const char* atlas : {"SceneTablePlist_1", "SceneTablePlist_2", "SceneGoodsPlist"})
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
+            std::string("GameScene/Party/Party_1_level/") + atlas + ".plist");
+}
+
 class SnowTest : public CustomerTest {
 protected:
-    static constexpr int kFoods = 15;
-    static constexpr int kKitchens = 6;
+    static constexpr int kFoods = kSnowFoods;
+    static constexpr int kKitchens = kSnowKitchens;
 
     void SetUp() override {
         RestaurantRows::Register();
         CustomerTest::SetUp();
-        for (int i = 0; i < kFoods; ++i) GameInfoStateData.PartyFoodBoolClear[1][i] = true;
-        for (int i = 0; i < kKitchens; ++i) GameInfoStateData.PartyKitchenBoolClear[1][i] = true;
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.BoolParty = true;
-        LoadingStaticData.HouseId = 1;
-        LoadingStaticData.LevelId = 3;
-        DataStaticMap.MapId = 1;
-        for (const char* atlas : {"SceneTablePlist_1", "SceneTablePlist_2", "SceneGoodsPlist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                std::string("GameScene/Party/Party_1_level/") + atlas + ".plist");
+        SetUpSnowfieldVenue();
     }
     void TearDown() override {
         for (int id = 0; id < 4; ++id) h.touchEnd({0, 0}, id);

@@ -1,7 +1,8 @@
 // The Barbecue house in a running level: the menu and dish tables, the
 // grill's two doneness stages, the main and holding plates, the piles and
 // their refills, the steak batches and plate, the red wine, trash taps,
-// rescues, the count clamps, both lessons and a whole level played by taps.
+// rescues, the count clamps and both lessons (its whole level played by
+// taps is a row of whole_level_test.cpp).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,7 +21,7 @@
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/barbecue/GameScene_8_Barbecue.h"
 #include "tests/src/level/CustomerFixture.h"
-#include "tests/src/support/WholeLevel.h"
+#include "tests/src/restaurants/barbecue/BarbecuePlayer.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -33,19 +34,8 @@ class BarbecueTest : public sbtest::CustomerTest {
 protected:
     void SetUp() override {
         RestaurantRows::Register();
-        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, kHouse);
         CustomerTest::SetUp();
-        GameSceneRestaurants::Replace(false, kHouse, own);
-        for (int i = 0; i < 12; ++i) {
-            GameInfoStateData.FoodBoolClear[kHouse][i] = i < 8;
-            GameInfoStateData.KitchenBoolClear[kHouse][i] = true;
-        }
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.HouseId = kHouse;
-        LoadingStaticData.LevelId = 2;
-        for (const char* atlas : {"SceneGoodsPlist", "SceneGoodsPlist2", "SceneTablePlist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                std::string("GameScene/Scene_7_level/") + atlas + ".plist");
+        sbtest::SetUpBarbecueHouse();
     }
 
     GameScene_8_Barbecue* start() {
@@ -832,198 +822,6 @@ TEST_F(BarbecueLessonTest, LeavingMidLessonKeepsTheKeyAndTheLessonStartsAgain) {
     EXPECT_EQ(teach->TeachScriptId, 0);
     EXPECT_LT(teach->TeachStep, 3);
     EXPECT_TRUE(StepTo(h, teach, 3, 20));
-}
-
-}  // namespace
-
-namespace {
-
-// A player that taps the kitchen's elements at their world centres: it
-// serves what is wanted, grills meat to the wanted doneness and adds the
-// sides, parks plates nobody wants yet on the holding plates, bakes steak
-// batches onto steak plates with garnishes, pours wine, taps empty piles to
-// refill them and throws away what burnt or can no longer be wanted.
-class ScriptedPlayer {
-public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameScene_8_Barbecue* k)
-        : h_(h), scene_(scene), k_(k) {}
-
-    void play() {
-        if (throwAway() || serve() || mainPlate() || steakPlate() || wine()) return;
-    }
-    int served = 0;
-    int thrown = 0;
-    int parked = 0;
-    int refills = 0;
-    int kinds[3] = {};  // grill plates, wine, steak plates served
-
-private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    bool doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-        return true;
-    }
-    // A pile tap; an empty pile is tapped to refill it.
-    bool pile(int p) {
-        if (k_->PileStock[p] <= 0) {
-            if (k_->PileRefillState[p] == 0) return false;
-            refills += 1;
-        }
-        tap(k_->PileSprite[p]);
-        return true;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    static int sidesOf(int dish) {
-        for (int m = 0; m < 8; ++m)
-            if (kMainPlateDish[m][0] == dish || kMainPlateDish[m][1] == dish) return m;
-        return -1;
-    }
-    static int donenessOf(int dish) {
-        for (const auto& row : kMainPlateDish)
-            if (row[1] == dish) return 2;
-        return 1;
-    }
-    int plateSides() const {
-        return (k_->PlateSide[0] ? 1 : 0) | (k_->PlateSide[1] ? 2 : 0) | (k_->PlateSide[2] ? 4 : 0);
-    }
-    // A wanted grill dish the main plate can still become, or -1.
-    int mainTarget() const {
-        for (int d = 0; d < 16; ++d) {
-            if (!wants(d)) continue;
-            bool held = false;
-            for (int p = 0; p < k_->HoldNum; ++p) held = held || k_->HoldDishId[p] == d;
-            if (held) continue;
-            if (!k_->PlateMeat) return d;
-            if (donenessOf(d) == k_->PlateDoneness && (plateSides() & ~sidesOf(d)) == 0) return d;
-        }
-        return -1;
-    }
-    bool throwAway() {
-        for (int s = 0; s < k_->GrillNum; ++s)
-            if (k_->Grill[s].state == SlotBurnt) return doubleTap(k_->GrillHit[s]);
-        if (k_->SteakOvenState == SlotBurnt) return doubleTap(k_->SteakOvenHit);
-        return false;
-    }
-    bool serve() {
-        for (int g = 0; g < k_->GlassNum; ++g)
-            if (k_->GlassState[g] == SlotRipe && wants(kDishWine))
-                return tap(k_->GlassHit[g]), ++kinds[1], ++served;
-        for (int p = 0; p < k_->HoldNum; ++p)
-            if (wants(k_->HoldDishId[p])) return tap(k_->HoldHit[p]), ++kinds[0], ++served;
-        if (wants(k_->PlateDishId)) return tap(k_->PlateHit), ++kinds[0], ++served;
-        if (wants(k_->SteakPlateDishId)) return tap(k_->SteakPlateHit), ++kinds[2], ++served;
-        return false;
-    }
-    bool mainPlate() {
-        const int dish = mainTarget();
-        if (k_->PlateMeat && dish < 0) {
-            // Nobody can want this plate now: park it, or throw it away.
-            for (int p = 0; p < k_->HoldNum; ++p)
-                if (k_->HoldDishId[p] == -1 && k_->PlateDishId >= 0) {
-                    ++parked;
-                    tap(k_->PlateHit);
-                    return true;
-                }
-            return doubleTap(k_->PlateHit);
-        }
-        if (dish < 0) return false;
-        if (!k_->PlateMeat) {
-            const int doneness = donenessOf(dish);
-            bool cooking = false;
-            for (int s = 0; s < k_->GrillNum; ++s) {
-                if (!k_->GrillBusy[s]) continue;
-                if (k_->Grill[s].state == SlotRipe && k_->GrillDoneness[s] == doneness)
-                    return tap(k_->GrillHit[s]), true;
-                cooking = cooking || k_->GrillDoneness[s] < doneness;
-            }
-            return cooking ? false : pile(kPileMeat);
-        }
-        const int missing = sidesOf(dish) & ~plateSides();
-        for (int side = 0; side < 3; ++side)
-            if (missing >> side & 1) return pile(side + 1);
-        return false;
-    }
-    int steakTarget() const {
-        int steaks = 0;
-        for (bool s : k_->SteakPlateSlot) steaks += s ? 1 : 0;
-        for (int d = kFirstSteakDish; d < kDishCount; ++d) {
-            const int need = (d - kFirstSteakDish) / 4 + 1, garnish = (d - kFirstSteakDish) % 4;
-            if (!wants(d) || steaks > need) continue;
-            if ((k_->SteakPlateGarnish[0] && !(garnish & 1)) ||
-                (k_->SteakPlateGarnish[1] && !(garnish & 2)))
-                continue;
-            return d;
-        }
-        return -1;
-    }
-    bool steakPlate() {
-        const int dish = steakTarget();
-        const bool holds =
-            k_->SteakPlateSlot[0] || k_->SteakPlateGarnish[0] || k_->SteakPlateGarnish[1];
-        if (dish < 0) return holds ? doubleTap(k_->SteakPlateHit) : false;
-        const int need = (dish - kFirstSteakDish) / 4 + 1, garnish = (dish - kFirstSteakDish) % 4;
-        int steaks = 0;
-        for (bool s : k_->SteakPlateSlot) steaks += s ? 1 : 0;
-        if (steaks < need) {
-            if (k_->PileStock[kPileSteaks] > 0) return tap(k_->PileSprite[kPileSteaks]), true;
-            if (k_->SteakOvenState == SlotRipe) return tap(k_->SteakOvenHit), true;
-            if (k_->SteakOvenState == SlotEmpty) return tap(k_->SteakPile), true;
-            return false;
-        }
-        if ((garnish & 1) && !k_->SteakPlateGarnish[0]) return pile(kFoodGarnishA);
-        if ((garnish & 2) && !k_->SteakPlateGarnish[1]) return pile(kFoodGarnishB);
-        return false;
-    }
-    bool wine() {
-        if (!wants(kDishWine)) return false;
-        for (int g = 0; g < k_->GlassNum; ++g)
-            if (k_->GlassState[g] != SlotEmpty) return false;
-        return pile(kPileWine);
-    }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameScene_8_Barbecue* k_;
-};
-
-TEST_F(BarbecueTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
-    LoadingStaticData.LevelId = 30;  // a level whose customers order every kind
-    GameScene* level = startLevel();
-    ASSERT_NE(level, nullptr);
-    GameScene_8_Barbecue* kitchen = level->GameBarbecue;
-    ASSERT_NE(kitchen, nullptr);
-    const int dishes = sbtest::PrepareWholeLevel(level, 150);
-    const int customers = level->PeopleSumNum;
-    ASSERT_GT(customers, 0);
-    ScriptedPlayer player(h, level, kitchen);
-    const int coins = GameScaneData.TargetNowNum;
-    // The first meat is left to burn; then the player plays, and midway
-    // both rescue hooks run and the fryer elf and the auto refill come on.
-    const int make = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotMakeTime];
-    const int bad = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotBadTime];
-    h.tap(at(kitchen->PileSprite[kPileMeat]));
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(make + kWellDoneSeconds, bad, 0.3);
-    plan.burnt = [&] { return kitchen->Grill[0].state == SlotBurnt; };
-    plan.propsAfter = 30;
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 2}, {KitchenFrame::kPropFryerElf, 9});
-        EXPECT_NE(kitchen->FryerElfNode[kElfOven * GameSceneCommon::kElfSlots], nullptr);
-    };
-    plan.maxSeconds = 900;
-    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
-    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
-    GameInfoStateData.PropBoolUse[9] = false;
-    EXPECT_GE(player.refills, 1);
-    for (int kind : player.kinds) EXPECT_GT(kind, 0);
-    RecordProperty("served", player.served);
-    RecordProperty("parked", player.parked);
-    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace

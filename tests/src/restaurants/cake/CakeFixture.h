@@ -15,12 +15,16 @@
 
 namespace sbtest {
 
+// The cake shop's set-up after the customer fixture's.
+inline void SetUpCakeHouse() {
+    ApplyRestaurantSetup({cake::kHouse, 8, 6, 5, {"Scene_Table_Plist", "SceneOtherPlist"}});
+    for (int k = 0; k < 6; ++k)
+        GameControl::SetIntDataInfoValue(saved_keys::kKitchenLevel, 2, cake::kHouse, k, -1);
+}
+
 class CakeTest : public RestaurantLevelTest<GameSceneCake, &GameScene::GameCake> {
 protected:
-    void SetUp() override {
-        SetUpRestaurant({cake::kHouse, 8, 6, 5, {"Scene_Table_Plist", "SceneOtherPlist"}});
-        for (int k = 0; k < 6; ++k) kitchenLevel(k, 2);
-    }
+    void SetUp() override { SetUpHouse(SetUpCakeHouse); }
     void TearDown() override {
         // Fingers a test left down are lifted, so the next test starts clean.
         for (int id = 0; id < 4; ++id) h.touchEnd({0, 0}, id);

@@ -13,13 +13,17 @@
 
 namespace sbtest {
 
+// The coffee shop's set-up after the customer fixture's.
+inline void SetUpCoffeeHouse() {
+    ApplyRestaurantSetup(
+        {coffee::kHouse, 10, 6, 5, {"FoodsMenuPlist", "Scene_Table_Plist", "SceneOtherPlist"}});
+    for (int kitchen = 0; kitchen < 6; ++kitchen)
+        GameControl::SetIntDataInfoValue(saved_keys::kKitchenLevel, 2, coffee::kHouse, kitchen, -1);
+}
+
 class CoffeeTest : public RestaurantLevelTest<GameSceneCoffee, &GameScene::GameCoffee> {
 protected:
-    void SetUp() override {
-        SetUpRestaurant(
-            {coffee::kHouse, 10, 6, 5, {"FoodsMenuPlist", "Scene_Table_Plist", "SceneOtherPlist"}});
-        for (int kitchen = 0; kitchen < 6; ++kitchen) kitchenLevel(kitchen, 2);
-    }
+    void SetUp() override { SetUpHouse(SetUpCoffeeHouse); }
     void TearDown() override {
         for (int id = 0; id < 4; ++id) h.touchEnd({0, 0}, id);
         for (bool& on : GameInfoStateData.PropBoolUse) on = false;

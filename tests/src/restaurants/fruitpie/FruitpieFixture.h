@@ -17,12 +17,17 @@
 
 namespace sbtest {
 
+// The fruit-pie shop's set-up after the customer fixture's.
+inline void SetUpFruitpieHouse() {
+    ApplyRestaurantSetup({fruitpie::kHouse, 9, 5, 5, {"Scene_Table_Plist", "SceneOtherPlist"}});
+    for (int kitchen = 0; kitchen < 5; ++kitchen)
+        GameControl::SetIntDataInfoValue(saved_keys::kKitchenLevel, 2, fruitpie::kHouse, kitchen,
+                                         -1);
+}
+
 class FruitpieTest : public RestaurantLevelTest<GameSceneFruitpie, &GameScene::GameFruitpie> {
 protected:
-    void SetUp() override {
-        SetUpRestaurant({fruitpie::kHouse, 9, 5, 5, {"Scene_Table_Plist", "SceneOtherPlist"}});
-        for (int kitchen = 0; kitchen < 5; ++kitchen) kitchenLevel(kitchen, 2);
-    }
+    void SetUp() override { SetUpHouse(SetUpFruitpieHouse); }
     void TearDown() override {
         for (int id = 0; id < 4; ++id) h.touchEnd({0, 0}, id);
         for (bool& on : GameInfoStateData.PropBoolUse) on = false;

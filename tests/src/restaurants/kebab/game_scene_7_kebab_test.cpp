@@ -11,11 +11,9 @@
 #include "data/GlobalRecords.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
-#include "level/statusbar/GameStatusBar.h"
-#include "levelflow/GameOverLayer.h"
 #include "restaurants/kebab/GameScene_7_Kebab.h"
+#include "tests/src/restaurants/kebab/KebabPlayer.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
-#include "tests/src/support/WholeLevel.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ using namespace kebab;
 
 class KebabTest : public sbtest::RestaurantLevelTest<GameScene_7_Kebab, &GameScene::GameKebab> {
 protected:
-    void SetUp() override { SetUpRestaurant({6, 9, 9, 1, {"SceneGoodsPlist", "SceneTablePlist"}}); }
+    void SetUp() override { SetUpHouse(sbtest::SetUpKebabHouse); }
 
     // Rebuilds the kitchen with kitchen `kitchen`'s count set to `num`.
     void rebuildWith(std::initializer_list<std::pair<int, int>> counts) {
@@ -292,153 +290,6 @@ TEST_F(KebabTest, TwoFingersOnTwoPilesPutOnlyTheFirstPilesFood) {
     EXPECT_EQ(k->GrillFood[1], -1);
     // Both fingers lift: a touch left down would swallow the next test's taps.
     h.touches(engine::TouchPhase::Ended, fingers);
-}
-
-// A player that taps the kitchen's hit sprites at their world centres: it
-// serves what is wanted, builds wanted kebab plates from the holding plates
-// and the grill, fills the bucket and bakes and tops pumpkins, and throws
-// away what burnt or what nobody wants.
-class ScriptedPlayer {
-public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameScene_7_Kebab* k)
-        : h_(h), scene_(scene), k_(k) {}
-
-    void play() {
-        if (burntAway() || serve() || unwanted() || kebabPlate() || beer() || pumpkin()) return;
-    }
-    int served = 0;
-    int thrown = 0;
-
-private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    void doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    bool burntAway() {
-        for (int s = 0; s < k_->GrillNum; ++s)
-            if (k_->Grill[s].state == SlotBurnt) {
-                doubleTap(k_->GrillHit[s]);
-                return true;
-            }
-        return false;
-    }
-    bool serve() {
-        for (int g = 0; g < k_->GlassNum; ++g)
-            if (k_->GlassState[g] == SlotRipe && wants(kDishBeer))
-                return served++, tap(k_->GlassHit[g]), true;
-        for (int p = 0; p < k_->PlaceNum; ++p)
-            if (k_->PlaceState[p] == SlotRipe && wants(k_->PlaceDish[p]))
-                return served++, tap(k_->PlaceHit[p]), true;
-        if (wants(k_->WorkDish)) return served++, tap(k_->WorkHit), true;
-        return false;
-    }
-    const KitchenMenuDish* wantedPlate() const {
-        for (const KitchenMenuDish& d : kMenu)
-            if (d.dish >= 5 && wants(d.dish)) return &d;
-        return nullptr;
-    }
-    static bool has(const KitchenMenuDish& d, int food) {
-        for (int f = 0; f < d.foodCount; ++f)
-            if (d.foods[f] == food) return true;
-        return false;
-    }
-    bool unwanted() {
-        const KitchenMenuDish* d = wantedPlate();
-        for (int f = 0; f < kGrillFoods; ++f)
-            if (k_->WorkHolds[f] && (!d || !has(*d, f))) {
-                doubleTap(k_->WorkHit);
-                return true;
-            }
-        for (int p = 0; p < k_->PlaceNum; ++p) {
-            if (k_->PlaceState[p] != SlotRipe) continue;
-            const int dish = k_->PlaceDish[p];
-            const bool useful = wants(dish) || (dish == 1 && (wants(2) || wants(3) || wants(4))) ||
-                                (dish == 2 && wants(4)) || (dish == 3 && wants(4));
-            if (!useful) {
-                doubleTap(k_->PlaceHit[p]);
-                return true;
-            }
-        }
-        return false;
-    }
-    bool kebabPlate() {
-        const KitchenMenuDish* d = wantedPlate();
-        if (!d) return false;
-        for (int i = 0; i < d->foodCount; ++i) {
-            const int f = d->foods[i];
-            if (k_->WorkHolds[f]) continue;
-            if (k_->HoldingCount[f] > 0) return tap(k_->HoldingHit[f]), true;
-            bool onGrill = false;
-            for (int s = 0; s < k_->GrillNum; ++s) {
-                if (k_->GrillFood[s] != f) continue;
-                if (k_->Grill[s].state == SlotRipe) return tap(k_->GrillHit[s]), true;
-                onGrill = true;
-            }
-            if (!onGrill)
-                for (int s = 0; s < k_->GrillNum; ++s)
-                    if (k_->Grill[s].state == SlotEmpty) return tap(k_->PileHit[f]), true;
-        }
-        return false;
-    }
-    bool beer() {
-        if (!wants(kDishBeer) || k_->BucketState != SlotEmpty || !k_->BucketHit) return false;
-        for (int g = 0; g < k_->GlassNum; ++g)
-            if (k_->GlassState[g] != SlotEmpty) return false;
-        tap(k_->BucketHit);
-        return true;
-    }
-    bool pumpkin() {
-        for (int p = 0; p < k_->PlaceNum; ++p) {
-            if (k_->PlaceState[p] != SlotRipe || wants(k_->PlaceDish[p])) continue;
-            if (!k_->PlaceMushroom[p] && (wants(2) || wants(4)))
-                return tap(k_->PileHit[kFoodMushroom]), true;
-            if (!k_->PlaceChili[p] && (wants(3) || wants(4)))
-                return tap(k_->PileHit[kFoodChili]), true;
-        }
-        bool any = false;
-        for (int d = 1; d <= 4; ++d) any = any || wants(d);
-        bool free = false;
-        for (int p = 0; p < k_->PlaceNum; ++p) free = free || k_->PlaceState[p] == SlotEmpty;
-        if (!any || !free) return false;
-        for (int o = 0; o < k_->OvenNum; ++o)
-            if (k_->OvenState[o] == SlotEmpty) return tap(k_->OvenHit[o]), true;
-        return false;
-    }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameScene_7_Kebab* k_;
-};
-
-TEST_F(KebabTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
-    GameScene* level = startLevel();
-    ASSERT_NE(level, nullptr);
-    GameScene_7_Kebab* kitchen = level->GameKebab;
-    ASSERT_NE(kitchen, nullptr);
-    const int dishes = sbtest::PrepareWholeLevel(level);
-    const int customers = level->PeopleSumNum;
-    ASSERT_GT(customers, 0);
-    ScriptedPlayer player(h, level, kitchen);
-    const int coins = GameScaneData.TargetNowNum;
-    // The first food is left to burn; then the player plays, and midway
-    // both rescue hooks run and props 5 and 7 are switched on.
-    tap(kitchen->PileHit[0]);
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(kitchen->GrillRule.makeTime, kitchen->GrillRule.badTime);
-    plan.burnt = [&] { return kitchen->Grill[0].state == SlotBurnt; };
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(
-            level, {1, 2}, {KitchenFrame::kPropFryerElf, KitchenFrame::kPropInstantCook});
-        EXPECT_NE(kitchen->FryerElfNode[kKitchenGrill * GameSceneCommon::kElfSlots], nullptr);
-    };
-    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
-    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The pizza shop: the plate and menu rules, drink ids, prices, the pizza
 // line (pick board, ovens, cutting board, vessels), the plate's toppings,
 // the refill items and cup deliveries, trash taps, props and rescues, the
-// count clamps, the first level's lesson and a whole level played by taps.
+// count clamps and the first level's lesson (its whole level played by taps
+// is a row of whole_level_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/pizza/GameScene_9_Pizza.h"
 #include "tests/src/level/CustomerFixture.h"
-#include "tests/src/support/WholeLevel.h"
+#include "tests/src/restaurants/pizza/PizzaPlayer.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -47,17 +48,8 @@ class PizzaTest : public sbtest::CustomerTest {
 protected:
     void SetUp() override {
         RestaurantRows::Register();
-        const RestaurantHooks* own = GameSceneRestaurants::Hooks(false, kHouse);
         CustomerTest::SetUp();
-        GameSceneRestaurants::Replace(false, kHouse, own);
-        for (int i = 0; i < 11; ++i) {
-            GameInfoStateData.FoodBoolClear[kHouse][i] = true;
-            GameInfoStateData.KitchenBoolClear[kHouse][i] = true;
-        }
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.HouseId = kHouse;
-        LoadingStaticData.LevelId = 2;
-        DataStaticMap.MapId = 1;  // the map house 8 is on
+        sbtest::SetUpPizzaHouse();
     }
     void TearDown() override {
         GameInfoStateData.PropBoolUse[kPropAutoCut] = false;
@@ -668,164 +660,6 @@ TEST_F(PizzaTest, WithTheKeyFalseTheFirstLevelHasNoLesson) {
     EXPECT_EQ(k->TeachNode->TeachScriptId, -1);
     EXPECT_FALSE(level()->BoolTeach);
     for (int gate = 0; gate <= 6; ++gate) EXPECT_TRUE(k->TeachNode->TeachTouchStep(gate));
-}
-
-}  // namespace
-
-// ---- a whole level ------------------------------------------------------------------------
-
-namespace {
-
-// A player that taps the kitchen: it serves what is wanted, builds the first
-// wanted plate and the first wanted drink, keeps the ovens and the board
-// going, refills stocks and throws away what burnt or nobody can want.
-class ScriptedPlayer {
-public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameScene_9_Pizza* k)
-        : h_(h), scene_(scene), k_(k) {}
-
-    void play() {
-        if (throwAway() || serve() || plate() || drink() || line()) return;
-    }
-    int served = 0;
-    int thrown = 0;
-
-private:
-    void tap(engine::Node* n) { h_.tap(n->getParent()->convertToWorldSpace(n->getPosition())); }
-    bool doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-        return true;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    bool throwAway() {
-        for (int o = 0; o < k_->OvenNum; ++o)
-            if (k_->Oven[o].state == SlotBurnt) return doubleTap(k_->OvenHit[o]);
-        return false;
-    }
-    bool serve() {
-        if (wants(k_->PlateDishId)) return tap(k_->PlateHit), ++served;
-        if (k_->CupInHand && wants(k_->CupDishId)) return tap(k_->ServingCupHit), ++served;
-        return false;
-    }
-    // Whether the plate's contents can still become plate `id`.
-    bool fits(int id) const {
-        const auto& row = k_->PizzaPlateInfo[id];
-        int need[kKinds] = {};
-        for (int s = 0; s < kPlateSlots; ++s)
-            if (row[s] >= 0) ++need[row[s]];
-        for (int s : k_->PlateSlice)
-            if (s >= 0 && --need[s] < 0) return false;
-        return (k_->PlateChili != 0 || row[3] == 0) && (k_->PlateShrimp != 0 || row[4] == 0);
-    }
-    bool plate() {
-        int target = -1;
-        for (int id = 0; id < kPlateDishes && target < 0; ++id)
-            if (wants(id) && fits(id)) target = id;
-        const bool holds = k_->PlateSlice[0] >= 0 || k_->PlateChili == 0 || k_->PlateShrimp == 0;
-        if (target < 0) {
-            bool wanted = false;
-            for (int id = 0; id < kPlateDishes; ++id) wanted = wanted || wants(id);
-            return holds && wanted ? doubleTap(k_->PlateHit) : false;
-        }
-        const auto& row = k_->PizzaPlateInfo[target];
-        int need[kKinds] = {};
-        for (int s = 0; s < kPlateSlots; ++s)
-            if (row[s] >= 0) ++need[row[s]];
-        for (int s : k_->PlateSlice)
-            if (s >= 0) --need[s];
-        for (int kind = 0; kind < kKinds; ++kind) {
-            if (need[kind] <= 0) continue;
-            for (bool full : k_->VesselSlotFull[kind])
-                if (full) return tap(k_->VesselHit[kind]), true;
-            wantKind_ = kind;
-            return false;
-        }
-        if (row[3] == 0 && k_->PlateChili != 0) return tap(k_->ItemHit[kItemChili]), true;
-        if (row[4] == 0 && k_->PlateShrimp != 0) return tap(k_->ItemHit[kItemShrimp]), true;
-        return false;
-    }
-    bool drink() {
-        int target = -1;
-        for (int id = kFirstDrink; id < kMenuCount && target < 0; ++id)
-            if (wants(id)) target = id;
-        if (target < 0) return k_->CupInHand ? doubleTap(k_->ServingCupHit) : false;
-        const int cup = (target - kFirstDrink) / kCombos;
-        const int dusts = kComboDusts[(target - kFirstDrink) % kCombos];
-        if (k_->CupInHand) {
-            int has = 0;
-            for (int d = 0; d < kKinds; ++d) has |= k_->CupDust[d] == 1 ? 1 << d : 0;
-            if (k_->CupKind != cup || (has & ~dusts)) return doubleTap(k_->ServingCupHit);
-            for (int d = 0; d < kKinds; ++d)
-                if ((dusts >> d & 1) && !(has >> d & 1))
-                    return tap(k_->ItemHit[kItemDust0 + d]), true;
-            return false;
-        }
-        if (k_->CupOnTable[cup]) return tap(k_->TableCupHit[cup]), true;
-        if (k_->ReplenishStock[kItemCups] == 0 && k_->ReplenishState[kItemCups] == -1)
-            return tap(k_->ItemHit[kItemCups]), true;
-        return false;
-    }
-    // The pizza line towards the wanted kind.
-    bool line() {
-        if (k_->BoardBusy && k_->BoardCutDone == 0) return tap(k_->BoardHit), true;
-        if (!k_->BoardBusy)
-            for (int o = 0; o < k_->OvenNum; ++o)
-                if (k_->Oven[o].state == SlotRipe) return tap(k_->OvenHit[o]), true;
-        if (wantKind_ < 0) return false;
-        bool freeOven = false;
-        for (int o = 0; o < k_->OvenNum; ++o) {
-            freeOven = freeOven || !k_->OvenBusy[o];
-            if (k_->OvenKind[o] == wantKind_) return false;  // on its way
-        }
-        if (k_->BoardBusy && k_->BoardKind == wantKind_) return false;
-        if (k_->PickKind < 0) return tap(k_->PileHit[wantKind_]), true;
-        if (freeOven) return tap(k_->PickHit), wantKind_ = -1, true;
-        return false;
-    }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameScene_9_Pizza* k_;
-    int wantKind_ = -1;
-};
-
-TEST_F(PizzaTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
-    GameScene* level = startLevel();
-    ASSERT_NE(level, nullptr);
-    GameScene_9_Pizza* k = level->GamePizza;
-    ASSERT_NE(k, nullptr);
-    const int dishes = sbtest::PrepareWholeLevel(level, 150);
-    const int customers = level->PeopleSumNum;
-    ASSERT_GT(customers, 0);
-    // Every stock down to its last portion, so that each one used runs out.
-    for (int& stock : k->ReplenishStock) stock = std::min(stock, 1);
-    ScriptedPlayer player(h, level, k);
-    const int coins = GameScaneData.TargetNowNum;
-    // The first pizza is left to burn; midway the rescue hooks run and the
-    // fryer elf is switched on.
-    h.tap(k->PileHit[2]->getParent()->convertToWorldSpace(k->PileHit[2]->getPosition()));
-    h.step();
-    h.tap(k->PickHit->getParent()->convertToWorldSpace(k->PickHit->getPosition()));
-    bool sawRefill = false;
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(k->OvenRule.makeTime, k->OvenRule.badTime);
-    plan.burnt = [&] { return k->Oven[0].state == SlotBurnt; };
-    plan.propsAfter = 30;
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 2}, {KitchenFrame::kPropFryerElf});
-    };
-    plan.maxSeconds = 900;
-    plan.eachFrame = [&] {
-        for (int a = 0; a < kItems; ++a) sawRefill = sawRefill || k->ReplenishState[a] == 1;
-    };
-    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
-    EXPECT_TRUE(sawRefill);
-    EXPECT_GT(dishes, 2);
-    RecordProperty("served", player.served);
-    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The SandWich house in a running level: the menu, the stove and vessels,
 // trash taps, the salad station with its spoil chain and props, the lesson
-// flag the chains read, the count clamp and a whole level played by taps.
+// flag the chains read and the count clamp (its whole level played by taps
+// is a row of whole_level_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +16,8 @@
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/sandwich/GameSceneSandWich.h"
+#include "tests/src/restaurants/sandwich/SandWichPlayer.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
-#include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -26,7 +27,7 @@ using namespace sandwich;
 class SandWichTest
     : public sbtest::RestaurantLevelTest<GameSceneSandWich, &GameScene::GameSandWich> {
 protected:
-    void SetUp() override { SetUpRestaurant({kHouse, 11, 5, 2, {}}); }
+    void SetUp() override { SetUpHouse(sbtest::SetUpSandWichHouse); }
 
     int ripeEgg() {
         tap(k->PileHit[kFoodEgg]);
@@ -320,132 +321,6 @@ TEST_F(SandWichTest, CountsOutsideTheArraysAreClamped) {
     EXPECT_EQ(kitchen->VesselNum[1], kVessels);
     EXPECT_EQ(kitchen->VesselNum[2], kVessels);
     EXPECT_EQ(kitchen->PlateNum, 0);
-}
-
-}  // namespace
-
-namespace {
-
-// A player that taps the kitchen's hit sprites: it serves what is wanted,
-// builds burritos, sandwiches and salads towards wanted dishes, keeps the
-// stove fed and throws away what burnt, spoilt or nobody can want.
-class ScriptedPlayer {
-public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneSandWich* k)
-        : h_(h), scene_(scene), k_(k) {}
-
-    void play() {
-        if (throwAway() || serve() || build(1) || build(2) || salad()) return;
-    }
-    int served = 0;
-    int thrown = 0;
-
-private:
-    void tap(engine::Node* n) { h_.tap(n->getParent()->convertToWorldSpace(n->getPosition())); }
-    void doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    bool throwAway() {
-        for (int s = 0; s < k_->StoveNum; ++s)
-            if (k_->Stove[s].state == SlotBurnt) return doubleTap(k_->StoveHit[s]), true;
-        for (int p = 0; p < k_->PlateNum; ++p)
-            if (k_->SaladPlateState[p] == 2) return doubleTap(k_->PlateHit[p]), true;
-        return false;
-    }
-    bool serve() {
-        for (int kind : {1, 2})
-            for (int v = 0; v < k_->VesselNum[kind]; ++v)
-                if (wants(k_->VesselDish[kind][v])) return tap(k_->VesselHit[kind][v]), ++served;
-        for (int p = 0; p < k_->PlateNum; ++p)
-            if (wants(k_->GetFoodsMenuNeedId(4, p))) return tap(k_->PlateHit[p]), ++served;
-        return false;
-    }
-    // The wanted dish of a kind that vessel 0 can still become, or -1.
-    int target(int kind) const {
-        const bool* has = k_->VesselLayer[kind][0];
-        const int first = kind == 1 ? 4 : 8;
-        for (int d = first; d < first + 4; ++d) {
-            const bool extra1 = (d - first) & 1, extra2 = (d - first) & 2;
-            if ((has[2] && !extra1) || (has[3] && !extra2)) continue;
-            if (wants(d)) return d;
-        }
-        return -1;
-    }
-    bool build(int kind) {
-        if (k_->VesselNum[kind] == 0) return false;
-        const bool* has = k_->VesselLayer[kind][0];
-        const int dish = target(kind);
-        const int base = kind == 1 ? 0 : 4, main = kind == 1 ? 1 : 5;
-        if (dish < 0) {
-            if (has[1]) return doubleTap(k_->VesselHit[kind][0]), true;
-            return false;
-        }
-        if (!has[0]) return tap(k_->PileHit[base]), true;
-        if (!has[1]) {
-            for (int s = 0; s < k_->StoveNum; ++s)
-                if (k_->Stove[s].state == SlotRipe && k_->StoveFood[s] == main)
-                    return tap(k_->StoveHit[s]), true;
-            for (int s = 0; s < k_->StoveNum; ++s)
-                if (k_->Stove[s].state >= 0 && k_->StoveFood[s] == main) return false;
-            return tap(k_->PileHit[main]), true;
-        }
-        const int first = kind == 1 ? 4 : 8;
-        if (((dish - first) & 1) && !has[2]) return tap(k_->PileHit[kind == 1 ? 2 : 6]), true;
-        if (((dish - first) & 2) && !has[3]) return tap(k_->PileHit[kind == 1 ? 3 : 7]), true;
-        return false;
-    }
-    bool salad() {
-        if (!k_->BoardHit || k_->SaladWorkState == 0) return false;
-        int want = -1;
-        for (int d = 0; d < 4 && want < 0; ++d)
-            if (wants(d)) want = d;
-        if (want < 0) return false;
-        static constexpr int kMasks[4] = {0b011, 0b101, 0b110, 0b111};
-        int mask = 0;
-        for (int i = 0; i < 3; ++i) mask |= k_->SaladPick[i] ? 1 << i : 0;
-        if ((mask & ~kMasks[want]) != 0) return doubleTap(k_->BoardHit), true;
-        for (int i = 0; i < 3; ++i)
-            if ((kMasks[want] >> i & 1) && !k_->SaladPick[i]) return tap(k_->PileHit[8 + i]), true;
-        for (int p = 0; p < k_->PlateNum; ++p)
-            if (k_->SaladPlateState[p] == -1) return tap(k_->BoardHit), true;
-        return false;
-    }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameSceneSandWich* k_;
-};
-
-TEST_F(SandWichTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
-    GameScene* level = startLevel();
-    ASSERT_NE(level, nullptr);
-    GameSceneSandWich* kitchen = level->GameSandWich;
-    ASSERT_NE(kitchen, nullptr);
-    const int dishes = sbtest::PrepareWholeLevel(level, 120);
-    const int customers = level->PeopleSumNum;
-    ASSERT_GT(customers, 0);
-    ScriptedPlayer player(h, level, kitchen);
-    const int coins = GameScaneData.TargetNowNum;
-    // The first egg is left to burn; then the player plays, and midway the
-    // rescue hooks run and the fryer and ice elves are switched on.
-    h.tap(kitchen->PileHit[kFoodEgg]->getParent()->convertToWorldSpace(
-        kitchen->PileHit[kFoodEgg]->getPosition()));
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame =
-        sbtest::BurntFrame(kitchen->StoveRule[0].makeTime, kitchen->StoveRule[0].badTime);
-    plan.burnt = [&] { return kitchen->Stove[0].state == SlotBurnt; };
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 3}, {KitchenFrame::kPropFryerElf, kPropIceElf});
-    };
-    plan.maxSeconds = 600;
-    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
-    EXPECT_GT(dishes, 2);
-    RecordProperty("served", player.served);
-    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
 }
 
 }  // namespace

@@ -15,26 +15,24 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "restaurants/waffle/GameSceneWaffle.h"
 #include "tests/src/level/CustomerFixture.h"
+#include "tests/src/support/RestaurantLevelFixture.h"
 #include "toolkit/GameControl.h"
 
 namespace sbtest {
+
+// The waffle shop's set-up after the customer fixture's.
+inline void SetUpWaffleHouse() {
+    ApplyRestaurantSetup({1, 7, 5, 5, {"Scene_Table_Plist", "SceneOtherPlist"}});
+    for (int i = 0; i < 5; ++i)
+        GameControl::SetIntDataInfoValue(saved_keys::kKitchenLevel, 2, 1, i, -1);
+}
 
 class WaffleTest : public CustomerTest {
 protected:
     void SetUp() override {
         RestaurantRows::Register();
         CustomerTest::SetUp();
-        for (int i = 0; i < 7; ++i) GameInfoStateData.FoodBoolClear[1][i] = true;
-        for (int i = 0; i < 5; ++i) {
-            GameInfoStateData.KitchenBoolClear[1][i] = true;
-            kitchenLevel(i, 2);
-        }
-        GameComData.TrashClickNum = 2;
-        LoadingStaticData.HouseId = 1;
-        LoadingStaticData.LevelId = 5;
-        for (const char* atlas : {"Scene_Table_Plist", "SceneOtherPlist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-                std::string("GameScene/Scene_1_level/") + atlas + ".plist");
+        SetUpWaffleHouse();
     }
     void TearDown() override {
         // Fingers a test left down are lifted, so the next test starts clean.
