@@ -95,8 +95,6 @@ public:
 
     // Puts the food on the first plate that takes it.
     bool AddPlateFoodFunc(int food);
-    void FirstPlateShake();
-    int ClickGetFoodIDPeople(int plate) const;
     void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
     // The served copy of the plate's dish: the food, not the plate.
     engine::Sprite* CreateFoodLogoId(int plate) const;

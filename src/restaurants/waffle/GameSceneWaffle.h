@@ -86,8 +86,6 @@ public:
 
     // Puts the piece at the place of the first plate that takes it.
     bool AddPlateFoodFunc(int place, int piece);
-    void FirstPlateShake();
-    int ClickGetFoodIDPeople(int plate) const;
     void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
 
     const waffle::PlateLook* Look = nullptr;

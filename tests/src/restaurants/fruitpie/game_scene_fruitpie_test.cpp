@@ -264,8 +264,8 @@ TEST_F(FruitpieSceneTest, ABakedPieTakesTheFirstFreePlateOrStaysWhileAllAreFull)
     const int slot = ripePie(2);
     tap(k->Oven->SlotHit[slot]);
     EXPECT_EQ(k->Oven->SlotState[slot], FoodNull);
-    EXPECT_EQ(k->Plates->PlateFoodId[0], 2);
-    EXPECT_EQ(frameOf(k->Plates->PlatePie[0]), goods("Ripe_Food_0.png"));
+    EXPECT_EQ(k->Plates->PlateFood[0][0], 2);
+    EXPECT_EQ(frameOf(k->Plates->PieceSprite[0][0]), goods("Ripe_Food_0.png"));
     // Every plate taken: the pie stays; plate 0 bounces once per 0.45 s.
     ASSERT_TRUE(k->Plates->AddPlateFoodFunc(0));
     const int next = ripePie(0);
@@ -294,11 +294,11 @@ TEST_F(FruitpieSceneTest,
     ASSERT_TRUE(k->Plates->AddPlateFoodFunc(3));
     const std::size_t layer = scene->GameLayer->getChildrenCount();
     k->Plates->CreatePeopleMoveFood(centre(k->Plates->PlateHit[1]), {600, 500});
-    EXPECT_EQ(k->Plates->PlateFoodId[1], -1);
-    EXPECT_EQ(k->Plates->PlatePie[1], nullptr);
+    EXPECT_EQ(k->Plates->PlateFood[1][0], -1);
+    EXPECT_EQ(k->Plates->PieceSprite[1][0], nullptr);
     EXPECT_EQ(scene->GameLayer->getChildrenCount(), layer + 1);  // the copy
     EXPECT_TRUE(k->Plates->AddPlateFoodFunc(1));
-    EXPECT_EQ(k->Plates->PlateFoodId[1], 1);
+    EXPECT_EQ(k->Plates->PlateFood[1][0], 1);
     h.advance(0.9);
     EXPECT_EQ(scene->GameLayer->getChildrenCount(), layer);
     // Nobody wants pie 0: the second quick tap throws it away.
@@ -307,7 +307,7 @@ TEST_F(FruitpieSceneTest,
     EXPECT_EQ(k->Plates->TrashClickCount[0], 1);
     h.advance(0.1);
     tap(k->Plates->PlateHit[0]);
-    EXPECT_EQ(k->Plates->PlateFoodId[0], -1);
+    EXPECT_EQ(k->Plates->PlateFood[0][0], -1);
     EXPECT_EQ(failureRing(3), markOf(StationScene::kFailureTrashed, 4));
 }
 
@@ -598,7 +598,7 @@ private:
         for (int s = 0; s < k_->Oven->Num; ++s)
             if (k_->Oven->SlotState[s] == FoodGood && wants(k_->Oven->GetOvenFruitpieId(s)))
                 for (int p = 0; p < k_->Plates->Num; ++p)
-                    if (k_->Plates->PlateFoodId[p] == -1) return tap(k_->Oven->SlotHit[s]), true;
+                    if (k_->Plates->PlateFood[p][0] == -1) return tap(k_->Oven->SlotHit[s]), true;
         return false;
     }
     // Tops the first bowl toward a wanted dish (the toppings go to the first
@@ -655,7 +655,7 @@ private:
             if (k_->Oven->SlotState[s] != FoodNull && k_->Oven->GetOvenFruitpieId(s) == pie)
                 return true;
         for (int p = 0; p < k_->Plates->Num; ++p)
-            if (k_->Plates->PlateFoodId[p] == pie) return true;
+            if (k_->Plates->PlateFood[p][0] == pie) return true;
         return false;
     }
 
