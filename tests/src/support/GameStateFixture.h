@@ -15,6 +15,7 @@
 
 #include "app/GameApplication.h"
 #include "app/LevelSceneRegistration.h"
+#include "app/LoadingCurtainRegistration.h"
 #include "app/MapFlightRegistration.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
@@ -24,6 +25,7 @@
 #include "engine/testing/TempDir.h"
 #include "level/scene/LevelSceneHooks.h"
 #include "tests/src/support/NullFileSystem.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/MapFlightHooks.h"
 
 namespace sbtest {
@@ -49,11 +51,13 @@ protected:
         ResetGameRecords();
         engine::FileUtils::instance().setAssetRoot(assetRoot_.path());
         RegisterLevelSceneHooks();
+        RegisterLoadingCurtainHooks();
         RegisterMapFlightHooks();
     }
 
     void TearDown() override {
         levelSceneHooks() = {};
+        loadingCurtainHooks() = {};
         mapFlightHooks() = {};
         engine::FileUtils::instance().reset();
         ResetGameRecords();
