@@ -23,7 +23,12 @@ FruitpieGoodsPlate* FruitpieGoodsPlate::create(GameSceneFruitpie* scene) {
 
 bool FruitpieGoodsPlate::init(GameSceneFruitpie* scene) {
     Scene = scene;
-    InitPlateRow({kPlatePos, kPlateScale, kPiePlaces, kFlagPlate, kFailurePlate});
+    InitPlateRow({.places = kPlatePos,
+                  .scales = kPlateScale,
+                  .piecePlaces = kPiePlaces,
+                  .flagBase = kFlagPlate,
+                  .failureBase = kFailurePlate,
+                  .achievement = kAchievementPlates});
     if (!InitStation(scene, kHouse, kKitchenPlates, false)) return false;
     CreateGoodsInit();
     return true;

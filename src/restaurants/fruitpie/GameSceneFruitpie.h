@@ -120,7 +120,7 @@ public:
     bool AddPlateFoodFunc(int dish);
     // A new image of the plate's pie (the "null" frame for no pie).
     engine::Sprite* CreateFruitpieFoodId(int plate) const;
-    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
+    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target) override;
 
     GameSceneFruitpie* Scene = nullptr;
 

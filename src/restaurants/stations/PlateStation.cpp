@@ -15,6 +15,7 @@ void PlateStation::InitPlateRow(const Row& row) {
     PiecePlaces = std::clamp(row.piecePlaces, 1, kPlatePlaces);
     FlagBase = row.flagBase;
     FailureBase = row.failureBase;
+    Achievement = row.achievement;
     std::fill_n(&PlateFood[0][0], kMostPlates * kPlatePlaces, -1);
     std::fill_n(DishId, kMostPlates, -1);
 }

@@ -15,14 +15,15 @@ public:
     static constexpr int kPlatePlaces = 3;  // base, topping A, topping B
 
     // A house's row: the plates' places and scales (one per plate), the
-    // places a plate holds (1 to kPlatePlaces), the first press flag and the
-    // first failure number.
+    // places a plate holds (1 to kPlatePlaces), the first press flag, the
+    // first failure number and the achievement a served plate counts toward.
     struct Row {
         const engine::Vec2* places;
         const float* scales;
         int piecePlaces;
         int flagBase;
         int failureBase;
+        int achievement;
     };
 
     const char* typeName() const override { return "PlateStation"; }
@@ -37,12 +38,19 @@ public:
     void ClickDeleteFoodPlate(engine::Vec2 point);
     // The dish on the plate; -1 for an empty plate or one out of the row.
     int ClickGetFoodIDPeople(int plate) const;
+    // The filled plate under the point is served: its copy flies to
+    // `target` and the plate is emptied.
+    virtual void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target) = 0;
     void TouchEndPlateRunAct(engine::Vec2 point, int plate);
     void ReleasePress(int plate, engine::Vec2 point) override { TouchEndPlateRunAct(point, plate); }
     // The plate's pieces removed, its places empty and its count 0.
     void EmptyPlate(int plate);
     // The number the level's failure tutorial knows a plate's trash by.
     int FailureSlot(int plate) const { return FailureBase + plate; }
+    // The press flag of plate 0 (the others follow it).
+    int FirstFlag() const { return FlagBase; }
+    // The achievement a served plate counts toward.
+    int ServedAchievement() const { return Achievement; }
 
     engine::Sprite* Plate[kMostPlates] = {};
     engine::Sprite* PlateHit[kMostPlates] = {};
@@ -62,4 +70,5 @@ protected:
     int PiecePlaces = kPlatePlaces;
     int FlagBase = 0;
     int FailureBase = 0;
+    int Achievement = 0;
 };

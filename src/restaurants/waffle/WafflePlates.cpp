@@ -33,7 +33,12 @@ WaffleGoodsFangPlate* WaffleGoodsFangPlate::create(GameSceneWaffle* scene) {
 
 bool WaffleGoodsPlate::InitPlates(GameSceneWaffle* scene, const PlateLook& look) {
     Look = &look;
-    InitPlateRow({look.plates, kPlateScale, kPlatePlaces, look.flagBase, look.failureBase});
+    InitPlateRow({.places = look.plates,
+                  .scales = kPlateScale,
+                  .piecePlaces = kPlatePlaces,
+                  .flagBase = look.flagBase,
+                  .failureBase = look.failureBase,
+                  .achievement = kAchievementPlates});
     if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
     CreateGoodsInit();
     return true;

@@ -311,6 +311,38 @@ TEST_F(FruitpieSceneTest,
     EXPECT_EQ(failureRing(3), markOf(StationScene::kFailureTrashed, 4));
 }
 
+TEST_F(FruitpieSceneTest, AServedPieCountsTowardThePlatesAchievementAnIceCreamTowardTheBowls) {
+    ASSERT_NE(start(), nullptr);
+    fillBowls();
+    struct Case {
+        int dish;
+        bool pie;
+        int platePlan;  // counted for achievement 6 and 7
+        int bowlPlan;
+    };
+    const Case cases[] = {{2, true, 1, 0}, {4, false, 0, 1}, {0, true, 1, 0}};
+    int* plan = AchievementData.HouseAchiPlan[kHouse];
+    int seat = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dish);
+        const int plates = plan[kAchievementPlates];
+        const int bowls = plan[kAchievementBowls];
+        scene->BoolTeach = true;
+        scene->TeachFoodIdFirst = c.dish;
+        const int slot = seat++;
+        ASSERT_NE(seatOpen(scene, slot, slot, 0), nullptr);
+        scene->BoolTeach = false;
+        if (c.pie) {
+            ASSERT_TRUE(k->Plates->AddPlateFoodFunc(c.dish));
+        }
+        const int served = effectPlays("MoveFood");
+        tap(c.pie ? k->Plates->PlateHit[0] : k->IceCream->BowlHit[0]);
+        EXPECT_EQ(effectPlays("MoveFood"), served + 1);
+        EXPECT_EQ(plan[kAchievementPlates], plates + c.platePlan);
+        EXPECT_EQ(plan[kAchievementBowls], bowls + c.bowlPlan);
+    }
+}
+
 TEST_F(FruitpieSceneTest, AnIceCreamRunFillsOnlyTheEmptyBowlsAndSoundsOnlyWhenItFilledOne) {
     ASSERT_NE(start(), nullptr);
     ASSERT_EQ(k->IceCream->Num, 3);
