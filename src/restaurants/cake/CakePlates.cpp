@@ -41,12 +41,8 @@ CakeGoodsPlateCake* CakeGoodsPlateCake::create(GameSceneCake* scene) {
 
 bool CakeGoodsPlate::InitPlates(GameSceneCake* scene, const PlateLook& look) {
     Look = &look;
-    InitPlateRow({.places = look.plates,
-                  .scales = kPlateScale,
-                  .piecePlaces = kPlatePlaces,
-                  .flagBase = look.flagBase,
-                  .failureBase = look.failureBase,
-                  .achievement = look.achievement});
+    InitPlateRow({look.plates, kPlateScale, kPlatePlaces, look.flagBase, look.failureBase,
+                  look.achievement});
     if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
     CreateGoodsInit();
     return true;

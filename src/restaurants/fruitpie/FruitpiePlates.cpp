@@ -23,12 +23,8 @@ FruitpieGoodsPlate* FruitpieGoodsPlate::create(GameSceneFruitpie* scene) {
 
 bool FruitpieGoodsPlate::init(GameSceneFruitpie* scene) {
     Scene = scene;
-    InitPlateRow({.places = kPlatePos,
-                  .scales = kPlateScale,
-                  .piecePlaces = kPiePlaces,
-                  .flagBase = kFlagPlate,
-                  .failureBase = kFailurePlate,
-                  .achievement = kAchievementPlates});
+    InitPlateRow(
+        {kPlatePos, kPlateScale, kPiePlaces, kFlagPlate, kFailurePlate, kAchievementPlates});
     if (!InitStation(scene, kHouse, kKitchenPlates, false)) return false;
     CreateGoodsInit();
     return true;

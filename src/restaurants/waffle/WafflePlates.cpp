@@ -33,12 +33,8 @@ WaffleGoodsFangPlate* WaffleGoodsFangPlate::create(GameSceneWaffle* scene) {
 
 bool WaffleGoodsPlate::InitPlates(GameSceneWaffle* scene, const PlateLook& look) {
     Look = &look;
-    InitPlateRow({.places = look.plates,
-                  .scales = kPlateScale,
-                  .piecePlaces = kPlatePlaces,
-                  .flagBase = look.flagBase,
-                  .failureBase = look.failureBase,
-                  .achievement = kAchievementPlates});
+    InitPlateRow({look.plates, kPlateScale, kPlatePlaces, look.flagBase, look.failureBase,
+                  kAchievementPlates});
     if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
     CreateGoodsInit();
     return true;
