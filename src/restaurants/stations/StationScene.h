@@ -16,10 +16,9 @@
 // - the table and background, the tutorial overlay on the level at z 11
 //   with the tag that the level's pause skips, and the tutorial choice;
 // - trash-tap counting with its timed reset, the failure report, the
-//   serving flight and the achievement count of a served plate.
-//
+//   serving flight and the achievement count of a served plate;
 // - the walk's common elements: a station started by a tap (PressStation) and
-//   a plate row's serving (ServePlate);
+//   a plate row's serving (ServePlate).
 //
 // What a restaurant's scene class gives the frame (its seams):
 // InitStationScene with its house and press-flag count; its tutorial rows
