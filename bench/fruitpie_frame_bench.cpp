@@ -21,7 +21,7 @@ int KeepKitchenBusy(GameSceneFruitpie* k) {
         ++filled;
     }
     for (int p = 0; p < k->Plates->Num; ++p)
-        if (k->Plates->PlateFoodId[p] == -1) k->Plates->AddPlateFoodFunc(p % 4);
+        if (k->Plates->PlateFood[p][0] == -1) k->Plates->AddPlateFoodFunc(p % 4);
     for (int b = 0; b < k->IceCream->Num; ++b) k->IceCream->EmptyBowl(b);
     k->IceCream->CreateFoodProBarGreen();
     k->IceCream->AddPlateFoodFunc(6);

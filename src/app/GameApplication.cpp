@@ -4,6 +4,7 @@
 #include "app/LevelFlowRegistration.h"
 #include "app/LevelSceneRegistration.h"
 #include "app/LoadingBeforeBlank.h"
+#include "app/LoadingCurtainRegistration.h"
 #include "app/MapFeatureRegistration.h"
 #include "app/MapFlightRegistration.h"
 #include "app/RestaurantRows.h"
@@ -98,6 +99,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     RegisterLevelSceneHooks();
     RegisterMapFlightHooks();
     RegisterMapFeatureHooks();
+    RegisterLoadingCurtainHooks();
     director.runWithScene(SceneLoading::scene());
     return true;
 }

@@ -1,7 +1,6 @@
 #include "app/LevelFlowRegistration.h"
 
 #include "app/AdAndAnalysis.h"
-#include "app/LoadingBeforeBlank.h"
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
 #include "features/GameShopLayer.h"
@@ -26,7 +25,6 @@ engine::Node* openLevelPopup(SceneLevelMap& map, const MapPopupPlace& at, int ta
 
 void RegisterLevelFlowHooks() {
     LevelFlowHooks& hooks = levelFlowHooks();
-    hooks.createLoadingBlank = []() -> engine::Node* { return LoadingBeforeBlank::create(); };
     hooks.playAdsVideo = [](int awardId) {
         AdAndAnalysis::PlayAdsVideo(static_cast<ADSVIDEO_TYPE_ENUM>(awardId));
     };

@@ -1,6 +1,5 @@
 #include "app/LevelSceneRegistration.h"
 
-#include "app/LoadingBeforeBlank.h"
 #include "level/scene/GameScene.h"
 #include "level/scene/LevelSceneHooks.h"
 #include "levelflow/GameOverLayer.h"
@@ -22,5 +21,4 @@ void RegisterLevelSceneHooks() {
         offer->GameOverPropNeedShow(kind, pause);
         return true;
     };
-    hooks.createLoadingBlank = []() -> engine::Node* { return LoadingBeforeBlank::create(); };
 }

@@ -2,7 +2,6 @@
 
 #include "app/AdAndAnalysis.h"
 #include "app/HttpRequestFunc.h"
-#include "app/LoadingBeforeBlank.h"
 #include "engine/core/Node.h"
 #include "features/MapFeatureHooks.h"
 
@@ -17,6 +16,5 @@ void RegisterMapFeatureHooks() {
         parent->addChild(upload);
         upload->SaveServerData(2);
     };
-    hooks.createLoadingBlank = []() -> engine::Node* { return LoadingBeforeBlank::create(); };
     hooks.sendExit = [](int code) { AdAndAnalysis::AnalyticsRegisterExitSend(code); };
 }

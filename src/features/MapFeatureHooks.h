@@ -1,6 +1,7 @@
 // What the map's feature popups need from the application above them: the
-// rewarded-video request, the cloud-save upload, the loading curtain that
-// reloads the map, and the quit notice to the host. The application fills
+// rewarded-video request, the cloud-save upload and the quit notice to the
+// host (the loading curtain that reloads the map is
+// toolkit/LoadingCurtainHooks.h). The application fills
 // them at start-up; an empty hook is logged by its caller and skipped.
 #pragma once
 
@@ -15,8 +16,6 @@ struct MapFeatureHooks {
     std::function<void(int awardId)> playAdsVideo;
     // Adds an upload layer to `parent` and sends the saved state to the cloud.
     std::function<void(engine::Node* parent)> uploadSave;
-    // A new loading curtain (fades to black, then reloads the map), not added.
-    std::function<engine::Node*()> createLoadingBlank;
     // Tells the host the player leaves the game with `code`.
     std::function<void(int code)> sendExit;
 };

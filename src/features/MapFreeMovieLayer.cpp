@@ -75,7 +75,7 @@ int MapFreeMovieLayer::DrawPrize(int r, int luck) {
 }
 
 int MapFreeMovieLayer::RunSteps(int prize) {
-    return kBaseSteps + kPrizeTable[prize].runAddSteps;
+    return kBaseSteps + kPrizeTable[prize].LuckRunAddStep;
 }
 
 MapFreeMovieLayer* MapFreeMovieLayer::create(SceneLevelMap* map) {

@@ -44,7 +44,7 @@ public:
         int weightBelowFull;  // chances in 20 while luck is below 1000
         int weightFull;       // and from 1000 on
         int ringPlace;
-        int runAddSteps;  // a run for the prize has 16 + this many steps
+        int LuckRunAddStep;  // a run for the prize has 16 + this many steps
     };
     static const std::array<Prize, kPrizes>& PrizeTable();
     // The prize of draw r (0-19) for the luck counter.

@@ -18,6 +18,7 @@
 #include "features/MapFeatureHooks.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
 
@@ -241,8 +242,7 @@ void MapSettingLayer::SetLangButton(int language) {
     if (LanguageButtons[language]) LanguageButtons[language]->setEnabled(false);
     GameComData.LanguageId = language;
     GC::SetIntDataInfoValue(saved_keys::kLanguage, language, kNo, kNo, kNo);
-    const auto& blank = mapFeatureHooks().createLoadingBlank;
-    engine::Node* curtain = blank ? blank() : nullptr;
+    engine::Node* curtain = NewLoadingBlank();
     if (!curtain) {
         engine::log("MapSettingLayer: no loading curtain; the map keeps its texts until reloaded");
         return;

@@ -15,8 +15,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "level/scene/GameScene.h"
-#include "levelflow/LevelFlowHooks.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAudio.h"
 
 namespace {
@@ -104,8 +104,7 @@ void GameOverLayer::LeaveToMap(int level, int comeIn, int money, int exp, bool v
     BoolLeaving = true;
     GlobalDataSave::SetMapSceneData(DataStaticMap.HouseIndex, level, comeIn, money, exp, vitSpent);
     LoadingStaticData.LoadKind = 2;
-    const auto& make = levelFlowHooks().createLoadingBlank;
-    engine::Node* blank = make ? make() : nullptr;
+    engine::Node* blank = NewLoadingBlank();
     if (blank == nullptr) {
         engine::log("GameOverLayer: no loading curtain to leave the level with");
         return;

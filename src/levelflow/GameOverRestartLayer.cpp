@@ -21,6 +21,7 @@
 #include "levelflow/PopupParts.h"
 #include "levelflow/PopupPress.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
 
@@ -118,8 +119,7 @@ void GameOverRestartLayer::LeaveToMap(int level, int comeIn) {
     GlobalDataSave::SetMapSceneData(DataStaticMap.HouseIndex, level, comeIn, 0, 0,
                                     !GC::GetGameVitFinityBoolTime());
     LoadingStaticData.LoadKind = 2;
-    const auto& make = levelFlowHooks().createLoadingBlank;
-    engine::Node* blank = make ? make() : nullptr;
+    engine::Node* blank = NewLoadingBlank();
     if (blank == nullptr) {
         engine::log("GameOverRestartLayer: no loading curtain to leave the level with");
         return;

@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "level/scene/GameScene.h"
 #include "levelflow/GamePauseBackMapLayer.h"
-#include "levelflow/LevelFlowHooks.h"
 #include "levelflow/PopupParts.h"
 #include "levelflow/PopupPress.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
 
@@ -28,8 +28,7 @@ constexpr float kButtonDelay = 0.5f;
 void LeaveLevelToMap(engine::Node* owner, bool vitSpent) {
     GlobalDataSave::SetMapSceneData(0, DataStaticMap.LevelIndex, 0, 0, 0, vitSpent);
     LoadingStaticData.LoadKind = 2;
-    const auto& make = levelFlowHooks().createLoadingBlank;
-    engine::Node* blank = make ? make() : nullptr;
+    engine::Node* blank = NewLoadingBlank();
     if (blank == nullptr || owner == nullptr) {
         engine::log("LeaveLevelToMap: no loading curtain to leave the level with");
         return;

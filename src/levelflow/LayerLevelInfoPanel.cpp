@@ -23,6 +23,7 @@
 #include "levelflow/PopupPress.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/LiveScenes.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
 
@@ -470,9 +471,8 @@ void LayerLevelInfo::SetPlayGameProSave() {
 }
 
 void LayerLevelInfo::PlayGotoGame() {
-    LevelFlowHooks& hooks = levelFlowHooks();
     engine::Node* host = getParent();
-    engine::Node* blank = host && hooks.createLoadingBlank ? hooks.createLoadingBlank() : nullptr;
+    engine::Node* blank = host ? NewLoadingBlank() : nullptr;
     if (!blank) {
         engine::log("LayerLevelInfo: no loading curtain; the level does not start");
         if (PlayButton) PlayButton->setEnabled(true);

@@ -1,6 +1,6 @@
-// What the level popups need from the layers above them: the loading
-// curtain that starts the map's loading, the rewarded-video request, and
-// what the level-select popup asks of the map and its upgrade panels.
+// What the level popups need from the layers above them: the rewarded-video
+// request, and what the level-select popup asks of the map and its upgrade
+// panels (the loading curtain is toolkit/LoadingCurtainHooks.h).
 // The application fills them at start-up; an empty hook is logged by its
 // caller, which then keeps its popup as it is.
 #pragma once
@@ -18,8 +18,6 @@ class LevelUpgradePanel;
 class SceneLevelMap;
 
 struct LevelFlowHooks {
-    // A new loading curtain, not added; null when it cannot be built.
-    std::function<engine::Node*()> createLoadingBlank;
     // Asks for a rewarded video of the award id; the award comes later, or not.
     std::function<void(int awardId)> playAdsVideo;
     // The upgrade panel of tab 1 (foods) or 2 (kitchens) of the map's level

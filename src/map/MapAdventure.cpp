@@ -15,12 +15,12 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "levelflow/LevelFlowHooks.h"
 #include "levelflow/PopupPress.h"
 #include "map/MapPopupHooks.h"
 #include "map/MapStatusBarLayer.h"
 #include "map/SceneLevelMap.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
 #include "toolkit/TouchListenerBinding.h"
@@ -362,8 +362,7 @@ void MapAdventure::BreakMapButtonFunc(engine::Widget* button, engine::TouchEvent
 
 void MapAdventure::GoNewMapButtonFunc(engine::Widget* button, engine::TouchEventType type) {
     if (!ColourButtonPressed(button, type) || !button->isEnabled()) return;
-    LevelFlowHooks& hooks = levelFlowHooks();
-    engine::Node* blank = hooks.createLoadingBlank ? hooks.createLoadingBlank() : nullptr;
+    engine::Node* blank = NewLoadingBlank();
     if (!blank) {
         engine::log("MapAdventure: no loading curtain; the map stays");
         return;

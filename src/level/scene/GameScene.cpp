@@ -18,6 +18,7 @@
 #include "level/statusbar/GameCandiesNode.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAnimation.h"
 #include "toolkit/McAudio.h"
 #include "toolkit/ShieldLayer.h"
@@ -35,8 +36,7 @@ void SaveSceneId(int id) {
 
 // The loading curtain over the level, which takes it back to the map.
 void addLoadingBlank(GameScene* scene) {
-    const LevelSceneHooks& hooks = levelSceneHooks();
-    engine::Node* blank = hooks.createLoadingBlank ? hooks.createLoadingBlank() : nullptr;
+    engine::Node* blank = NewLoadingBlank();
     if (blank == nullptr) {
         engine::log("GameScene: no loading curtain can be built; the level stays");
         return;

@@ -1,8 +1,7 @@
 // What the level scene opens but does not build: its pause popup, its end
-// popup and its rescue offer (the level popups above it) and the loading
-// curtain that takes it back to the map (the application's). The
-// application fills them at start-up; a scene whose hook is empty logs it
-// and goes on as each one says.
+// popup and its rescue offer (the level popups above it; its loading curtain
+// is toolkit/LoadingCurtainHooks.h). The application fills them at start-up;
+// a scene whose hook is empty logs it and goes on as each one says.
 #pragma once
 
 #include <functional>
@@ -25,9 +24,6 @@ struct LevelSceneHooks {
     // declined and the level ends.
     std::function<bool(GameScene* scene, engine::Node* parent, int kind, bool pause)>
         openRescueOffer;
-    // A new loading curtain, not added; null when it cannot be built.
-    // Without one the level stays where it is.
-    std::function<engine::Node*()> createLoadingBlank;
 };
 
 LevelSceneHooks& levelSceneHooks();

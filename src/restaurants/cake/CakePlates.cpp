@@ -41,7 +41,8 @@ CakeGoodsPlateCake* CakeGoodsPlateCake::create(GameSceneCake* scene) {
 
 bool CakeGoodsPlate::InitPlates(GameSceneCake* scene, const PlateLook& look) {
     Look = &look;
-    InitPlateRow(look.plates, kPlateScale, look.flagBase, look.failureBase);
+    InitPlateRow({look.plates, kPlateScale, kPlatePlaces, look.flagBase, look.failureBase,
+                  look.achievement});
     if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
     CreateGoodsInit();
     return true;
@@ -106,20 +107,7 @@ bool CakeGoodsPlate::AddPlateFoodFunc(int food) {
     return false;
 }
 
-void CakeGoodsPlate::FirstPlateShake() {
-    if (Num < 1 || !Plate[0]) {
-        engine::log("CakeGoodsPlate: no %s plate 0 to shake", Look->name);
-        return;
-    }
-    PlayHintBounce(Plate[0], Look->plates[0], BoolPlateShake, sound_effects::kClickFoodError);
-}
-
 // ---- taps ---------------------------------------------------------------------------
-
-int CakeGoodsPlate::ClickGetFoodIDPeople(int plate) const {
-    if (plate < 0 || plate >= Num) return -1;
-    return DishId[plate];
-}
 
 engine::Sprite* CakeGoodsPlate::CreateFoodLogoId(int plate) const {
     if (plate < 0 || plate >= Num || PlateFood[plate][0] == -1) return nullptr;

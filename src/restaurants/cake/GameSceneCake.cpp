@@ -104,13 +104,6 @@ void GameSceneCake::WalkTouches(const std::vector<engine::Vec2>& points) {
     Walk(this, kWalk, points);
 }
 
-bool GameSceneCake::walkPile(CakeGoodsOven* oven, int flag, engine::Vec2 p, bool teach) {
-    if (!oven || !oven->ClickFlourPile(p, false) || !Press(flag)) return false;
-    oven->ClickFlourPile(p, true);
-    if (teach) AddTeachStep();
-    return true;
-}
-
 bool GameSceneCake::walkOven(CakeGoodsOven* oven, CakeGoodsPlate* plates, engine::Vec2 p,
                              bool teach) {
     if (!oven) return false;
@@ -132,18 +125,6 @@ bool GameSceneCake::walkOven(CakeGoodsOven* oven, CakeGoodsPlate* plates, engine
     return true;
 }
 
-bool GameSceneCake::walkPlates(CakeGoodsPlate* plates, engine::Vec2 p) {
-    if (!plates) return false;
-    const int flag = plates->ClickBreakPlateID(p);
-    if (flag < 0 || !Press(flag)) return false;
-    engine::Vec2 target;
-    if (!ServeDish(plates->ClickGetFoodIDPeople(flag - plates->Look->flagBase), target))
-        return false;
-    plates->CreatePeopleMoveFood(p, target);
-    CountServedPlate(plates->Look->achievement);
-    return true;
-}
-
 CakeGoodsPlate* GameSceneCake::platesOf(int food) const {
     if (food == 1 || food == 2) return DonutPlate;
     if (food == 4 || food == 5) return CakePlate;
@@ -151,10 +132,10 @@ CakeGoodsPlate* GameSceneCake::platesOf(int food) const {
 }
 
 bool GameSceneCake::WalkDonutPile(engine::Vec2 p) {
-    return walkPile(DonutOven, kFlagDonutPile, p, true);
+    return PressStation(DonutOven, kFlagDonutPile, p, true);
 }
 bool GameSceneCake::WalkCakePile(engine::Vec2 p) {
-    return walkPile(CakeOven, kFlagCakePile, p, false);
+    return PressStation(CakeOven, kFlagCakePile, p);
 }
 bool GameSceneCake::WalkDonutOven(engine::Vec2 p) {
     return walkOven(DonutOven, DonutPlate, p, true);
@@ -180,17 +161,14 @@ bool GameSceneCake::WalkToppings(engine::Vec2 p) {
 }
 
 bool GameSceneCake::WalkDessertMachine(engine::Vec2 p) {
-    if (!DessertMachine || !DessertMachine->ClickFlourPile(p, false) || !Press(kFlagDessertMachine))
-        return false;
-    DessertMachine->ClickFlourPile(p, true);
-    return true;
+    return PressStation(DessertMachine, kFlagDessertMachine, p);
 }
 
 bool GameSceneCake::WalkDonutPlates(engine::Vec2 p) {
-    return walkPlates(DonutPlate, p);
+    return ServePlate(DonutPlate, p);
 }
 bool GameSceneCake::WalkCakePlates(engine::Vec2 p) {
-    return walkPlates(CakePlate, p);
+    return ServePlate(CakePlate, p);
 }
 
 bool GameSceneCake::WalkDrinks(engine::Vec2 p) {

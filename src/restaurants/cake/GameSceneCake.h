@@ -95,9 +95,7 @@ public:
 
     // Puts the food on the first plate that takes it.
     bool AddPlateFoodFunc(int food);
-    void FirstPlateShake();
-    int ClickGetFoodIDPeople(int plate) const;
-    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
+    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target) override;
     // The served copy of the plate's dish: the food, not the plate.
     engine::Sprite* CreateFoodLogoId(int plate) const;
 
@@ -258,8 +256,6 @@ protected:
     StationTeach* Teach() const override;
 
 private:
-    bool walkPile(CakeGoodsOven* oven, int flag, engine::Vec2 p, bool teach);
     bool walkOven(CakeGoodsOven* oven, CakeGoodsPlate* plates, engine::Vec2 p, bool teach);
-    bool walkPlates(CakeGoodsPlate* plates, engine::Vec2 p);
     CakeGoodsPlate* platesOf(int food) const;
 };

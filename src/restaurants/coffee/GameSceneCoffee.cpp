@@ -166,16 +166,11 @@ void GameSceneCoffee::WalkTouches(const std::vector<engine::Vec2>& points) {
 }
 
 bool GameSceneCoffee::WalkCocoaMachine(engine::Vec2 p) {
-    if (!Cocoa || !Cocoa->ClickFlourPile(p, false) || !Press(kFlagCocoa)) return false;
-    Cocoa->ClickFlourPile(p, true);
-    AddTeachStep();
-    return true;
+    return PressStation(Cocoa, kFlagCocoa, p, true);
 }
 
 bool GameSceneCoffee::WalkIceMaker(engine::Vec2 p) {
-    if (!IceKitchen || !IceKitchen->ClickFlourPile(p, false) || !Press(kFlagIceMaker)) return false;
-    IceKitchen->ClickFlourPile(p, true);
-    return true;
+    return PressStation(IceKitchen, kFlagIceMaker, p);
 }
 
 bool GameSceneCoffee::WalkCocoaCups(engine::Vec2 p) {
@@ -222,15 +217,11 @@ bool GameSceneCoffee::WalkPiles(engine::Vec2 p) {
 }
 
 bool GameSceneCoffee::WalkBreadOven(engine::Vec2 p) {
-    if (!Bread || !Bread->ClickFlourPile(p, false) || !Press(kFlagBread)) return false;
-    Bread->ClickFlourPile(p, true);
-    return true;
+    return PressStation(Bread, kFlagBread, p);
 }
 
 bool GameSceneCoffee::WalkDessertMaker(engine::Vec2 p) {
-    if (!Dessert || !Dessert->ClickFlourPile(p, false) || !Press(kFlagDessert)) return false;
-    Dessert->ClickFlourPile(p, true);
-    return true;
+    return PressStation(Dessert, kFlagDessert, p);
 }
 
 bool GameSceneCoffee::WalkDessertVessels(engine::Vec2 p) {

@@ -137,7 +137,7 @@ void FruitpieGoodsIceCream::FirstPlateShake() {
         engine::log("FruitpieGoodsIceCream: no bowl 0 to bounce");
         return;
     }
-    HintBounce(this, Bowl[0], kBowlPos[0], BoolHintShake);
+    PlayHintBounce(Bowl[0], kBowlPos[0], BoolHintShake, sound_effects::kClickFoodError);
 }
 
 int FruitpieGoodsIceCream::bowlAt(engine::Vec2 point) const {

@@ -109,7 +109,7 @@ void FruitpieGoodsOvenFood::HintGoodsShake(int pile) {
         engine::log("FruitpieGoodsOvenFood: no pile %d to bounce", pile);
         return;
     }
-    HintBounce(this, Pile[pile], kPilePos[pile], BoolHintShake);
+    PlayHintBounce(Pile[pile], kPilePos[pile], BoolHintShake, sound_effects::kClickFoodError);
 }
 
 void FruitpieGoodsOvenFood::ReleasePile(int pile) {

@@ -133,16 +133,11 @@ bool GameSceneFruitpie::WalkOven(engine::Vec2 p) {
 }
 
 bool GameSceneFruitpie::WalkMachine(engine::Vec2 p) {
-    if (!IceCream || !IceCream->ClickFlourPile(p, false) || !Press(kFlagMachine)) return false;
-    IceCream->ClickFlourPile(p, true);
-    return true;
+    return PressStation(IceCream, kFlagMachine, p);
 }
 
 bool GameSceneFruitpie::WalkCutter(engine::Vec2 p) {
-    if (!BoLuo || !BoLuo->ClickFlourPile(p, false) || !Press(kFlagCutter)) return false;
-    BoLuo->ClickFlourPile(p, true);
-    AddTeachStep();
-    return true;
+    return PressStation(BoLuo, kFlagCutter, p, true);
 }
 
 bool GameSceneFruitpie::WalkPieces(engine::Vec2 p) {
@@ -185,15 +180,7 @@ bool GameSceneFruitpie::WalkBowls(engine::Vec2 p) {
 }
 
 bool GameSceneFruitpie::WalkPlates(engine::Vec2 p) {
-    if (!Plates) return false;
-    const int flag = Plates->ClickBreakPlateID(p);
-    if (flag < 0 || !Press(flag)) return false;
-    engine::Vec2 target;
-    if (!ServeDish(Plates->ClickGetFoodIDPeople(flag - kFlagPlate), target)) return false;
-    Plates->CreatePeopleMoveFood(p, target);
-    AddTeachStep();
-    CountServedPlate(kAchievementPlates);
-    return true;
+    return ServePlate(Plates, p, true);
 }
 
 bool GameSceneFruitpie::WalkCups(engine::Vec2 p) {

@@ -18,6 +18,7 @@
 #include "engine/base/Types.h"
 #include "restaurants/fruitpie/FruitpieLayout.h"
 #include "restaurants/fruitpie/TeachSceneFruitpie.h"
+#include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationScene.h"
 
@@ -28,12 +29,6 @@ class ParticleSystem;
 
 class GameScene;
 class GameSceneFruitpie;
-
-namespace fruitpie {
-// The error bounce of `node` at `at` (effect 5) run by `host`, unless one
-// runs: `running` is up for its 0.45 s.
-void HintBounce(engine::Node* host, engine::Node* node, engine::Vec2 at, bool& running);
-}  // namespace fruitpie
 
 // The prep table: five piles and the pie in progress.
 class FruitpieGoodsOvenFood : public StationLayer, public FruitpieData {
@@ -112,8 +107,9 @@ private:
     void setMark(int slot, const char* mark);
 };
 
-// Up to four pie plates.
-class FruitpieGoodsPlate : public StationLayer, public FruitpieData {
+// Up to four pie plates, one pie on each: a plate's only place holds the
+// pie's dish.
+class FruitpieGoodsPlate : public PlateStation, public FruitpieData {
 public:
     static FruitpieGoodsPlate* create(GameSceneFruitpie* scene);
     using StationLayer::init;
@@ -124,26 +120,12 @@ public:
     bool AddPlateFoodFunc(int dish);
     // A new image of the plate's pie (the "null" frame for no pie).
     engine::Sprite* CreateFruitpieFoodId(int plate) const;
-    // No free plate: plate 0 bounces, once per 0.45 s.
-    void FirstPlateShake();
-    int ClickBreakPlateID(engine::Vec2 point);
-    int ClickGetFoodIDPeople(int plate) const;
-    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
-    void TouchEndPlateRunAct(engine::Vec2 point, int plate);
-    void ClickDeleteFoodPlate(engine::Vec2 point);
-    void EmptyPlate(int plate);
+    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target) override;
 
-    engine::Sprite* Plate[fruitpie::kPlates] = {};
-    engine::Sprite* PlateHit[fruitpie::kPlates] = {};
-    engine::Sprite* PlatePie[fruitpie::kPlates] = {};
-    int PlateFoodId[fruitpie::kPlates] = {-1, -1, -1, -1};
-    int TrashClickCount[fruitpie::kPlates] = {};
-    bool BoolHintShake = false;
     GameSceneFruitpie* Scene = nullptr;
 
 private:
     void CreateGoodsInit();
-    int plateAt(engine::Vec2 point, bool filled) const;
 };
 
 // The ice-cream machine and its bowls.

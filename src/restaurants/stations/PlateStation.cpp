@@ -3,18 +3,29 @@
 
 #include <algorithm>
 
+#include "data/SoundEffects.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "toolkit/GameControl.h"
 #include "toolkit/McAnimation.h"
 
-void PlateStation::InitPlateRow(const engine::Vec2* places, const float* scales, int flagBase,
-                                int failureBase) {
-    PlatePlace = places;
-    PlateScale = scales;
-    FlagBase = flagBase;
-    FailureBase = failureBase;
-    std::fill_n(&PlateFood[0][0], kPlaces * kPlatePlaces, -1);
-    std::fill_n(DishId, kPlaces, -1);
+void PlateStation::InitPlateRow(const Row& row) {
+    PlatePlace = row.places;
+    PlateScale = row.scales;
+    PiecePlaces = std::clamp(row.piecePlaces, 1, kPlatePlaces);
+    FlagBase = row.flagBase;
+    FailureBase = row.failureBase;
+    Achievement = row.achievement;
+    std::fill_n(&PlateFood[0][0], kMostPlates * kPlatePlaces, -1);
+    std::fill_n(DishId, kMostPlates, -1);
+}
+
+void PlateStation::FirstPlateShake() {
+    if (Num < 1 || !Plate[0]) {
+        engine::log("%s: no plate 0 to shake", typeName());
+        return;
+    }
+    PlayHintBounce(Plate[0], PlatePlace[0], BoolPlateShake, sound_effects::kClickFoodError);
 }
 
 bool PlateStation::IfPlateMainFoodExist() const {
@@ -36,9 +47,14 @@ int PlateStation::ClickBreakPlateID(engine::Vec2 point) {
     return p + FlagBase;
 }
 
+int PlateStation::ClickGetFoodIDPeople(int plate) const {
+    if (plate < 0 || plate >= Num || PlateFood[plate][0] == -1) return -1;
+    return DishId[plate];
+}
+
 void PlateStation::EmptyPlate(int plate) {
     if (plate < 0 || plate >= Num) return;
-    for (int place = 0; place < kPlatePlaces; ++place) {
+    for (int place = 0; place < PiecePlaces; ++place) {
         GameControl::DeleteGoodsNodeChild(PieceSprite[plate][place]);
         PieceSprite[plate][place] = nullptr;
         PlateFood[plate][place] = -1;

@@ -14,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "level/scene/GameScene.h"
+#include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationTeach.h"
 #include "toolkit/GameControl.h"
@@ -93,6 +94,18 @@ void StationScene::CreateTrashNodeFunc(engine::Vec2 position, int z) {
 bool StationScene::Press(int flag) {
     if (flag < 0 || flag >= PressFlagCount || BoolGoodsTouch[flag]) return false;
     BoolGoodsTouch[flag] = true;
+    return true;
+}
+
+bool StationScene::ServePlate(PlateStation* plates, engine::Vec2 point, bool teach) {
+    if (!plates) return false;
+    const int flag = plates->ClickBreakPlateID(point);
+    if (flag < 0 || !Press(flag)) return false;
+    engine::Vec2 target;
+    if (!ServeDish(plates->ClickGetFoodIDPeople(flag - plates->FirstFlag()), target)) return false;
+    plates->CreatePeopleMoveFood(point, target);
+    if (teach) AddTeachStep();
+    CountServedPlate(plates->ServedAchievement());
     return true;
 }
 

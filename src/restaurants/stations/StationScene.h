@@ -16,7 +16,9 @@
 // - the table and background, the tutorial overlay on the level at z 11
 //   with the tag that the level's pause skips, and the tutorial choice;
 // - trash-tap counting with its timed reset, the failure report, the
-//   serving flight and the achievement count of a served plate.
+//   serving flight and the achievement count of a served plate;
+// - the walk's common elements: a station started by a tap (PressStation) and
+//   a plate row's serving (ServePlate).
 //
 // What a restaurant's scene class gives the frame (its seams):
 // InitStationScene with its house and press-flag count; its tutorial rows
@@ -44,6 +46,7 @@ class Touch;
 }  // namespace engine
 
 class CookingStation;
+class PlateStation;
 class StationLayer;
 class StationTeach;
 
@@ -105,6 +108,21 @@ public:
     // Sets an element's press flag; false (nothing set) when it is already
     // set or outside the restaurant's flags.
     bool Press(int flag);
+    // A station that starts its work at a tap (a pile, a machine): when the
+    // point is on it and its flag is free, the flag is set, the station acts
+    // and, with `teach`, the tutorial steps on. True when it acted.
+    template <class Station>
+    bool PressStation(Station* station, int flag, engine::Vec2 point, bool teach = false) {
+        if (!station || !station->ClickFlourPile(point, false) || !Press(flag)) return false;
+        station->ClickFlourPile(point, true);
+        if (teach) AddTeachStep();
+        return true;
+    }
+    // The plate under the point is pressed and, when a customer wants its
+    // dish, served: its copy flies to the customer, the plate is emptied,
+    // it counts toward its row's achievement and, with `teach`, the tutorial
+    // steps on. True when it was served.
+    bool ServePlate(PlateStation* plates, engine::Vec2 point, bool teach = false);
 
     // ---- what the stations call --------------------------------------------
     // Failures (kind 1 burnt, 2 thrown away) go to the level through

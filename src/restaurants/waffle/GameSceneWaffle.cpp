@@ -89,13 +89,6 @@ void GameSceneWaffle::WalkTouches(const std::vector<engine::Vec2>& points) {
     Walk(this, kWalk, points);
 }
 
-bool GameSceneWaffle::walkPile(WaffleGoodsOven* iron, int flag, engine::Vec2 p, bool teach) {
-    if (!iron || !iron->ClickFlourPile(p, false) || !Press(flag)) return false;
-    iron->ClickFlourPile(p, true);
-    if (teach) AddTeachStep();
-    return true;
-}
-
 bool GameSceneWaffle::walkRipe(WaffleGoodsOven* iron, WaffleGoodsPlate* plates, engine::Vec2 p,
                                bool teach) {
     if (!iron) return false;
@@ -121,23 +114,11 @@ bool GameSceneWaffle::walkBurnt(WaffleGoodsOven* iron, engine::Vec2 p) {
     return true;
 }
 
-bool GameSceneWaffle::walkPlates(WaffleGoodsPlate* plates, engine::Vec2 p) {
-    if (!plates) return false;
-    const int flag = plates->ClickBreakPlateID(p);
-    if (flag < 0 || !Press(flag)) return false;
-    engine::Vec2 target;
-    if (!ServeDish(plates->ClickGetFoodIDPeople(flag - plates->Look->flagBase), target))
-        return false;
-    plates->CreatePeopleMoveFood(p, target);
-    CountServedPlate(kAchievementPlates);
-    return true;
-}
-
 bool GameSceneWaffle::WalkRoundPile(engine::Vec2 p) {
-    return walkPile(YuanOven, kFlagRoundPile, p, true);
+    return PressStation(YuanOven, kFlagRoundPile, p, true);
 }
 bool GameSceneWaffle::WalkSquarePile(engine::Vec2 p) {
-    return walkPile(FangOven, kFlagSquarePile, p, false);
+    return PressStation(FangOven, kFlagSquarePile, p);
 }
 bool GameSceneWaffle::WalkRoundRipe(engine::Vec2 p) {
     return walkRipe(YuanOven, YuanPlate, p, true);
@@ -171,10 +152,10 @@ bool GameSceneWaffle::WalkToppings(engine::Vec2 p) {
 }
 
 bool GameSceneWaffle::WalkRoundPlates(engine::Vec2 p) {
-    return walkPlates(YuanPlate, p);
+    return ServePlate(YuanPlate, p);
 }
 bool GameSceneWaffle::WalkSquarePlates(engine::Vec2 p) {
-    return walkPlates(FangPlate, p);
+    return ServePlate(FangPlate, p);
 }
 
 bool GameSceneWaffle::WalkDrinks(engine::Vec2 p) {

@@ -86,9 +86,7 @@ public:
 
     // Puts the piece at the place of the first plate that takes it.
     bool AddPlateFoodFunc(int place, int piece);
-    void FirstPlateShake();
-    int ClickGetFoodIDPeople(int plate) const;
-    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target);
+    void CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target) override;
 
     const waffle::PlateLook* Look = nullptr;
 
@@ -209,8 +207,6 @@ protected:
     StationTeach* Teach() const override { return TeachNode; }
 
 private:
-    bool walkPile(WaffleGoodsOven* iron, int flag, engine::Vec2 p, bool teach);
     bool walkRipe(WaffleGoodsOven* iron, WaffleGoodsPlate* plates, engine::Vec2 p, bool teach);
     bool walkBurnt(WaffleGoodsOven* iron, engine::Vec2 p);
-    bool walkPlates(WaffleGoodsPlate* plates, engine::Vec2 p);
 };

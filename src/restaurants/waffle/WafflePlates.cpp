@@ -33,7 +33,8 @@ WaffleGoodsFangPlate* WaffleGoodsFangPlate::create(GameSceneWaffle* scene) {
 
 bool WaffleGoodsPlate::InitPlates(GameSceneWaffle* scene, const PlateLook& look) {
     Look = &look;
-    InitPlateRow(look.plates, kPlateScale, look.flagBase, look.failureBase);
+    InitPlateRow({look.plates, kPlateScale, kPlatePlaces, look.flagBase, look.failureBase,
+                  kAchievementPlates});
     if (!InitStation(scene, kHouse, look.kitchen, false)) return false;
     CreateGoodsInit();
     return true;
@@ -82,20 +83,7 @@ bool WaffleGoodsPlate::AddPlateFoodFunc(int place, int piece) {
     return false;
 }
 
-void WaffleGoodsPlate::FirstPlateShake() {
-    if (Num < 1 || !Plate[0]) {
-        engine::log("WaffleGoodsPlate: no plate 0 to shake");
-        return;
-    }
-    PlayHintBounce(Plate[0], Look->plates[0], BoolPlateShake, sound_effects::kClickFoodError);
-}
-
 // ---- taps ---------------------------------------------------------------------------
-
-int WaffleGoodsPlate::ClickGetFoodIDPeople(int plate) const {
-    if (plate < 0 || plate >= Num || PlateFood[plate][0] == -1) return -1;
-    return DishId[plate];
-}
 
 void WaffleGoodsPlate::CreatePeopleMoveFood(engine::Vec2 point, engine::Vec2 target) {
     const int p = plateAt(point, true);

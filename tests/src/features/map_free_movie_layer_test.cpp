@@ -75,7 +75,7 @@ TEST_F(MapFreeMovieLayerTest, EverySpinStartsAtPlaceZeroAndEndsOnThePrizeAfterIt
         EXPECT_TRUE(roulette->BoolLuckFree);
         EXPECT_EQ(award->AwardKind, c.prize);
         const int place = MapFreeMovieLayer::PrizeTable()[c.prize].ringPlace;
-        EXPECT_EQ(place, (15 + MapFreeMovieLayer::PrizeTable()[c.prize].runAddSteps) % 8);
+        EXPECT_EQ(place, (15 + MapFreeMovieLayer::PrizeTable()[c.prize].LuckRunAddStep) % 8);
         EXPECT_EQ(roulette->Selector->getPosition(), roulette->LuckSelectPost[place]);
         EXPECT_FALSE(roulette->Selector->isVisible());  // the blink ends hidden
         award->TrueButton();

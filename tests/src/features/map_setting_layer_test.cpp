@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "tests/src/features/FeatureFixture.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/McAudio.h"
 
 namespace {
@@ -19,7 +20,7 @@ class MapSettingLayerTest : public sbtest::FeatureFixture {
 protected:
     void SetUp() override {
         FeatureFixture::SetUp();
-        mapFeatureHooks().createLoadingBlank = [this]() -> engine::Node* {
+        loadingCurtainHooks().createLoadingBlank = [this]() -> engine::Node* {
             ++curtains;
             return engine::Layer::create();
         };

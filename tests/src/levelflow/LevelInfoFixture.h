@@ -17,6 +17,7 @@
 #include "levelflow/LevelFlowHooks.h"
 #include "levelflow/LevelUpgradePanel.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "toolkit/LoadingCurtainHooks.h"
 
 namespace sbtest {
 
@@ -51,11 +52,11 @@ protected:
               "SceneMap/LevelLayer/Select_Level/Select_LevelPlist.plist"}) {
             frames.addSpriteFramesWithFile(atlas);
         }
-        LevelFlowHooks& hooks = levelFlowHooks();
-        hooks.createLoadingBlank = [this]() -> engine::Node* {
+        loadingCurtainHooks().createLoadingBlank = [this]() -> engine::Node* {
             ++blanks;
             return engine::Node::create();
         };
+        LevelFlowHooks& hooks = levelFlowHooks();
         hooks.showMapStamina = [this](SceneLevelMap*) { ++staminaPopups; };
         hooks.showLevelAward = [this](SceneLevelMap*, int house) { awards.push_back(house); };
         hooks.openChallengePurchase = [this](SceneLevelMap*, LayerLevelInfo*) {

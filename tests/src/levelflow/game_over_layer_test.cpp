@@ -8,6 +8,7 @@
 
 #include "app/AdAndAnalysis.h"
 #include "app/LevelFlowRegistration.h"
+#include "app/LoadingCurtainRegistration.h"
 #include "app/LoadingMap.h"
 #include "data/EnumMapComeInKind.h"
 #include "data/GameScaneData.h"
@@ -20,6 +21,7 @@
 #include "levelflow/LevelFlowHooks.h"
 #include "tests/src/level/CustomerFixture.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
         CustomerTest::SetUp();
         blanks = 0;
         videos.clear();
-        levelFlowHooks().createLoadingBlank = [this]() -> engine::Node* {
+        loadingCurtainHooks().createLoadingBlank = [this]() -> engine::Node* {
             ++blanks;
             return engine::Node::create();
         };
@@ -630,6 +632,7 @@ TEST_F(GameOverTest, AWinCountsTheDayTaskAndTheAchievementsOfItsHouseOrParty) {
 // The whole road of a level that ends, with the application's hooks.
 TEST_F(GameOverTest, ALostLevelShowsTheLossBoardAndItsCloseLoadsTheMapAsALoss) {
     RegisterLevelFlowHooks();
+    RegisterLoadingCurtainHooks();
     setInt("Game_Vit_Now_Num", 3);
     scene = startQuietLevel();
     ASSERT_NE(scene, nullptr);

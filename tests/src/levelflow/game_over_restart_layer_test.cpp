@@ -15,6 +15,7 @@
 #include "levelflow/LevelFlowHooks.h"
 #include "tests/src/level/CustomerFixture.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class RetryTest : public CustomerTest {
 protected:
     void SetUp() override {
         CustomerTest::SetUp();
-        levelFlowHooks().createLoadingBlank = [this]() -> engine::Node* {
+        loadingCurtainHooks().createLoadingBlank = [this]() -> engine::Node* {
             ++blanks;
             return engine::Node::create();
         };

@@ -12,6 +12,7 @@
 #include "levelflow/LevelFlowHooks.h"
 #include "tests/src/level/CustomerFixture.h"
 #include "toolkit/GameControl.h"
+#include "toolkit/LoadingCurtainHooks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         CustomerTest::SetUp();
         blanks = 0;
-        levelFlowHooks().createLoadingBlank = [this]() -> engine::Node* {
+        loadingCurtainHooks().createLoadingBlank = [this]() -> engine::Node* {
             ++blanks;
             return engine::Node::create();
         };

@@ -13,6 +13,7 @@
 #include "levelflow/LevelFlowHooks.h"
 #include "map/MapStatusBarLayer.h"
 #include "tests/src/map/MapFixture.h"
+#include "toolkit/LoadingCurtainHooks.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(MapAdventureTest, FewerThanFiveOldCoinsMakeSliderPlusAndChangeDoNothing) 
 
 TEST_F(MapAdventureTest, GoLoadsTheChosenMapPlainThroughTheCurtain) {
     int curtains = 0;
-    levelFlowHooks().createLoadingBlank = [&curtains]() -> engine::Node* {
+    loadingCurtainHooks().createLoadingBlank = [&curtains]() -> engine::Node* {
         ++curtains;
         return engine::Node::create();
     };

@@ -17,6 +17,7 @@
 
 #include "app/GameApplication.h"
 #include "app/LevelSceneRegistration.h"
+#include "app/LoadingCurtainRegistration.h"
 #include "app/MapFlightRegistration.h"
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
@@ -31,6 +32,7 @@
 #include "map/MapGoodLayer.h"
 #include "map/MapPopupHooks.h"
 #include "tests/src/support/NullFileSystem.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/MapFlightHooks.h"
 
 namespace sbtest {
@@ -52,6 +54,7 @@ inline void ResetGameRecords() {
 // launch (the restaurant rows stay: they are the same in every program).
 inline void ClearLaunchHooks() {
     levelSceneHooks() = {};
+    loadingCurtainHooks() = {};
     mapFlightHooks() = {};
     levelFlowHooks() = {};
     mapFeatureHooks() = {};
@@ -69,6 +72,7 @@ protected:
         engine::FileUtils::instance().setAssetRoot(assetRoot_.path());
         ClearLaunchHooks();
         RegisterLevelSceneHooks();
+        RegisterLoadingCurtainHooks();
         RegisterMapFlightHooks();
     }
 

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "levelflow/GameOverLayer.h"
 #include "tests/src/level/LevelFixture.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "toolkit/ShieldLayer.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(LevelSceneHooksTest, WithoutARescueOfferTheOfferIsDeclinedAndTheLevelEnds
 
 TEST_F(LevelSceneHooksTest, WithoutALoadingCurtainALevelThatCannotRunStays) {
     TestRestaurant::failCreate = true;
-    levelSceneHooks().createLoadingBlank = nullptr;
+    loadingCurtainHooks().createLoadingBlank = nullptr;
     engine::LogCapture log;
     GameScene* scene = startLevel();
     ASSERT_NE(scene, nullptr);

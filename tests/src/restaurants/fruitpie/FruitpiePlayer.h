@@ -55,7 +55,7 @@ private:
         for (int s = 0; s < k_->Oven->Num; ++s)
             if (k_->Oven->SlotState[s] == FoodGood && wants(k_->Oven->GetOvenFruitpieId(s)))
                 for (int p = 0; p < k_->Plates->Num; ++p)
-                    if (k_->Plates->PlateFoodId[p] == -1) return tap(k_->Oven->SlotHit[s]), true;
+                    if (k_->Plates->PlateFood[p][0] == -1) return tap(k_->Oven->SlotHit[s]), true;
         return false;
     }
     // Tops the first bowl toward a wanted dish (the toppings go to the first
@@ -112,7 +112,7 @@ private:
             if (k_->Oven->SlotState[s] != FoodNull && k_->Oven->GetOvenFruitpieId(s) == pie)
                 return true;
         for (int p = 0; p < k_->Plates->Num; ++p)
-            if (k_->Plates->PlateFoodId[p] == pie) return true;
+            if (k_->Plates->PlateFood[p][0] == pie) return true;
         return false;
     }
 

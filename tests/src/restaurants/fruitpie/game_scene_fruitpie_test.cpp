@@ -262,8 +262,8 @@ TEST_F(FruitpieSceneTest, ABakedPieTakesTheFirstFreePlateOrStaysWhileAllAreFull)
     const int slot = ripePie(2);
     tap(k->Oven->SlotHit[slot]);
     EXPECT_EQ(k->Oven->SlotState[slot], FoodNull);
-    EXPECT_EQ(k->Plates->PlateFoodId[0], 2);
-    EXPECT_EQ(frameOf(k->Plates->PlatePie[0]), goods("Ripe_Food_0.png"));
+    EXPECT_EQ(k->Plates->PlateFood[0][0], 2);
+    EXPECT_EQ(frameOf(k->Plates->PieceSprite[0][0]), goods("Ripe_Food_0.png"));
     // Every plate taken: the pie stays; plate 0 bounces once per 0.45 s.
     ASSERT_TRUE(k->Plates->AddPlateFoodFunc(0));
     const int next = ripePie(0);
@@ -292,11 +292,11 @@ TEST_F(FruitpieSceneTest,
     ASSERT_TRUE(k->Plates->AddPlateFoodFunc(3));
     const std::size_t layer = scene->GameLayer->getChildrenCount();
     k->Plates->CreatePeopleMoveFood(centre(k->Plates->PlateHit[1]), {600, 500});
-    EXPECT_EQ(k->Plates->PlateFoodId[1], -1);
-    EXPECT_EQ(k->Plates->PlatePie[1], nullptr);
+    EXPECT_EQ(k->Plates->PlateFood[1][0], -1);
+    EXPECT_EQ(k->Plates->PieceSprite[1][0], nullptr);
     EXPECT_EQ(scene->GameLayer->getChildrenCount(), layer + 1);  // the copy
     EXPECT_TRUE(k->Plates->AddPlateFoodFunc(1));
-    EXPECT_EQ(k->Plates->PlateFoodId[1], 1);
+    EXPECT_EQ(k->Plates->PlateFood[1][0], 1);
     h.advance(0.9);
     EXPECT_EQ(scene->GameLayer->getChildrenCount(), layer);
     // Nobody wants pie 0: the second quick tap throws it away.
@@ -305,8 +305,40 @@ TEST_F(FruitpieSceneTest,
     EXPECT_EQ(k->Plates->TrashClickCount[0], 1);
     h.advance(0.1);
     tap(k->Plates->PlateHit[0]);
-    EXPECT_EQ(k->Plates->PlateFoodId[0], -1);
+    EXPECT_EQ(k->Plates->PlateFood[0][0], -1);
     EXPECT_EQ(failureRing(3), markOf(StationScene::kFailureTrashed, 4));
+}
+
+TEST_F(FruitpieSceneTest, AServedPieCountsTowardThePlatesAchievementAnIceCreamTowardTheBowls) {
+    ASSERT_NE(start(), nullptr);
+    fillBowls();
+    struct Case {
+        int dish;
+        bool pie;
+        int platePlan;  // counted for achievement 6 and 7
+        int bowlPlan;
+    };
+    const Case cases[] = {{2, true, 1, 0}, {4, false, 0, 1}, {0, true, 1, 0}};
+    int* plan = AchievementData.HouseAchiPlan[kHouse];
+    int seat = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dish);
+        const int plates = plan[kAchievementPlates];
+        const int bowls = plan[kAchievementBowls];
+        scene->BoolTeach = true;
+        scene->TeachFoodIdFirst = c.dish;
+        const int slot = seat++;
+        ASSERT_NE(seatOpen(scene, slot, slot, 0), nullptr);
+        scene->BoolTeach = false;
+        if (c.pie) {
+            ASSERT_TRUE(k->Plates->AddPlateFoodFunc(c.dish));
+        }
+        const int served = effectPlays("MoveFood");
+        tap(c.pie ? k->Plates->PlateHit[0] : k->IceCream->BowlHit[0]);
+        EXPECT_EQ(effectPlays("MoveFood"), served + 1);
+        EXPECT_EQ(plan[kAchievementPlates], plates + c.platePlan);
+        EXPECT_EQ(plan[kAchievementBowls], bowls + c.bowlPlan);
+    }
 }
 
 TEST_F(FruitpieSceneTest, AnIceCreamRunFillsOnlyTheEmptyBowlsAndSoundsOnlyWhenItFilledOne) {
@@ -550,4 +582,144 @@ TEST_F(FruitpieSceneTest, KitchenCountsAreClampedToTheLayoutAndNegativeTimesCoun
     EXPECT_EQ(k->Plates->TrashClickCount[3], 1);
 }
 
+<<<<<<< HEAD
+=======
+// A player that taps the kitchen's hit sprites: serves what is wanted,
+// builds and bakes the pies the orders need, fills and tops bowls, and
+// throws away what burnt.
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneFruitpie* k)
+        : h_(h), scene_(scene), k_(k) {}
+
+    void play() {
+        if (burntAway() || serve() || plate() || topping() || bowls() || bake()) return;
+    }
+    int served = 0;
+    int thrown = 0;
+
+private:
+    void tap(engine::Node* n) {
+        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+    }
+    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
+    bool burntAway() {
+        for (int s = 0; s < k_->Oven->Num; ++s)
+            if (k_->Oven->SlotState[s] == FoodBad) {
+                tap(k_->Oven->SlotHit[s]);
+                h_.step();
+                tap(k_->Oven->SlotHit[s]);
+                ++thrown;
+                return true;
+            }
+        return false;
+    }
+    bool serve() {
+        for (int c = 0; c < k_->Drinks->Num; ++c)
+            if (k_->Drinks->BoolDrinkFull[c] && wants(kDishDrink))
+                return served++, tap(k_->Drinks->CupHit[c]), true;
+        for (int p = 0; p < k_->Plates->Num; ++p)
+            if (wants(k_->Plates->ClickGetFoodIDPeople(p)))
+                return served++, tap(k_->Plates->PlateHit[p]), true;
+        for (int b = 0; b < k_->IceCream->Num; ++b)
+            if (wants(k_->IceCream->ClickGetFoodIDPeople(b)))
+                return served++, tap(k_->IceCream->BowlHit[b]), true;
+        return false;
+    }
+    bool plate() {
+        for (int s = 0; s < k_->Oven->Num; ++s)
+            if (k_->Oven->SlotState[s] == FoodGood && wants(k_->Oven->GetOvenFruitpieId(s)))
+                for (int p = 0; p < k_->Plates->Num; ++p)
+                    if (k_->Plates->PlateFood[p][0] == -1) return tap(k_->Oven->SlotHit[s]), true;
+        return false;
+    }
+    // Tops the first bowl toward a wanted dish (the toppings go to the first
+    // bowl that takes them, so only bowl 0's needs are followed).
+    bool topping() {
+        const int dish = k_->IceCream->ClickGetFoodIDPeople(0);
+        if (dish < 0 || wants(dish)) return false;
+        for (int want = 5; want <= 7; ++want) {
+            if (!wants(want) || ((want - 4) & (dish - 4)) != (dish - 4)) continue;
+            const int missing = (want - 4) & ~(dish - 4);
+            if (missing & 1) {
+                for (int p = 0; p < k_->BoLuo->Num; ++p)
+                    if (k_->BoLuo->BoolPieceReady[p]) return tap(k_->BoLuo->PiecesHit), true;
+                if (k_->BoLuo->MachineState == -1) return tap(k_->BoLuo->CutterHit), true;
+                return false;
+            }
+            if (missing & 2) return tap(k_->Yingtao->PileHit), true;
+        }
+        // Nobody wants what bowl 0 grew into: throw it away.
+        tap(k_->IceCream->BowlHit[0]);
+        h_.step();
+        tap(k_->IceCream->BowlHit[0]);
+        ++thrown;
+        return true;
+    }
+    bool bowls() {
+        bool anyIce = false;
+        for (int d = 4; d <= 7; ++d) anyIce = anyIce || wants(d);
+        if (!anyIce || k_->IceCream->MachineState != -1) return false;
+        for (int b = 0; b < k_->IceCream->Num; ++b)
+            if (k_->IceCream->ClickGetFoodIDPeople(b) == -1)
+                return tap(k_->IceCream->MachineHit), true;
+        return false;
+    }
+    bool bake() {
+        for (int pie = 0; pie < kPies; ++pie) {
+            if (!wants(pie) || haveSomewhere(pie)) continue;
+            const int table = k_->OvenFood->ClickBreakCreateFoodId();
+            if (table == pie) return tap(k_->OvenFood->TableHit), true;
+            if (k_->OvenFood->MainFoodId != -1) {
+                k_->OvenFood->DeleteMainFoodNode();
+                return true;
+            }
+            const int base = pie % 2 == 0 ? kBaseBlueberry : kBaseApple;
+            tap(k_->OvenFood->PileHit[base]);
+            tap(k_->OvenFood->PileHit[base + 1]);
+            if (pie >= 2) tap(k_->OvenFood->PileHit[kTopping]);
+            return true;
+        }
+        return false;
+    }
+    bool haveSomewhere(int pie) const {
+        for (int s = 0; s < k_->Oven->Num; ++s)
+            if (k_->Oven->SlotState[s] != FoodNull && k_->Oven->GetOvenFruitpieId(s) == pie)
+                return true;
+        for (int p = 0; p < k_->Plates->Num; ++p)
+            if (k_->Plates->PlateFood[p][0] == pie) return true;
+        return false;
+    }
+
+    engine::testing::Harness& h_;
+    GameScene* scene_;
+    GameSceneFruitpie* k_;
+};
+
+TEST_F(FruitpieSceneTest, AWholeLevelIsPlayedByTapsOnTheKitchen) {
+    GameScene* level = startLevel();
+    ASSERT_NE(level, nullptr);
+    GameSceneFruitpie* kitchen = level->GameFruitpie;
+    ASSERT_NE(kitchen, nullptr);
+    const int dishes = sbtest::PrepareWholeLevel(level);
+    const int customers = level->PeopleSumNum;
+    ASSERT_GT(customers, 0);
+    ScriptedPlayer player(h, level, kitchen);
+    const int coins = GameScaneData.TargetNowNum;
+    // The first pie is left to burn; then the player plays, and midway both
+    // rescue hooks run and props 5 and 7 are switched on.
+    kitchen->Oven->ClickAddFoodToOven({}, 1);
+    sbtest::WholeLevelPlan plan;
+    plan.burntFrame = sbtest::BurntFrame(kitchen->Oven->MakeTime, kitchen->Oven->BadTime);
+    plan.burnt = [&] { return kitchen->Oven->SlotState[0] == FoodBad; };
+    plan.props = [&] {
+        sbtest::SwitchOnRescuesAndProps(level, {1, 2},
+                                        {StationScene::kPropFryer, StationScene::kPropInstantCook});
+    };
+    plan.maxSeconds = 500;
+    EXPECT_TRUE(sbtest::PlayWholeLevel(h, player, plan));
+    sbtest::ExpectWholeLevelWon(h, level, player, dishes, customers, coins);
+}
+
+>>>>>>> folds53-r2
 }  // namespace

@@ -152,19 +152,19 @@ void FruitpieTeachTest::playPiesUpToTheServe(TeachSceneFruitpie* t) {
     ASSERT_TRUE(k->Plates->AddPlateFoodFunc(3));
     tap(k->Oven->SlotHit[0]);
     EXPECT_EQ(t->TeachStep, 13);
-    EXPECT_EQ(k->Plates->PlateFoodId[1], 0);
+    EXPECT_EQ(k->Plates->PlateFood[1][0], 0);
     for (int i = 0; i < 2; ++i) {
         tap(k->Plates->PlateHit[0]);
         tap(k->IceCream->BowlHit[0]);
         h.advance(0.05);
     }
-    EXPECT_EQ(k->Plates->PlateFoodId[0], 3);
+    EXPECT_EQ(k->Plates->PlateFood[0][0], 3);
     EXPECT_EQ(k->IceCream->ClickGetFoodIDPeople(0), 6);
     EXPECT_EQ(t->TeachStep, 13);
     // Step 13 serves the pie; step 15 rests.
     tap(k->Plates->PlateHit[1]);
     EXPECT_EQ(t->TeachStep, 15);
-    EXPECT_EQ(k->Plates->PlateFoodId[1], -1);
+    EXPECT_EQ(k->Plates->PlateFood[1][0], -1);
 }
 
 TEST_F(FruitpieTeachTest, ThePieLessonEndsAtTheFirstOfTheDepartureAndThreeSeconds) {
