@@ -147,7 +147,8 @@ class Survey:
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             maps = dict(zip(keys, pool.map(lambda key: self.make(*key), keys)))
             # Signed in for the day, a map shown bare shows the same.
-            signed = [(frame, save, True) for frame, save, _ in keys if maps[(frame, save, False)][1]]
+            signed = [(frame, save, True) for frame, save, _ in keys
+                      if maps[(frame, save, False)][1]]
             maps.update(zip(signed, pool.map(lambda key: self.make(*key), signed)))
             for frame, save, _ in keys:
                 maps.setdefault((frame, save, True), maps[(frame, save, False)])
