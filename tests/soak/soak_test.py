@@ -13,6 +13,7 @@ import importlib.util
 import os
 import pathlib
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -131,7 +132,7 @@ class Generator(unittest.TestCase):
     def test_the_program_accepts_every_script_with_its_options(self):
         frames = [soakgen.parse_frame(f) for f in DRIVER.FRAMES.split(",")]
         clock = DRIVER.takes_clock_options(BINARY)
-        saves = DRIVER.progressed_saves()
+        saves = DRIVER.soaksaves.first_imports(DRIVER.CASES)
         self.assertGreaterEqual(len(saves), 10)  # most kept cases import a played save
         plans = [DRIVER.case_plan(seed, frames, 600, clock, saves) for seed in range(1, 201)]
         self.assertTrue(0.4 < sum(p.save is not None for p in plans) / len(plans) < 0.8)
@@ -141,7 +142,14 @@ class Generator(unittest.TestCase):
                 case = pathlib.Path(work) / str(seed)
                 for path in DRIVER.write_case(case, seed, plan, methods(), keys(), saves):
                     if plan.save is not None and path.name == "run-0.txt":
-                        self.assertIn(saves[plan.save][2], path.read_text())
+                        save = saves[plan.save][2]
+                        # Signed in for the day, the import ends with the sign-in.
+                        self.assertIn(save.rsplit("</map>", 1)[0] if plan.signed else save,
+                                      path.read_text())
+                        ends = re.search(DRIVER.soaksaves.SIGN_IN_TIME_OF_DAY
+                                         + r'\\" value=\\"\d+\\" /></map>"$',
+                                         path.read_text().split("\n")[2])
+                        self.assertEqual(plan.signed, bool(ends))
                     args = DRIVER.script_args(path.read_text())
                     done = subprocess.run([str(BINARY), *args, "--seconds", "0", "--save",
                                            f"{work}/save", "--script", str(path)],
@@ -154,14 +162,15 @@ class Generator(unittest.TestCase):
         follow = {(60.0, 590.0): [(551.0, 247.0)], (1220.0, 60.0): []}
         targets = [(551.0, 247.0), (60.0, 590.0), (1220.0, 60.0)]
         opening = [(2.0, "host DownSaveDataJava text \"<map></map>\"")]
-        on_target = taps = followed = 0
+        closers = {(60.0, 590.0): [(858.0, 540.0)], (5.0, 5.0): [(9.0, 9.0)]}
+        on_target = taps = followed = closed = 0
 
         def at(p, x, y):
             return abs(x - p[0]) <= 2 and abs(y - p[1]) <= 2
 
         for seed in range(6):
             text = soakgen.generate(seed, (1280, 720), 600, methods(), keys(), (), follow,
-                                    opening)
+                                    opening, closers)
             evs = events(text)
             self.assertEqual(evs[0][:2], (2.0, "host"))
             self.assertFalse([e for e in evs[1:] if e[0] < 8.0], "events before the restart")
@@ -172,9 +181,12 @@ class Generator(unittest.TestCase):
                     x, y = map(float, rest)
                     on_target += any(at(p, x, y) for p in targets)
                     followed += at(targets[0], x, y) and 1 <= when - candy <= 2.5
+                    closed += at((858.0, 540.0), x, y) and 1 <= when - candy <= 5
+                    self.assertFalse(at((9.0, 9.0), x, y), "a closer of no target")
                     candy = when if at(targets[1], x, y) else candy
         self.assertGreater(on_target / taps, 0.25)
         self.assertGreater(followed, 10)
+        self.assertGreater(closed, 10)
         plain = [e for e in events(scripts([3])[0]) if e[1] == "tap"]
         self.assertFalse([e for e in plain if (float(e[2][0]), float(e[2][1])) in targets])
 
@@ -183,6 +195,75 @@ class Generator(unittest.TestCase):
         self.assertIn("Game_Map_Select_Goto_Id", keys)
         self.assertIn("Game_Map_%d_Money_Value", keys)
         self.assertFalse([k for k in keys if re.search(r"[/.\s]", k)], "file names are no keys")
+
+
+class Saves(unittest.TestCase):
+    """The saves left by a kept case's runs, signed in for the day or not,
+    and what the survey finds on them, with the program."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory()
+        cases = pathlib.Path(cls.work.name) / "cases"
+        (cases / "candy").mkdir(parents=True)
+        for name in ("run-0.txt", "run-1.txt"):  # the machine, then its lesson
+            (cases / "candy" / name).write_bytes(
+                (REPO / "tests" / "soak" / "cases" / "candy-machine" / name).read_bytes())
+        cls.saves, failed = DRIVER.soaksaves.saves_left(
+            cases, lambda scripts, keep: DRIVER.play_case(BINARY, scripts, 120,
+                                                          after_run=keep)[0], 2)
+        cls.assertEqual(cls(), failed, [])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.cleanup()
+
+    def types_after(self, event, seconds=12):
+        script = pathlib.Path(self.work.name) / "run.txt"
+        args = ["--frame", "1280x720", "--seconds", str(seconds), *DRIVER.soaksaves.SURVEY_CLOCK]
+        script.write_text(f"# args: {shlex.join(args)}\n2 {event}\n")
+        with tempfile.TemporaryDirectory() as save:
+            run = DRIVER.Run(script, args, strict_assets=False)
+            run.play(BINARY, pathlib.Path(save) / "save", 120)
+        self.assertIsNone(run.failure)
+        return run.types
+
+    def test_each_run_leaves_a_save_and_signed_in_it_opens_on_the_map(self):
+        self.assertEqual([name for name, _, _ in self.saves], ["candy after run-0",
+                                                               "candy after run-1"])
+        _, _, event = self.saves[1]  # the lesson done: the next launch signs in first
+        self.assertIn("MapSignLayer", self.types_after(event))
+        signed = DRIVER.soaksaves.signed_in(event, DRIVER.soaksaves.SURVEY_CLOCK)
+        self.assertEqual({"SceneLevelMap"}, {"SceneLevelMap", "MapSignLayer"}
+                         & self.types_after(signed))
+
+    def test_the_sign_in_is_made_at_the_launch_the_clock_gives(self):
+        cases = [
+            (["--start-time", "2026-12-27T12:00", "--utc-offset", "+00:00"], 1798372800, 43200),
+            (["--start-time", "2027-01-04T00:05", "--utc-offset", "+05:30"], 1799001300, 300),
+            (["--start-time", "2037-12-31T23:59", "--utc-offset", "-12:00"], 2145959940, 86340),
+            # Past 2038-01-19T03:14:07Z the store's 32-bit field wraps.
+            (["--start-time", "2038-01-19T03:15", "--utc-offset", "+00:00"], -2147483596, 11700),
+        ]
+        for clock, stamp, time_of_day in cases:
+            with self.subTest(clock=clock):
+                text = DRIVER.soaksaves.signed_in('host X text "<map><a/></map>"', clock)
+                self.assertRegex(text, r'^host X text "<map><a/><boolean name=\\"'
+                                 r'Game_Bool_Sign_Day_True\\" value=\\"false\\" />.*</map>"$')
+                self.assertIn(f'Sign_Day_Time_Value\\" value=\\"{stamp}\\"', text)
+                self.assertIn(f'Save_Sign_Day_Time_Value\\" value=\\"{time_of_day}\\"', text)
+        self.assertEqual(DRIVER.soaksaves.signed_in('host X text "<map/>"', []),
+                         'host X text "<map/>"')
+
+    def test_the_survey_finds_what_a_button_opens_and_what_closes_it(self):
+        survey = DRIVER.soaksaves.Survey(BINARY, self.saves, 120, DRIVER.Run)
+        survey.prepare([(1280, 720)], 4)
+        self.assertEqual(survey.failures, [])
+        candy = survey.buttons((1280, 720), 1, signed=True)[(60.0, 590.0)]
+        self.assertIn((551.0, 247.0), candy)  # the machine's upgrade button
+        closing = survey.closing((1920, 1080))  # a frame of the same shape
+        self.assertIn((858.0, 540.0), closing[(60.0, 590.0)])
+        self.assertNotIn((551.0, 247.0), closing[(60.0, 590.0)])
 
 
 # A stand-in for the program: two host methods; a script calling Boom gets a
@@ -249,6 +330,25 @@ class Driver(unittest.TestCase):
             again = self.soak("replay", "--binary", str(self.fake), "--timeout", "1", str(case))
             self.assertEqual(again.returncode, 1, again.stdout)
         self.assertRegex(reasons, r"sanitizer report|time-out")
+
+    def test_a_failing_survey_run_fails_the_soak_and_is_kept(self):
+        cases = self.dir / "cases"
+        (cases / "boom").mkdir(parents=True)
+        (cases / "boom" / "run-0.txt").write_text(
+            "# args: --frame 1280x720 --seconds 5\n"
+            '2 host DownSaveDataJava text "<map><boolean name=\\"Cooking_Save_Data\\" '
+            'value=\\"true\\" /> host Boom</map>"\n')
+        out = self.dir / "failures"
+        done = self.soak("run", "--binary", str(self.fake), "--seeds", "1", "--seconds", "5",
+                         "--timeout", "5", "--cases", str(cases), "--out", str(out),
+                         "--frames", "1280x720")
+        self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
+        self.assertIn("kept case boom failed while its saves were made", done.stdout)
+        self.assertRegex(done.stdout, r"soak: survey-1 FAILED: sanitizer report")
+        kept = out / "survey-1"
+        self.assertIn("host Boom", (kept / "run-0.txt").read_text())
+        again = self.soak("replay", "--binary", str(self.fake), "--timeout", "5", str(kept))
+        self.assertEqual(again.returncode, 1, again.stdout)
 
     def test_a_passing_case_replays_clean(self):
         case = self.dir / "case"

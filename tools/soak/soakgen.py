@@ -54,6 +54,13 @@ WEIGHTS = {
     "odd_lifecycle": 1,
 }
 
+# The share of aimed taps that start on the screen the run starts on (the
+# rest on any live button known, those of what it opens too).
+ROOT_SHARE = 0.75
+# The share of aimed taps on a button whose popup's close button is known
+# that close it afterwards.
+CLOSE_SHARE = 0.8
+
 STROKE_VERBS = ("down", "move", "up", "cancel")
 USER_VERBS = STROKE_VERBS + ("tap", "back")  # what a user does on the screen
 KEY_LITERAL = re.compile(r'"([A-Z][A-Za-z0-9]*(?:_[A-Za-z0-9%]+){2,})"')
@@ -144,12 +151,16 @@ class Script:
 
 
 class Generator:
-    def __init__(self, seed, frame, seconds, methods, keys, targets=(), start=None):
+    def __init__(self, seed, frame, seconds, methods, keys, targets=(), start=None,
+                 closers=None):
         self.rng = random.Random(seed)
         # Live buttons' middles (design points), each with the buttons a tap
         # on it shows, if known: {button: [buttons]} or a plain list.
         follow = targets if isinstance(targets, dict) else {t: [] for t in targets}
         self.follow = {k: v for k, v in follow.items() if v}
+        self.roots = list(follow)
+        # The buttons that close what a button opens: {button: [buttons]}.
+        self.closers = {k: v for k, v in (closers or {}).items() if v and k in follow}
         self.targets = list(dict.fromkeys([*follow, *(p for v in follow.values() for p in v)]))
         self.start = start
         self.area = touch_area(frame)
@@ -286,14 +297,19 @@ class Generator:
 
     def aimed_tap(self, t):
         """A tap on a button a dump showed live, a point or two off its
-        middle; when the survey knows what it opens, mostly a tap on one of
-        those soon after."""
-        target = self.rng.choice(self.targets)
+        middle (mostly one of the screen the run starts on, else any); when
+        the survey knows what it opens, mostly a tap on one of those soon
+        after."""
+        pool = self.roots if self.rng.random() < ROOT_SHARE else self.targets
+        first = target = self.rng.choice(pool)
         self.script.add(t, f"tap {self.xy(self.near(target, 2))}")
         while target in self.follow and self.rng.random() < 0.7:
             t += self.rng.uniform(1.0, 2.5)
             target = self.rng.choice(self.follow[target])
             self.script.add(t, f"tap {self.xy(self.near(target, 2))}")
+        if first in self.closers and self.rng.random() < CLOSE_SHARE:
+            t += self.rng.uniform(1.0, 2.5)  # back to the screen it started on
+            self.script.add(t, f"tap {self.xy(self.near(self.rng.choice(self.closers[first]), 2))}")
         return t
 
     def tap_burst(self, t):
@@ -378,13 +394,15 @@ class Generator:
         return self.script
 
 
-def generate(seed, frame, seconds, methods, keys, header=(), targets=(), opening=()):
+def generate(seed, frame, seconds, methods, keys, header=(), targets=(), opening=(),
+             closers=None):
     """The script text for this seed; `header` lines come first as comments.
-    `targets` are live buttons to aim a share of the taps at; `opening`
-    (time, event) pairs come first, the random events after the last of them
-    and a few seconds more (a backup import then has its restart behind it)."""
+    `targets` are live buttons to aim a share of the taps at, `closers` the
+    buttons closing what each of them opens; `opening` (time, event) pairs
+    come first, the random events after the last of them and a few seconds
+    more (a backup import then has its restart behind it)."""
     start = max(at for at, _ in opening) + 6 if opening else None
-    generator = Generator(seed, frame, seconds, methods, keys, targets, start)
+    generator = Generator(seed, frame, seconds, methods, keys, targets, start, closers)
     for at, text in opening:
         generator.script.add(at, text)
     return generator.run().text(list(header))
