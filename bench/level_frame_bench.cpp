@@ -62,6 +62,9 @@ struct Samples {
 
 using bench::Quantile;
 
+// What an arrival frame may cost, in busy frames.
+constexpr double kArrivalGoal = 6;
+
 class LevelRun : public sbtest::CustomerTest {
 public:
     void TestBody() override {}
@@ -240,6 +243,7 @@ int main(int argc, char** argv) {
 #endif
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     Samples cached, uncached;
+    std::string perRound;  // each round's arrival cost in busy frames (cached medians)
     for (int r = 0; r < rounds; ++r) {
         const auto append = [](Samples& into, const Samples& s) {
             into.busy.insert(into.busy.end(), s.busy.begin(), s.busy.end());
@@ -248,7 +252,13 @@ int main(int argc, char** argv) {
             into.reads += s.reads;
         };
 #ifdef SB_HAVE_ASSET_CACHES
-        append(cached, LevelRun().run(true));
+        const Samples round = LevelRun().run(true);
+        const double busy = Quantile(round.busy, 0.5);
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, " %.1f",
+                      busy > 0 ? Quantile(round.arrival, 0.5) / busy : 0);
+        perRound += ratio;
+        append(cached, round);
 #endif
         append(uncached, LevelRun().run(false));
     }
@@ -271,6 +281,12 @@ int main(int argc, char** argv) {
         busyNew > 0 ? Quantile(uncached.busy, 0.5) / busyNew : 0,
         cached.levelMs > 0 ? uncached.levelMs / cached.levelMs : 0,
         busyNew > 0 ? arrivalNew / busyNew : 0);
+    // The arrival against its floor, a busy frame of the same run.
+    std::printf(
+        "arrival against a busy frame (cached, this run): median %.2f us / %.2f us = %.1f busy "
+        "frames (goal at most %.0f); by round:%s\n",
+        arrivalNew, busyNew, busyNew > 0 ? arrivalNew / busyNew : 0, kArrivalGoal,
+        perRound.c_str());
 #endif
     return 0;
 }

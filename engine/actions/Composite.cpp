@@ -44,37 +44,48 @@ DelayTime* DelayTime::create(double duration) {
 // ---- Sequence ---------------------------------------------------------------
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return create(std::span<FiniteTimeAction* const>(actions.begin(), actions.size()));
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return create(std::span<FiniteTimeAction* const>(actions));
+}
+
+Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
     Sequence* a = make<Sequence>();
     a->init(actions);
     return a;
 }
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-    actions_.clear();
-    ends_.clear();
+bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
+    steps_.clear();
+    steps_.reserve(actions.size());
     double total = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        actions_.emplace_back(a);
         total += a->getDuration();
-        ends_.push_back(total);
+        steps_.push_back({a, total});
     }
     return initWithDuration(total);
 }
 
 Sequence* Sequence::clone() const {
-    Sequence* a = create(clones(actions_));
+    std::vector<FiniteTimeAction*> out;
+    out.reserve(steps_.size());
+    for (const Step& s : steps_) out.push_back(s.action->clone());
+    Sequence* a = create(out);
     a->setTag(tag_);
     return a;
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> out;
-    if (!reversedList(actions_, out)) return nullptr;
+    out.reserve(steps_.size());
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+        FiniteTimeAction* r = it->action->reverse();
+        if (!r) return nullptr;
+        out.push_back(r);
+    }
     return create(out);
 }
 
@@ -85,7 +96,7 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (current_ < steps_.size() && currentStarted_) steps_[current_].action->stop();
     currentStarted_ = false;
     ActionInterval::stop();
 }
@@ -93,10 +104,10 @@ void Sequence::stop() {
 void Sequence::update(double t) {
     const double now = t * duration_;
     Node* target = target_;
-    while (current_ < actions_.size() && target_ == target && target) {
-        FiniteTimeAction* a = actions_[current_].get();
-        const double start = current_ == 0 ? 0.0 : ends_[current_ - 1];
-        const double end = ends_[current_];
+    while (current_ < steps_.size() && target_ == target && target) {
+        FiniteTimeAction* a = steps_[current_].action.get();
+        const double start = current_ == 0 ? 0.0 : steps_[current_ - 1].end;
+        const double end = steps_[current_].end;
         const bool reachesEnd = now >= end - kTimeEpsilon;
         if (!reachesEnd && now < start) break;
         if (!currentStarted_) {
@@ -109,7 +120,7 @@ void Sequence::update(double t) {
         }
         a->update(1.0);
         // A callback inside may have stopped (or restarted) this sequence.
-        if (target_ != target || !currentStarted_ || actions_[current_].get() != a) break;
+        if (target_ != target || !currentStarted_ || steps_[current_].action.get() != a) break;
         a->stop();
         ++current_;
         currentStarted_ = false;
@@ -119,17 +130,22 @@ void Sequence::update(double t) {
 // ---- Spawn ------------------------------------------------------------------
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return create(std::span<FiniteTimeAction* const>(actions.begin(), actions.size()));
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return create(std::span<FiniteTimeAction* const>(actions));
+}
+
+Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
     Spawn* a = make<Spawn>();
     a->init(actions);
     return a;
 }
 
-bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+bool Spawn::init(std::span<FiniteTimeAction* const> actions) {
     actions_.clear();
+    actions_.reserve(actions.size());
     double longest = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;

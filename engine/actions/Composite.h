@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -23,23 +24,32 @@ class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(std::span<FiniteTimeAction* const> actions);
     template <typename... A>
     static Sequence* create(A*... actions) {
-        return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        if constexpr (sizeof...(A) == 0) {
+            return create(std::span<FiniteTimeAction* const>{});
+        } else {
+            FiniteTimeAction* const list[] = {static_cast<FiniteTimeAction*>(actions)...};
+            return create(std::span<FiniteTimeAction* const>(list));
+        }
     }
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(std::span<FiniteTimeAction* const> actions);
 
     Sequence* clone() const override;
     Sequence* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(double t) override;
-    size_t size() const { return actions_.size(); }
+    size_t size() const { return steps_.size(); }
 
 private:
-    std::vector<Ptr<FiniteTimeAction>> actions_;
-    std::vector<double> ends_;  // end time of each action
-    size_t current_ = 0;        // first action not finished
+    struct Step {
+        Ptr<FiniteTimeAction> action;
+        double end;  // the action's end time
+    };
+    std::vector<Step> steps_;
+    size_t current_ = 0;  // first action not finished
     bool currentStarted_ = false;
 };
 
@@ -48,11 +58,17 @@ class Spawn : public ActionInterval {
 public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(std::span<FiniteTimeAction* const> actions);
     template <typename... A>
     static Spawn* create(A*... actions) {
-        return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        if constexpr (sizeof...(A) == 0) {
+            return create(std::span<FiniteTimeAction* const>{});
+        } else {
+            FiniteTimeAction* const list[] = {static_cast<FiniteTimeAction*>(actions)...};
+            return create(std::span<FiniteTimeAction* const>(list));
+        }
     }
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(std::span<FiniteTimeAction* const> actions);
 
     Spawn* clone() const override;
     Spawn* reverse() const override;

@@ -47,11 +47,16 @@ AutoreleasePool& AutoreleasePool::instance() {
 }
 
 void AutoreleasePool::clear() {
+    // The drained batch's buffer is kept for the next frame, so a frame that
+    // autoreleases as many objects as the last one allocates nothing here.
+    std::vector<Ref*> batch;
+    batch.swap(spare_);
     while (!objects_.empty()) {
-        std::vector<Ref*> batch;
         batch.swap(objects_);
         for (Ref* object : batch) object->release();
+        batch.clear();
     }
+    spare_.swap(batch);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

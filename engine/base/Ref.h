@@ -71,6 +71,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> spare_;  // an empty buffer that clear() swaps in
 };
 
 // Allocates T, runs its init(args...) and autoreleases it; returns null

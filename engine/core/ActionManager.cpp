@@ -6,6 +6,13 @@
 #include "engine/core/Node.h"
 
 namespace engine {
+namespace {
+
+// Room made for a new target's actions at once: a node that runs a
+// sequence, a timeline and a delay grows its list without reallocating.
+constexpr size_t kActionsPerTarget = 4;
+
+}  // namespace
 
 struct ActionManager::Element {
     Node* target = nullptr;        // retained while the element lives
@@ -35,6 +42,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = elements_.back().get();
         e->target = target;
         e->paused = paused;
+        e->actions.reserve(kActionsPerTarget);
         target->retain();
         index_[target] = e;
     }
@@ -151,7 +159,8 @@ void ActionManager::compact() {
     // collect first, release after the containers are consistent.
     std::vector<Node*> released;
     std::vector<Element*> dirty;
-    dirty.swap(dirty_);
+    dirty.swap(dirtySpare_);
+    dirty.swap(dirty_);  // dirty_ keeps the spare's buffer
     for (Element* e : dirty) {
         e->queued = false;
         std::erase(e->actions, nullptr);
@@ -169,6 +178,8 @@ void ActionManager::compact() {
         std::erase_if(elements_, [](const auto& e) { return e->dead; });
         deadCount_ = 0;
     }
+    dirty.clear();
+    if (dirtySpare_.capacity() < dirty.capacity()) dirtySpare_.swap(dirty);
     for (Node* n : released) n->release();
 }
 

@@ -52,6 +52,7 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;   // step order, tombstones included
     std::unordered_map<const Node*, Element*> index_;  // live elements only
     std::vector<Element*> dirty_;
+    std::vector<Element*> dirtySpare_;  // an empty buffer compact() swaps in
     size_t deadCount_ = 0;
     bool updating_ = false;
 };

@@ -27,6 +27,38 @@ EventDispatcher& dispatcher() {
     return Director::instance().getEventDispatcher();
 }
 
+// A retaining copy of a node's children for the life-cycle walks, whose
+// callbacks may add or remove nodes; up to kInline children it is kept on
+// the stack, so entering or leaving a small subtree allocates nothing.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Node*>& children) : size_(children.size()) {
+        if (size_ > kInline) heap_.resize(size_);
+        Node** out = data();
+        for (size_t i = 0; i < size_; ++i) {
+            out[i] = children[i];
+            out[i]->retain();
+        }
+    }
+    ~ChildSnapshot() {
+        Node** kept = data();
+        for (size_t i = 0; i < size_; ++i) kept[i]->release();
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+    Node* const* begin() { return data(); }
+    Node* const* end() { return data() + size_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    Node** data() { return size_ > kInline ? heap_.data() : inline_; }
+
+    size_t size_;
+    Node* inline_[kInline];
+    std::vector<Node*> heap_;
+};
+
 }  // namespace
 
 Node::Node() = default;
@@ -141,18 +173,18 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-void Node::sortChildren() {
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
-}
-
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->parent_ != this) return;
+    // The children stay sorted by z, then arrival; the child's new arrival is
+    // the latest, so it goes after every sibling of its z or below.
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++g_orderOfArrival;
-    sortChildren();
+    const auto at = std::find(children_.begin(), children_.end(), child);
+    if (at == children_.end()) return;  // being detached
+    children_.erase(at);
+    const auto pos = std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                                      [](int z, const Node* n) { return z < n->localZOrder_; });
+    children_.insert(pos, child);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -247,19 +279,19 @@ void Node::onEnter() {
     running_ = true;
     resume();
     // Snapshot: a child's onEnter may add or remove siblings.
-    for (const Ptr<Node>& child : getChildrenSnapshot()) {
+    for (Node* child : ChildSnapshot(children_)) {
         if (child->parent_ == this && !child->running_) child->onEnter();
     }
 }
 
 void Node::onEnterTransitionDidFinish() {
-    for (const Ptr<Node>& child : getChildrenSnapshot()) {
+    for (Node* child : ChildSnapshot(children_)) {
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::onExitTransitionDidStart() {
-    for (const Ptr<Node>& child : getChildrenSnapshot()) {
+    for (Node* child : ChildSnapshot(children_)) {
         if (child->parent_ == this) child->onExitTransitionDidStart();
     }
 }
@@ -267,7 +299,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
-    for (const Ptr<Node>& child : getChildrenSnapshot()) {
+    for (Node* child : ChildSnapshot(children_)) {
         if (child->parent_ == this && child->running_) child->onExit();
     }
 }
@@ -275,7 +307,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (const Ptr<Node>& child : getChildrenSnapshot()) child->cleanup();
+    for (Node* child : ChildSnapshot(children_)) child->cleanup();
 }
 
 void Node::pause() {

@@ -207,7 +207,6 @@ public:
 private:
     void insertChild(Node* child, int z);
     void detachChild(size_t index, bool cleanup);
-    void sortChildren();
     bool isPausedForEngine() const { return !running_ || paused_; }
 
     Node* parent_ = nullptr;

@@ -62,7 +62,9 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     texture_.reset(texture);
     setTextureRect(rect, rotated, rect.size);
     if (texture) sourceName_ = texture->getName();
-    frame_.reset(SpriteFrame::createWithTexture(texture, rect, rotated, Vec2{}, rect.size));
+    // The frame of the rectangle is made when it is first asked for.
+    frame_.reset();
+    textureFrame_ = {rect, rotated, true};
     return true;
 }
 
@@ -75,6 +77,7 @@ void Sprite::setTexture(Texture2D* texture) {
     if (!texture) {
         texture_.reset();
         frame_.reset();
+        textureFrame_.pending = false;
         sourceName_.clear();
         setTextureRect(Rect{});
         return;
@@ -100,6 +103,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     Ptr<SpriteFrame> keep(frame);
     frame_ = keep;
+    textureFrame_.pending = false;
     texture_.reset(frame->getTexture());
     frameOffset_ = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
@@ -117,6 +121,12 @@ bool Sprite::setSpriteFrame(const std::string& name) {
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
+    if (textureFrame_.pending) {
+        textureFrame_.pending = false;
+        const Rect& rect = textureFrame_.rect;
+        frame_.reset(SpriteFrame::createWithTexture(texture_.get(), rect, textureFrame_.rotated,
+                                                    Vec2{}, rect.size));
+    }
     return frame_.get();
 }
 

@@ -52,7 +52,10 @@ public:
     // The frame shown (one made from the texture rectangle when the sprite
     // was made from a file).
     SpriteFrame* getSpriteFrame() const;
-    bool isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame == frame_.get(); }
+    // (A frame not made yet cannot be the one asked about.)
+    bool isFrameDisplayed(const SpriteFrame* frame) const {
+        return frame && !textureFrame_.pending && frame == frame_.get();
+    }
     // The frame name or file name the sprite shows.
     const std::string& getSourceName() const { return sourceName_; }
 
@@ -75,8 +78,17 @@ public:
     Sprite();
 
 private:
+    // The frame a sprite made from a texture shows, made at the first
+    // getSpriteFrame() from the rectangle the texture was set with.
+    struct TextureFrame {
+        Rect rect;
+        bool rotated = false;
+        bool pending = false;
+    };
+
     Ptr<Texture2D> texture_;
-    Ptr<SpriteFrame> frame_;
+    mutable Ptr<SpriteFrame> frame_;
+    mutable TextureFrame textureFrame_;
     Rect rect_;
     bool rectRotated_ = false;
     Vec2 frameOffset_;

@@ -8,9 +8,11 @@
 // names the image, relative to the frame list's folder.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -56,7 +58,12 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    std::map<std::string, Ptr<SpriteFrame>, std::less<>> frames_;
+    // By name, hashed: a sprite made from a frame looks its name up here.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Ptr<SpriteFrame>, NameHash, std::equal_to<>> frames_;
     std::map<std::string, std::vector<std::string>, std::less<>> lists_;
 };
 

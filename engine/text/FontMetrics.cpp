@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -13,6 +14,21 @@
 
 namespace engine::text {
 namespace {
+
+// Orders (font, size) keys as std::pair does, and lets a look-up by a
+// string_view key copy no string.
+struct MetricsKeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        const std::string_view af = a.first;
+        const std::string_view bf = b.first;
+        if (af != bf) return af < bf;
+        return a.second < b.second;
+    }
+};
+using MetricsMap =
+    std::map<std::pair<std::string, float>, std::shared_ptr<FontMetrics>, MetricsKeyLess>;
 
 // One opened font file; its bytes stay alive as long as the face.
 struct FontFile {
@@ -35,9 +51,7 @@ public:
 
     // Measurers by font and size; they point into `files_`, so `clear`
     // drops them first.
-    std::map<std::pair<std::string, float>, std::shared_ptr<FontMetrics>>& metrics() {
-        return metrics_;
-    }
+    MetricsMap& metrics() { return metrics_; }
 
     // Null when the file is missing or FreeType cannot open it (logged once).
     FontFile* open(const std::string& fontFile) {
@@ -81,7 +95,7 @@ private:
     FT_Library library_ = nullptr;
     std::map<std::string, std::unique_ptr<FontFile>> files_;
     std::set<std::string> warned_;
-    std::map<std::pair<std::string, float>, std::shared_ptr<FontMetrics>> metrics_;
+    MetricsMap metrics_;
 };
 
 class EstimatedMetrics final : public FontMetrics {
@@ -150,8 +164,7 @@ private:
 std::shared_ptr<FontMetrics> FontMetrics::get(const std::string& fontFile, float size) {
     FontRegistry& registry = FontRegistry::instance();
     auto& cache = registry.metrics();
-    auto key = std::make_pair(fontFile, size);
-    const auto found = cache.find(key);
+    const auto found = cache.find(std::pair<std::string_view, float>(fontFile, size));
     if (found != cache.end()) return found->second;
     FontFile* file = fontFile.empty() ? nullptr : registry.open(fontFile);
     std::shared_ptr<FontMetrics> metrics;
@@ -160,7 +173,7 @@ std::shared_ptr<FontMetrics> FontMetrics::get(const std::string& fontFile, float
     } else {
         metrics = std::make_shared<EstimatedMetrics>(size);
     }
-    cache.emplace(std::move(key), metrics);
+    cache.emplace(std::make_pair(fontFile, size), metrics);
     return metrics;
 }
 

@@ -157,7 +157,10 @@ void Label::relayout() {
     options.breakAnywhere = breakWithoutSpace_;
     const std::vector<text::LineSpan> spans = text::breakLines(text_, *metrics, options);
 
-    const float lineHeight = getLineHeight();
+    // getLineHeight() without a second look-up of the metrics.
+    const float lineHeight = lineHeight_ > 0          ? lineHeight_
+                             : kind_ == Kind::CharMap ? static_cast<float>(itemHeight_)
+                                                      : metrics->lineHeight();
     const float pad = kind_ == Kind::TTF ? static_cast<float>(outlineWidth_) : 0.f;
     float widest = 0;
     for (const text::LineSpan& span : spans) widest = std::max(widest, span.width);

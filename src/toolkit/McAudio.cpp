@@ -1,5 +1,6 @@
 #include "toolkit/McAudio.h"
 
+#include <array>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -26,6 +27,14 @@ std::string effectPath(const char* name) {
     return std::string("sfx/GameSound/") + kFolder + "/" + name + "." + kExtension;
 }
 
+// The path of the table's effect `index` (in range), built at its first use.
+const std::string& effectPath(size_t index) {
+    static std::array<std::string, sound_effects::kCount> paths;
+    std::string& path = paths[index];
+    if (path.empty()) path = effectPath(McAudio::SUOND_PATH[index]);
+    return path;
+}
+
 std::string voicePath(int lookId, bool pleased) {
     const TextValue look[] = {TextValue::Int(lookId)};
     const char* format = pleased ? "kx_id_%d" : "sq_id_%d";
@@ -40,9 +49,8 @@ bool McAudio::enableSoundEffectt = true;
 
 unsigned McAudio::playEffect(int index) {
     if (!McAudio::enableSoundEffectt) return 0;
-    const char* name = entry(SUOND_PATH, index, "effect");
-    if (!name) return 0;
-    return audio().playEffect(effectPath(name), false, 1.f, 0.f, 1.f);
+    if (!entry(SUOND_PATH, index, "effect")) return 0;
+    return audio().playEffect(effectPath(static_cast<size_t>(index)), false, 1.f, 0.f, 1.f);
 }
 
 void McAudio::playPeopleEffect(int lookId, bool pleased) {

@@ -1,6 +1,9 @@
 #include "level/customers/GamePeople.h"
 
 #include <cstdio>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "data/GlobalRecords.h"
 #include "engine/base/Log.h"
@@ -31,11 +34,19 @@ int lookMap() {
 
 // "GameAction/PeopleAct/PeopleNode[_Sp]_<look>_<variant>.csb"; the variant
 // is built in 64 bits, as a saved outfit id may be any int.
-std::string figureName(bool special, int look, long long variant) {
-    char name[96];
-    std::snprintf(name, sizeof name, "GameAction/PeopleAct/PeopleNode_%s%d_%lld.csb",
-                  special ? "Sp_" : "", look, variant);
-    return name;
+// Each name is formatted once: a level asks for the same few again and
+// again (at most a look's outfits per map; the memo is emptied past 64).
+const std::string& figureName(bool special, int look, long long variant) {
+    static std::map<std::tuple<bool, int, long long>, std::string> names;
+    if (names.size() >= 64) names.clear();
+    auto [it, fresh] = names.try_emplace({special, look, variant});
+    if (fresh) {
+        char name[96];
+        std::snprintf(name, sizeof name, "GameAction/PeopleAct/PeopleNode_%s%d_%lld.csb",
+                      special ? "Sp_" : "", look, variant);
+        it->second = name;
+    }
+    return it->second;
 }
 
 }  // namespace
@@ -83,6 +94,7 @@ bool GamePeople::CreatePeopleEnter(int slot, int seat) {
     }
     // The outfit's description, looked up once to see it can be built, builds the figure.
     PeopleActNode = nullptr;
+    FigureDescription = nullptr;
     FigureFile = figureFile(PeopleActNode);
     if (PeopleActNode == nullptr) PeopleActNode = GameControl::ReturnStudioNode(FigureFile, {0, 0});
     PeopleBody->addChild(PeopleActNode, kFigureZ);
@@ -116,11 +128,12 @@ std::string GamePeople::GetPeopleActPath() const {
     return figureName(false, look, outfit == 0 ? 0 : m + static_cast<long long>(outfit));
 }
 
-std::string GamePeople::figureFile(engine::Node*& built) const {
+std::string GamePeople::figureFile(engine::Node*& built) {
     const std::string file = GetPeopleActPath();
-    if (const auto description = engine::EditorLoader::loadDescription(file)) {
+    if (auto description = engine::EditorLoader::loadDescription(file)) {
         built = engine::EditorLoader::createNode(*description);
         built->setPosition({0, 0});
+        FigureDescription = std::move(description);
         return file;
     }
     const std::string plain = figureName(false, PeopleLookId, 0);
@@ -130,7 +143,16 @@ std::string GamePeople::figureFile(engine::Node*& built) const {
 }
 
 void GamePeople::playFigure(const char* animation) {
-    GameControl::StudioNodePlay(FigureFile, PeopleActNode, animation, false);
+    if (FigureDescription == nullptr || PeopleActNode == nullptr) {
+        GameControl::StudioNodePlay(FigureFile, PeopleActNode, animation, false);
+        return;
+    }
+    // As StudioNodePlay does, from the description the figure was built
+    // from rather than the file's name looked up again.
+    PeopleActNode->stopAllActions();
+    auto* timeline = engine::EditorTimeline::create(FigureDescription->timeline, FigureFile);
+    PeopleActNode->runAction(timeline);
+    timeline->play(animation, false);
 }
 
 void GamePeople::SetPeopleActMoodId(int mood) {
@@ -162,6 +184,7 @@ void GamePeople::DeletePeople() {
     }
     PeopleBody = nullptr;
     PeopleActNode = nullptr;
+    FigureDescription = nullptr;
     PetDebuffNode = nullptr;
     BoolPetDebuff = false;
     if (PeopleMove != nullptr) PeopleMove->removeFromParent();

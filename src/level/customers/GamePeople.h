@@ -9,6 +9,7 @@
 // emptying) and GamePeopleMood.cpp (the mood loop and the happy reaction).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/DataReadGame.h"
@@ -19,6 +20,7 @@
 namespace engine {
 class Node;
 class Sprite;
+struct EditorDescription;
 }  // namespace engine
 
 class GameScene;
@@ -90,8 +92,8 @@ private:
     int pickLook() const;
     // The figure file to build: the outfit's, or the look's plain figure
     // when the outfit names no usable file; `built` gets the outfit's
-    // figure when it is the one.
-    std::string figureFile(engine::Node*& built) const;
+    // figure when it is the one, and FigureDescription its description.
+    std::string figureFile(engine::Node*& built);
     void playFigure(const char* animation);
     void leaveNow();
     void restCheck();
@@ -102,4 +104,6 @@ private:
     void afterHappy();
 
     std::string FigureFile;  // the figure file the current customer was built from
+    // Its description, when the figure was built from it (the outfit's).
+    std::shared_ptr<const engine::EditorDescription> FigureDescription;
 };

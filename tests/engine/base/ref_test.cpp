@@ -37,6 +37,29 @@ TEST(RefTest, AutoreleasedObjectIsFreedWhenThePoolDrains) {
     EXPECT_TRUE(freed);
 }
 
+// A chain of objects each of whose destructors autoreleases the next.
+struct Chain : Ref {
+    Chain(int left, int* freed) : left_(left), freed_(freed) {}
+    ~Chain() override {
+        ++*freed_;
+        if (left_ > 0) (new Chain(left_ - 1, freed_))->autorelease();
+    }
+    int left_;
+    int* freed_;
+};
+
+TEST(RefTest, ObjectsAutoreleasedWhileDrainingGoInTheSameDrainFrameAfterFrame) {
+    // Each drain reuses the last one's buffer; the objects a destructor
+    // hands to the pool meanwhile are drained too, whatever their number.
+    for (const int chain : {1, 3, 40, 2}) {
+        int freed = 0;
+        for (int i = 0; i < 5; ++i) (new Chain(chain, &freed))->autorelease();
+        AutoreleasePool::instance().clear();
+        EXPECT_EQ(freed, 5 * (chain + 1)) << "chains of " << chain;
+        EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
+    }
+}
+
 TEST(RefTest, PtrKeepsAliveAcrossTheDrain) {
     bool freed = false;
     Ptr<Probe> p(new Probe(&freed));

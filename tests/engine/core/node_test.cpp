@@ -228,6 +228,59 @@ TEST(NodeLifecycle, EnterAndExitFollowTheRunningTree) {
     EXPECT_FALSE(b->isRunning());
 }
 
+// A node that, entering or leaving the tree, takes another node out of it.
+class Taker : public Node {
+public:
+    static Taker* create() { return createObject<Taker>(); }
+    void onEnter() override {
+        Node::onEnter();
+        take();
+    }
+    void onExit() override {
+        Node::onExit();
+        take();
+    }
+    Node* victim = nullptr;
+
+private:
+    void take() {
+        if (victim) victim->removeFromParent();
+        victim = nullptr;
+    }
+};
+
+TEST(NodeLifecycle, AChildTakingOutASiblingWhileEnteringOrLeavingSkipsIt) {
+    // Small and large families: the walks keep their own list of the
+    // children they started with, either way.
+    for (const size_t count : {size_t{3}, size_t{8}, size_t{9}, size_t{20}}) {
+        Harness h;
+        Ptr<Node> family(Node::create());
+        Taker* taker = Taker::create();
+        family->addChild(taker);
+        std::vector<WeakPtr<Node>> rest;
+        for (size_t i = 1; i < count; ++i) {
+            Node* n = Node::create();
+            family->addChild(n);
+            rest.emplace_back(n);
+        }
+        taker->victim = rest.back().get();  // entered after the taker
+        h.scene()->addChild(family.get());
+        EXPECT_TRUE(taker->isRunning()) << count;
+        for (size_t i = 0; i + 1 < rest.size(); ++i) EXPECT_TRUE(rest[i]->isRunning()) << count;
+        EXPECT_FALSE(rest.back()->isRunning()) << count;
+        EXPECT_EQ(family->getChildrenCount(), count - 1);
+        h.step();  // the pool lets the taken one go
+        EXPECT_EQ(rest.back().get(), nullptr) << count;
+
+        taker->victim = rest.front().get();  // left after the taker
+        family->removeFromParent();
+        EXPECT_EQ(rest.front().get(), nullptr) << count;  // nothing else held it
+        for (size_t i = 1; i + 1 < rest.size(); ++i) EXPECT_FALSE(rest[i]->isRunning()) << count;
+        EXPECT_FALSE(taker->isRunning()) << count;
+        EXPECT_EQ(family->getChildrenCount(), count - 2);
+    }
+}
+
 TEST(NodePause, PausesOnlyTheNodeItself) {
     Harness h;
     Node* parent = Node::create();

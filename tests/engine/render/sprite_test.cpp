@@ -43,6 +43,23 @@ TEST_F(SpriteTest, FromFileMeasuresTheImage) {
     EXPECT_EQ(s->getSpriteFrame()->getOriginalSize(), engine::Size(300, 20));
 }
 
+TEST_F(SpriteTest, TheFrameOfAFileSpriteIsTheRectangleItWasMadeWith) {
+    Sprite* s = Sprite::create("wide.png");
+    ASSERT_NE(s, nullptr);
+    s->setTextureRect(engine::Rect(10, 2, 40, 8));  // shows part of the image after
+    engine::SpriteFrame* frame = s->getSpriteFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), engine::Rect(0, 0, 300, 20));
+    EXPECT_EQ(frame->getTexture(), s->getTexture());
+    EXPECT_EQ(s->getSpriteFrame(), frame);  // one frame, however often asked
+    EXPECT_TRUE(s->isFrameDisplayed(frame));
+    // Another texture's frame replaces it; the old one is no longer shown.
+    engine::Ptr<engine::SpriteFrame> old(frame);
+    ASSERT_TRUE(s->setTexture("bai.png"));
+    EXPECT_FALSE(s->isFrameDisplayed(old.get()));
+    EXPECT_EQ(s->getSpriteFrame()->getRect(), engine::Rect(0, 0, 32, 32));
+}
+
 TEST_F(SpriteTest, FailuresReturnNullWithALogLineSoCallersCanFallBack) {
     engine::LogCapture log;
     EXPECT_EQ(Sprite::create("missing.png"), nullptr);
