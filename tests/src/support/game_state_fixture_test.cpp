@@ -10,6 +10,7 @@
 #include "levelflow/LevelFlowHooks.h"
 #include "map/MapGoodLayer.h"
 #include "map/MapPopupHooks.h"
+#include "toolkit/LoadingCurtainHooks.h"
 #include "tests/src/support/TimedGameFixture.h"
 
 namespace {
@@ -32,11 +33,11 @@ TEST_F(GameStateFixtureTest, WhatALaunchFillsIsEmptyForTheNextTest) {
     for (int k = 0; k < static_cast<int>(MapPopup::Count); ++k)
         EXPECT_FALSE(MapPopups::Has(static_cast<MapPopup>(k))) << MapPopups::Name(MapPopup(k));
     EXPECT_FALSE(levelFlowHooks().showMapStamina);
-    EXPECT_FALSE(levelFlowHooks().createLoadingBlank);
     EXPECT_FALSE(mapFeatureHooks().uploadSave);
     EXPECT_FALSE(MapGoodLayer::OpenRatingPage);
     EXPECT_FALSE(CommunalBuyVitLayer::VideoPlayer);
     EXPECT_TRUE(levelSceneHooks().createPausePopup) << "filled by the fixture as at launch";
+    EXPECT_TRUE(loadingCurtainHooks().createLoadingBlank) << "filled by the fixture as at launch";
 }
 
 }  // namespace
