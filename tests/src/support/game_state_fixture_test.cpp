@@ -10,8 +10,8 @@
 #include "levelflow/LevelFlowHooks.h"
 #include "map/MapGoodLayer.h"
 #include "map/MapPopupHooks.h"
-#include "toolkit/LoadingCurtainHooks.h"
 #include "tests/src/support/TimedGameFixture.h"
+#include "toolkit/LoadingCurtainHooks.h"
 
 namespace {
 
