@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "tests/src/party/beach/BeachFixture.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControl.h"
 
@@ -19,36 +20,28 @@ using namespace beach;
 // order, rings the bell, throws away what melted or nobody can want, cones
 // the free makers and refills empty piles; where the stove and drinks are
 // open, also sauces a plate, fills the cup and cooks a sausage for an order.
-class BeachPlayer {
+class BeachPlayer : public sbtest::KitchenPlayer<PartySandbeach> {
 public:
-    BeachPlayer(engine::testing::Harness& h, GameScene* scene, PartySandbeach* b)
-        : h_(h), scene_(scene), b_(b) {}
+    using KitchenPlayer::KitchenPlayer;
+
     void play() {
         if (serve() || melted() || stale() || topping() || sauce() || fruit() || refill() ||
             cone() || sausage())
             return;
     }
-    int served = 0;
-    int thrown = 0;
     int sausages = 0;  // plates served
     int drinks = 0;
 
 private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
     bool serve() {
-        if (b_->Pile[kPileCoconut].built && b_->Pile[kPileCoconut].stock > 0 && wants(kDishCoconut))
-            return served++, tap(b_->Pile[kPileCoconut].hit), true;
-        for (int m = 0; m < b_->MakerNum; ++m)
-            if (wants(b_->GetFoodsMenuNeedId(kItemIceCream, m)))
-                return served++, tap(b_->Maker[m].hit), true;
-        for (int j = 0; j < b_->PlateNum; ++j)
-            if (wants(b_->GetFoodsMenuNeedId(kItemSausagePlate, j)))
-                return served++, sausages++, tap(b_->Plate[j].hit), true;
-        if (wants(b_->GetFoodsMenuNeedId(kItemDrink, 0)))
-            return served++, drinks++, tap(b_->DrinkHit), true;
+        if (k_->Pile[kPileCoconut].built && k_->Pile[kPileCoconut].stock > 0 && wants(kDishCoconut))
+            return serveAt(k_->Pile[kPileCoconut].hit);
+        for (int m = 0; m < k_->MakerNum; ++m)
+            if (wants(k_->GetFoodsMenuNeedId(kItemIceCream, m))) return serveAt(k_->Maker[m].hit);
+        for (int j = 0; j < k_->PlateNum; ++j)
+            if (wants(k_->GetFoodsMenuNeedId(kItemSausagePlate, j)))
+                return ++sausages, serveAt(k_->Plate[j].hit);
+        if (wants(k_->GetFoodsMenuNeedId(kItemDrink, 0))) return ++drinks, serveAt(k_->DrinkHit);
         return false;
     }
     // Whether a wanted dish of `first` to `last` lists every food of `have`
@@ -70,75 +63,64 @@ private:
     std::vector<int> plateFoods(int j) const {
         std::vector<int> foods;
         for (int part = 0; part < kPlateParts; ++part)
-            if (b_->Plate[j].parts[part]) foods.push_back(kFoodSausage + part);
+            if (k_->Plate[j].parts[part]) foods.push_back(kFoodSausage + part);
         return foods;
     }
     std::vector<int> cupFoods() const {
         std::vector<int> foods;
         for (int f = 0; f < kFruits; ++f)
-            if (b_->DrinkFruit[f]) foods.push_back(kFoodFruit + f);
+            if (k_->DrinkFruit[f]) foods.push_back(kFoodFruit + f);
         return foods;
-    }
-    void throwAway(engine::Node* hit) {
-        tap(hit);
-        h_.step();
-        tap(hit);
-        ++thrown;
     }
     // Throws away a plate or a drink that no order can still use.
     bool stale() {
-        for (int j = 0; j < b_->PlateNum; ++j)
-            if (b_->Plate[j].PlateMenuId >= 0 && !wantedWith(17, 20, plateFoods(j)))
-                return throwAway(b_->Plate[j].hit), true;
-        if (b_->DrinkIndex >= 0 && !wantedWith(21, 27, cupFoods()))
-            return throwAway(b_->DrinkHit), true;
+        for (int j = 0; j < k_->PlateNum; ++j)
+            if (k_->Plate[j].PlateMenuId >= 0 && !wantedWith(17, 20, plateFoods(j)))
+                return throwAway(k_->Plate[j].hit);
+        if (k_->DrinkIndex >= 0 && !wantedWith(21, 27, cupFoods())) return throwAway(k_->DrinkHit);
         return false;
     }
     // The sauce a wanted plate still lacks, when the plate it would go to
     // is that plate.
     bool sauce() {
         for (int k = 1; k <= kSauces; ++k) {
-            if (!b_->Sauce[k - 1].hit) continue;
-            for (int j = 0; j < b_->PlateNum; ++j) {
-                if (!b_->Plate[j].parts[0] || b_->Plate[j].parts[k]) continue;
+            if (!k_->Sauce[k - 1].hit) continue;
+            for (int j = 0; j < k_->PlateNum; ++j) {
+                if (!k_->Plate[j].parts[0] || k_->Plate[j].parts[k]) continue;
                 std::vector<int> foods = plateFoods(j);
-                if (wants(b_->Plate[j].PlateMenuId)) break;
+                if (wants(k_->Plate[j].PlateMenuId)) break;
                 foods.push_back(kFoodSausage + k);
-                if (wantedWith(17, 20, foods)) return tap(b_->Sauce[k - 1].hit), true;
+                if (wantedWith(17, 20, foods)) return tap(k_->Sauce[k - 1].hit), true;
                 break;
             }
         }
         return false;
     }
     bool fruit() {
-        if (!b_->DrinkHit || wants(b_->GetFoodsMenuNeedId(kItemDrink, 0))) return false;
+        if (!k_->DrinkHit || wants(k_->GetFoodsMenuNeedId(kItemDrink, 0))) return false;
         for (int f = 0; f < kFruits; ++f) {
-            if (!b_->Fruit[f].hit || b_->DrinkFruit[f]) continue;
+            if (!k_->Fruit[f].hit || k_->DrinkFruit[f]) continue;
             std::vector<int> foods = cupFoods();
             foods.push_back(kFoodFruit + f);
-            if (wantedWith(21, 27, foods)) return tap(b_->Fruit[f].hit), true;
+            if (wantedWith(21, 27, foods)) return tap(k_->Fruit[f].hit), true;
         }
         return false;
     }
     bool sausage() {
-        const BeachPile& pile = b_->Pile[kPileSausage];
-        if (!pile.built || pile.stock == 0 || b_->FreePlatesLeft() <= 0) return false;
+        const BeachPile& pile = k_->Pile[kPileSausage];
+        if (!pile.built || pile.stock == 0 || k_->FreePlatesLeft() <= 0) return false;
         int waiting = 0;
-        for (int j = 0; j < b_->PlateNum; ++j) waiting += b_->Plate[j].parts[0] ? 1 : 0;
-        for (const BeachStovePlace& place : b_->Stove) waiting += place.state == 0 ? 1 : 0;
+        for (int j = 0; j < k_->PlateNum; ++j) waiting += k_->Plate[j].parts[0] ? 1 : 0;
+        for (const BeachStovePlace& place : k_->Stove) waiting += place.state == 0 ? 1 : 0;
         if (waiting > 0 || !wantedWith(17, 20, {})) return false;
         return tap(pile.hit), true;
     }
     bool melted() {
-        for (int m = 0; m < b_->MakerNum; ++m) {
-            const bool stale = b_->Maker[m].state == 1 && b_->Maker[m].IceMenuId > 0 &&
-                               !wants(b_->Maker[m].IceMenuId) && !grows(m);
-            if (b_->Maker[m].state != 2 && !stale) continue;
-            tap(b_->Maker[m].hit);
-            h_.step();
-            tap(b_->Maker[m].hit);
-            ++thrown;
-            return true;
+        for (int m = 0; m < k_->MakerNum; ++m) {
+            const bool stale = k_->Maker[m].state == 1 && k_->Maker[m].IceMenuId > 0 &&
+                               !wants(k_->Maker[m].IceMenuId) && !grows(m);
+            if (k_->Maker[m].state != 2 && !stale) continue;
+            return throwAway(k_->Maker[m].hit);
         }
         return false;
     }
@@ -151,50 +133,46 @@ private:
                 bool listed = false;
                 for (int f = 0; f < 5 && kDishFoods[d][f] >= 0; ++f)
                     listed |= kDishFoods[d][f] == t;
-                if (b_->Maker[m].parts[t] && !listed) fits = false;
+                if (k_->Maker[m].parts[t] && !listed) fits = false;
             }
             if (fits) return true;
         }
         return false;
     }
     bool topping() {
-        const int m = b_->BellMakerId;
-        if (b_->Maker[m].state != 1 || wants(b_->Maker[m].IceMenuId)) return ring();
+        const int m = k_->BellMakerId;
+        if (k_->Maker[m].state != 1 || wants(k_->Maker[m].IceMenuId)) return ring();
         for (int d = 1; d <= 15; ++d) {
             if (!wants(d)) continue;
             for (int t = 1; t <= kToppings; ++t) {
                 bool listed = false;
                 for (int f = 0; f < 5 && kDishFoods[d][f] >= 0; ++f)
                     listed |= kDishFoods[d][f] == t;
-                if (listed && !b_->Maker[m].parts[t] && b_->Pile[t].built && b_->Pile[t].stock > 0)
-                    return tap(b_->Pile[t].hit), true;
+                if (listed && !k_->Maker[m].parts[t] && k_->Pile[t].built && k_->Pile[t].stock > 0)
+                    return tap(k_->Pile[t].hit), true;
             }
         }
         return ring();
     }
     bool ring() {
-        for (int m = 0; m < b_->MakerNum; ++m)
-            if (m != b_->BellMakerId && b_->Maker[m].state == 1 && !wants(b_->Maker[m].IceMenuId) &&
-                b_->BoolBellReady)
-                return tap(b_->BellHit), true;
+        for (int m = 0; m < k_->MakerNum; ++m)
+            if (m != k_->BellMakerId && k_->Maker[m].state == 1 && !wants(k_->Maker[m].IceMenuId) &&
+                k_->BoolBellReady)
+                return tap(k_->BellHit), true;
         return false;
     }
     bool refill() {
         for (int p = 0; p <= kPileSausage; ++p)
-            if (b_->Pile[p].built && b_->Pile[p].stock == 0 && b_->Pile[p].RefillState == -1)
-                return tap(b_->Pile[p].hit), true;
+            if (k_->Pile[p].built && k_->Pile[p].stock == 0 && k_->Pile[p].RefillState == -1)
+                return tap(k_->Pile[p].hit), true;
         return false;
     }
     bool cone() {
-        for (int m = 0; m < b_->MakerNum; ++m)
-            if (b_->Maker[m].state == -1 && b_->Pile[0].stock > 0)
-                return tap(b_->Pile[0].hit), true;
+        for (int m = 0; m < k_->MakerNum; ++m)
+            if (k_->Maker[m].state == -1 && k_->Pile[0].stock > 0)
+                return tap(k_->Pile[0].hit), true;
         return false;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    PartySandbeach* b_;
 };
 
 inline void SetKitchenLevel(int kitchen, int level) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/src/party/snowfield/SnowFixture.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/WholeLevel.h"
 
 namespace snow_player {
@@ -14,47 +15,34 @@ using namespace snow;
 // wanted dish: a dessert in the match vessel, or a plated dish from its
 // recipe (main food through an oven, flavour, side through the timing game
 // and its vessel, then the magic).
-class SnowPlayer {
+class SnowPlayer : public sbtest::KitchenPlayer<PartySnowfield> {
 public:
-    SnowPlayer(engine::testing::Harness& h, GameScene* scene, PartySnowfield* s)
-        : h_(h), scene_(scene), s_(s) {}
+    using KitchenPlayer::KitchenPlayer;
+
     void play() {
         if (serve() || spoilt()) return;
         if (dessert()) return;
         plated();
     }
-    int served = 0;
-    int thrown = 0;
 
 private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    void trash(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
     bool serve() {
-        if (s_->TableDishId >= 0) {
-            if (wants(s_->TableDishId)) ++served;
-            const int before = s_->TableDishId;
-            tap(s_->TableDishHit);
-            if (s_->TableDishId == before) trash(s_->TableDishHit);
+        if (k_->TableDishId >= 0) {
+            if (wants(k_->TableDishId)) ++served;
+            const int before = k_->TableDishId;
+            tap(k_->TableDishHit);
+            if (k_->TableDishId == before) throwAway(k_->TableDishHit);
             return true;
         }
-        for (int j = 0; j < s_->PlateNum; ++j)
-            if (wants(s_->PlateDishId[j])) return ++served, tap(s_->PlateHit[j]), true;
-        if (s_->MatchDishId >= 0 && wants(s_->MatchDishId))
-            return ++served, tap(s_->MatchVesselHit), true;
+        for (int j = 0; j < k_->PlateNum; ++j)
+            if (wants(k_->PlateDishId[j])) return serveAt(k_->PlateHit[j]);
+        if (k_->MatchDishId >= 0 && wants(k_->MatchDishId)) return serveAt(k_->MatchVesselHit);
         return false;
     }
     bool spoilt() {
-        for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].OvenFoodState == kFoodBad) return trash(s_->Oven[i].hit), true;
-        if (s_->SideOrderState == kFoodBad) return trash(s_->SidePileHit), true;
+        for (int i = 0; i < k_->OvenNum; ++i)
+            if (k_->Oven[i].OvenFoodState == kFoodBad) return throwAway(k_->Oven[i].hit);
+        if (k_->SideOrderState == kFoodBad) return throwAway(k_->SidePileHit);
         return false;
     }
     bool dessert() {
@@ -63,13 +51,13 @@ private:
             int need[kGroup] = {};
             for (int f = 0; f < 4 && kDishFoods[d][f] >= 0; ++f) ++need[kDishFoods[d][f] - 12];
             int have[kGroup] = {};
-            for (int m : s_->MatchFoodId)
+            for (int m : k_->MatchFoodId)
                 if (m >= 0) ++have[m];
             bool fits = true;
             for (int g = 0; g < kGroup; ++g) fits = fits && have[g] <= need[g];
-            if (!fits) return trash(s_->MatchVesselHit), true;
+            if (!fits) return throwAway(k_->MatchVesselHit);
             for (int g = 0; g < kGroup; ++g)
-                if (have[g] < need[g]) return tap(s_->MatchPileHit[g]), true;
+                if (have[g] < need[g]) return tap(k_->MatchPileHit[g]), true;
         }
         return false;
     }
@@ -80,37 +68,33 @@ private:
     }
     bool build(const int (&r)[4]) {
         for (int place = 0; place < kSides; ++place)
-            if (s_->TableMaterialId[place] >= 0 && s_->TableMaterialId[place] != r[place])
-                return trash(s_->TablePlaceHit[place]), true;
-        if (s_->TableMaterialId[0] < 0 && main(r[0])) return true;
-        if (s_->TableMaterialId[1] < 0) return tap(s_->FlavourPileHit[r[1]]), true;
-        if (s_->TableMaterialId[2] < 0) return side(r[2]);
-        if (s_->TableMaterialId[0] >= 0) return tap(s_->MagicPileHit[r[3]]), true;
+            if (k_->TableMaterialId[place] >= 0 && k_->TableMaterialId[place] != r[place])
+                return throwAway(k_->TablePlaceHit[place]);
+        if (k_->TableMaterialId[0] < 0 && main(r[0])) return true;
+        if (k_->TableMaterialId[1] < 0) return tap(k_->FlavourPileHit[r[1]]), true;
+        if (k_->TableMaterialId[2] < 0) return side(r[2]);
+        if (k_->TableMaterialId[0] >= 0) return tap(k_->MagicPileHit[r[3]]), true;
         return false;
     }
     bool main(int food) {
-        for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].OvenFoodState == kFoodGood && s_->Oven[i].OvenFoodId == food)
-                return tap(s_->Oven[i].hit), true;
-        for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].OvenFoodId == food) return false;  // still cut
-        for (int i = 0; i < s_->OvenNum; ++i)
-            if (s_->Oven[i].OvenFoodState == kFoodGood) return trash(s_->Oven[i].hit), true;
-        return tap(s_->MainPileHit[food]), true;
+        for (int i = 0; i < k_->OvenNum; ++i)
+            if (k_->Oven[i].OvenFoodState == kFoodGood && k_->Oven[i].OvenFoodId == food)
+                return tap(k_->Oven[i].hit), true;
+        for (int i = 0; i < k_->OvenNum; ++i)
+            if (k_->Oven[i].OvenFoodId == food) return false;  // still cut
+        for (int i = 0; i < k_->OvenNum; ++i)
+            if (k_->Oven[i].OvenFoodState == kFoodGood) return throwAway(k_->Oven[i].hit);
+        return tap(k_->MainPileHit[food]), true;
     }
     bool side(int k) {
-        if (s_->SideVesselNum[k] > 0) return tap(s_->VesselHit[k]), true;
-        const int state = s_->SideOrderState;
-        if (state == kFoodGood || state == kFoodNull) return tap(s_->SidePileHit), true;
-        if (state == kFoodUnripe && s_->SideTimingBar->isVisible() &&
-            PartySnowfieldLevel::SideAt(s_->SideMarker->getPosition().x) == k)
-            return tap(s_->SidePileHit), true;
+        if (k_->SideVesselNum[k] > 0) return tap(k_->VesselHit[k]), true;
+        const int state = k_->SideOrderState;
+        if (state == kFoodGood || state == kFoodNull) return tap(k_->SidePileHit), true;
+        if (state == kFoodUnripe && k_->SideTimingBar->isVisible() &&
+            PartySnowfieldLevel::SideAt(k_->SideMarker->getPosition().x) == k)
+            return tap(k_->SidePileHit), true;
         return false;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    PartySnowfield* s_;
 };
 
 // A snowfield level runs on its clock; its target counts the dishes served.

@@ -4,6 +4,7 @@
 
 #include "data/GameScaneData.h"
 #include "restaurants/barbecue/GameScene_8_Barbecue.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
 #include "tests/src/support/WholeLevel.h"
 
@@ -26,31 +27,18 @@ using namespace barbecue;
 // sides, parks plates nobody wants yet on the holding plates, bakes steak
 // batches onto steak plates with garnishes, pours wine, taps empty piles to
 // refill them and throws away what burnt or can no longer be wanted.
-class ScriptedPlayer {
+class ScriptedPlayer : public sbtest::KitchenPlayer<GameScene_8_Barbecue> {
 public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameScene_8_Barbecue* k)
-        : h_(h), scene_(scene), k_(k) {}
+    using KitchenPlayer::KitchenPlayer;
 
     void play() {
-        if (throwAway() || serve() || mainPlate() || steakPlate() || wine()) return;
+        if (burntAway() || serve() || mainPlate() || steakPlate() || wine()) return;
     }
-    int served = 0;
-    int thrown = 0;
     int parked = 0;
     int refills = 0;
     int kinds[3] = {};  // grill plates, wine, steak plates served
 
 private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    bool doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-        return true;
-    }
     // A pile tap; an empty pile is tapped to refill it.
     bool pile(int p) {
         if (k_->PileStock[p] <= 0) {
@@ -60,7 +48,6 @@ private:
         tap(k_->PileSprite[p]);
         return true;
     }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
     static int sidesOf(int dish) {
         for (int m = 0; m < 8; ++m)
             if (kMainPlateDish[m][0] == dish || kMainPlateDish[m][1] == dish) return m;
@@ -86,20 +73,20 @@ private:
         }
         return -1;
     }
-    bool throwAway() {
+    bool burntAway() {
         for (int s = 0; s < k_->GrillNum; ++s)
-            if (k_->Grill[s].state == SlotBurnt) return doubleTap(k_->GrillHit[s]);
-        if (k_->SteakOvenState == SlotBurnt) return doubleTap(k_->SteakOvenHit);
+            if (k_->Grill[s].state == SlotBurnt) return throwAway(k_->GrillHit[s]);
+        if (k_->SteakOvenState == SlotBurnt) return throwAway(k_->SteakOvenHit);
         return false;
     }
     bool serve() {
         for (int g = 0; g < k_->GlassNum; ++g)
             if (k_->GlassState[g] == SlotRipe && wants(kDishWine))
-                return tap(k_->GlassHit[g]), ++kinds[1], ++served;
+                return ++kinds[1], serveAt(k_->GlassHit[g]);
         for (int p = 0; p < k_->HoldNum; ++p)
-            if (wants(k_->HoldDishId[p])) return tap(k_->HoldHit[p]), ++kinds[0], ++served;
-        if (wants(k_->PlateDishId)) return tap(k_->PlateHit), ++kinds[0], ++served;
-        if (wants(k_->SteakPlateDishId)) return tap(k_->SteakPlateHit), ++kinds[2], ++served;
+            if (wants(k_->HoldDishId[p])) return ++kinds[0], serveAt(k_->HoldHit[p]);
+        if (wants(k_->PlateDishId)) return ++kinds[0], serveAt(k_->PlateHit);
+        if (wants(k_->SteakPlateDishId)) return ++kinds[2], serveAt(k_->SteakPlateHit);
         return false;
     }
     bool mainPlate() {
@@ -112,7 +99,7 @@ private:
                     tap(k_->PlateHit);
                     return true;
                 }
-            return doubleTap(k_->PlateHit);
+            return throwAway(k_->PlateHit);
         }
         if (dish < 0) return false;
         if (!k_->PlateMeat) {
@@ -148,7 +135,7 @@ private:
         const int dish = steakTarget();
         const bool holds =
             k_->SteakPlateSlot[0] || k_->SteakPlateGarnish[0] || k_->SteakPlateGarnish[1];
-        if (dish < 0) return holds ? doubleTap(k_->SteakPlateHit) : false;
+        if (dish < 0) return holds ? throwAway(k_->SteakPlateHit) : false;
         const int need = (dish - kFirstSteakDish) / 4 + 1, garnish = (dish - kFirstSteakDish) % 4;
         int steaks = 0;
         for (bool s : k_->SteakPlateSlot) steaks += s ? 1 : 0;
@@ -168,10 +155,6 @@ private:
             if (k_->GlassState[g] != SlotEmpty) return false;
         return pile(kPileWine);
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameScene_8_Barbecue* k_;
 };
 
 // Level 30, whose customers order every kind. The first meat is left to

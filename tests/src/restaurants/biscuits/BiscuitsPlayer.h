@@ -5,6 +5,7 @@
 #include "data/GameScaneData.h"
 #include "data/SavedKeys.h"
 #include "restaurants/biscuits/GameSceneBiscuits.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
 #include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControl.h"
@@ -34,50 +35,26 @@ using namespace biscuits;
 // serves what is wanted, dresses plates towards wanted dishes, moves ripe
 // biscuits onto free plates, keeps the oven fed and throws away what burnt
 // or what nobody wants.
-class ScriptedPlayer {
+class ScriptedPlayer : public sbtest::KitchenPlayer<GameSceneBiscuits> {
 public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneBiscuits* k)
-        : h_(h), scene_(scene), k_(k) {}
+    using KitchenPlayer::KitchenPlayer;
 
     void play() {
         if (burntAway() || serve() || dress() || plate() || feed()) return;
     }
-    int served = 0;
-    int thrown = 0;
 
 private:
-    void tap(engine::Node* n) {
-        const engine::Vec2 p = n->getParent()->convertToWorldSpace(n->getPosition());
-        h_.tap(p);
-    }
-    void doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-    }
-    bool wants(int dish) const { return scene_->BoolPeopleNeedFood(dish); }
     bool burntAway() {
         for (int s = 0; s < k_->OvenNum; ++s)
-            if (k_->Oven[s].state == SlotBurnt) {
-                doubleTap(k_->OvenHit[s]);
-                return true;
-            }
+            if (k_->Oven[s].state == SlotBurnt) return throwAway(k_->OvenHit[s]);
         return false;
     }
     bool serve() {
         for (int m = 0; m < k_->MachineNum; ++m)
-            if (k_->DrinksState[m] == SlotRipe && wants(kDishDrink)) {
-                tap(k_->DrinksHit[m]);
-                ++served;
-                return true;
-            }
+            if (k_->DrinksState[m] == SlotRipe && wants(kDishDrink))
+                return serveAt(k_->DrinksHit[m]);
         for (int p = 0; p < k_->PlateNum; ++p)
-            if (k_->ClickGetPlateId(p) >= 0 && wants(k_->ClickGetPlateId(p))) {
-                tap(k_->PlateHit[p]);
-                ++served;
-                return true;
-            }
+            if (wants(k_->ClickGetPlateId(p))) return serveAt(k_->PlateHit[p]);
         return false;
     }
     // A topping towards a wanted dish, or the plate thrown away when no
@@ -91,8 +68,7 @@ private:
             if (dish == 2 && wants(3)) return topping(2);
             if (dish == 4 && wants(5)) return topping(4);
             if (dish == 1 && !anyPlateWanted()) continue;  // a plain one waits
-            doubleTap(k_->PlateHit[p]);
-            return true;
+            return throwAway(k_->PlateHit[p]);
         }
         return false;
     }
@@ -128,10 +104,6 @@ private:
         tap(k_->PileHit[0]);
         return true;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameSceneBiscuits* k_;
 };
 
 // The first biscuit is left to burn; then the player plays, and midway

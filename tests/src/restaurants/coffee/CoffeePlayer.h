@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/src/restaurants/coffee/CoffeeFixture.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/WholeLevel.h"
 
 namespace coffee_player {
@@ -12,28 +13,15 @@ using namespace coffee;
 // A player that taps the kitchen's hit sprites: it serves what is wanted,
 // builds the wanted drinks by their recipes, bakes breads, puts desserts
 // together, and throws away what nobody wants or what thawed.
-class ScriptedPlayer {
+class ScriptedPlayer : public sbtest::KitchenPlayer<GameSceneCoffee> {
 public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneCoffee* k)
-        : h_(h), scene_(scene), k_(k) {}
+    using KitchenPlayer::KitchenPlayer;
 
     void play() {
         if (serve() || thawed() || unwantedParked() || dessert() || bread() || drink()) return;
     }
-    int served = 0;
-    int thrown = 0;
 
 private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    void twice(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
     bool parked(int dish) const {
         for (int p = 0; p < kPlaces; ++p)
             if (k_->PlateWork->PlateFoodId[p] == dish) return true;
@@ -55,27 +43,27 @@ private:
     }
     bool serve() {
         CoffeeGoodsPlateWork* plate = k_->PlateWork;
-        if (wants(plate->ClickGetMainFoodIDPeople())) return served++, tap(plate->PlateHit), true;
+        if (wants(plate->ClickGetMainFoodIDPeople())) return serveAt(plate->PlateHit);
         for (int p = 0; p < kPlaces; ++p)
-            if (wants(plate->PlateFoodId[p])) return served++, tap(plate->HoldingHit[p]), true;
-        if (wants(k_->Dessert->PlateFoodId)) return served++, tap(k_->Dessert->PlateHit), true;
+            if (wants(plate->PlateFoodId[p])) return serveAt(plate->HoldingHit[p]);
+        if (wants(k_->Dessert->PlateFoodId)) return serveAt(k_->Dessert->PlateHit);
         if (wants(kDishBread) && k_->Bread->ClickGetFoodIDPeople(0) >= 0)
-            return served++, tap(k_->Bread->BreadsHit), true;
+            return serveAt(k_->Bread->BreadsHit);
         for (int p = 1; p < kPlaces; ++p)
             if (wants(kDishBread) && k_->Bread->BoolCupFood[p] && !k_->Bread->BoolCupFood[0])
-                return served++, tap(k_->Bread->BreadsHit), true;
+                return serveAt(k_->Bread->BreadsHit);
         return false;
     }
     bool thawed() {
         for (int v = 0; v < kPlaces; ++v)
             if (k_->IceKitchen->IceVesselState[v] == 2)
-                return twice(k_->IceKitchen->VesselHit[v]), true;
+                return throwAway(k_->IceKitchen->VesselHit[v]);
         return false;
     }
     bool unwantedParked() {
         for (int p = 0; p < kPlaces; ++p) {
             const int dish = k_->PlateWork->PlateFoodId[p];
-            if (dish >= 0 && !wants(dish)) return twice(k_->PlateWork->HoldingHit[p]), true;
+            if (dish >= 0 && !wants(dish)) return throwAway(k_->PlateWork->HoldingHit[p]);
         }
         return false;
     }
@@ -89,7 +77,7 @@ private:
             if ((bits & on) == on && kDessertDish[bits] >= 0 && wants(kDessertDish[bits]))
                 target = bits;
         if (target < 0) {
-            if (on) return twice(d->PlateHit), true;
+            if (on) return throwAway(d->PlateHit);
             return false;
         }
         for (int kind = 0; kind < kDessertKinds; ++kind) {
@@ -130,7 +118,7 @@ private:
         const int mug = plate->MugCombId, glass = plate->GlassCombId;
         const int target = targetOf(mug, glass);
         if (target < 0) {
-            if (mug >= 0 || glass >= 0) return twice(plate->PlateHit), true;
+            if (mug >= 0 || glass >= 0) return throwAway(plate->PlateHit);
             return false;
         }
         const std::vector<int>& r = recipe(target);
@@ -159,10 +147,6 @@ private:
         }
         return tap(k_->SideOrder->PileHit[next - kFlagPile]), true;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameSceneCoffee* k_;
 };
 
 // The first ice is left to thaw; midway both rescue hooks run and the ice

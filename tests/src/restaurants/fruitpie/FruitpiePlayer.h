@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/src/restaurants/fruitpie/FruitpieFixture.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/WholeLevel.h"
 
 namespace fruitpie_player {
@@ -12,43 +13,24 @@ using namespace fruitpie;
 // A player that taps the kitchen's hit sprites: serves what is wanted,
 // builds and bakes the pies the orders need, fills and tops bowls, and
 // throws away what burnt.
-class ScriptedPlayer {
+class ScriptedPlayer : public sbtest::KitchenPlayer<GameSceneFruitpie> {
 public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneFruitpie* k)
-        : h_(h), scene_(scene), k_(k) {}
+    using KitchenPlayer::KitchenPlayer;
 
     void play() {
-        if (burntAway() || serve() || plate() || topping() || bowls() || bake()) return;
+        if (throwAwayBurnt(k_->Oven) || serve() || plate() || topping() || bowls() || bake())
+            return;
     }
-    int served = 0;
-    int thrown = 0;
 
 private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    bool burntAway() {
-        for (int s = 0; s < k_->Oven->Num; ++s)
-            if (k_->Oven->SlotState[s] == FoodBad) {
-                tap(k_->Oven->SlotHit[s]);
-                h_.step();
-                tap(k_->Oven->SlotHit[s]);
-                ++thrown;
-                return true;
-            }
-        return false;
-    }
     bool serve() {
         for (int c = 0; c < k_->Drinks->Num; ++c)
             if (k_->Drinks->BoolDrinkFull[c] && wants(kDishDrink))
-                return served++, tap(k_->Drinks->CupHit[c]), true;
-        for (int p = 0; p < k_->Plates->Num; ++p)
-            if (wants(k_->Plates->ClickGetFoodIDPeople(p)))
-                return served++, tap(k_->Plates->PlateHit[p]), true;
+                return serveAt(k_->Drinks->CupHit[c]);
+        if (servePlates(k_->Plates)) return true;
         for (int b = 0; b < k_->IceCream->Num; ++b)
             if (wants(k_->IceCream->ClickGetFoodIDPeople(b)))
-                return served++, tap(k_->IceCream->BowlHit[b]), true;
+                return serveAt(k_->IceCream->BowlHit[b]);
         return false;
     }
     bool plate() {
@@ -75,11 +57,7 @@ private:
             if (missing & 2) return tap(k_->Yingtao->PileHit), true;
         }
         // Nobody wants what bowl 0 grew into: throw it away.
-        tap(k_->IceCream->BowlHit[0]);
-        h_.step();
-        tap(k_->IceCream->BowlHit[0]);
-        ++thrown;
-        return true;
+        return throwAway(k_->IceCream->BowlHit[0]);
     }
     bool bowls() {
         bool anyIce = false;
@@ -115,10 +93,6 @@ private:
             if (k_->Plates->PlateFood[p][0] == pie) return true;
         return false;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameSceneFruitpie* k_;
 };
 
 // The first pie is left to burn; then the player plays, and midway both

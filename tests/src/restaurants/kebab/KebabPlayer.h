@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restaurants/kebab/GameScene_7_Kebab.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
 #include "tests/src/support/WholeLevel.h"
 
@@ -23,44 +24,27 @@ using namespace kebab;
 // serves what is wanted, builds wanted kebab plates from the holding plates
 // and the grill, fills the bucket and bakes and tops pumpkins, and throws
 // away what burnt or what nobody wants.
-class ScriptedPlayer {
+class ScriptedPlayer : public sbtest::KitchenPlayer<GameScene_7_Kebab> {
 public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameScene_7_Kebab* k)
-        : h_(h), scene_(scene), k_(k) {}
+    using KitchenPlayer::KitchenPlayer;
 
     void play() {
         if (burntAway() || serve() || unwanted() || kebabPlate() || beer() || pumpkin()) return;
     }
-    int served = 0;
-    int thrown = 0;
 
 private:
-    void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
-    void doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
     bool burntAway() {
         for (int s = 0; s < k_->GrillNum; ++s)
-            if (k_->Grill[s].state == SlotBurnt) {
-                doubleTap(k_->GrillHit[s]);
-                return true;
-            }
+            if (k_->Grill[s].state == SlotBurnt) return throwAway(k_->GrillHit[s]);
         return false;
     }
     bool serve() {
         for (int g = 0; g < k_->GlassNum; ++g)
-            if (k_->GlassState[g] == SlotRipe && wants(kDishBeer))
-                return served++, tap(k_->GlassHit[g]), true;
+            if (k_->GlassState[g] == SlotRipe && wants(kDishBeer)) return serveAt(k_->GlassHit[g]);
         for (int p = 0; p < k_->PlaceNum; ++p)
             if (k_->PlaceState[p] == SlotRipe && wants(k_->PlaceDish[p]))
-                return served++, tap(k_->PlaceHit[p]), true;
-        if (wants(k_->WorkDish)) return served++, tap(k_->WorkHit), true;
+                return serveAt(k_->PlaceHit[p]);
+        if (wants(k_->WorkDish)) return serveAt(k_->WorkHit);
         return false;
     }
     const KitchenMenuDish* wantedPlate() const {
@@ -76,19 +60,13 @@ private:
     bool unwanted() {
         const KitchenMenuDish* d = wantedPlate();
         for (int f = 0; f < kGrillFoods; ++f)
-            if (k_->WorkHolds[f] && (!d || !has(*d, f))) {
-                doubleTap(k_->WorkHit);
-                return true;
-            }
+            if (k_->WorkHolds[f] && (!d || !has(*d, f))) return throwAway(k_->WorkHit);
         for (int p = 0; p < k_->PlaceNum; ++p) {
             if (k_->PlaceState[p] != SlotRipe) continue;
             const int dish = k_->PlaceDish[p];
             const bool useful = wants(dish) || (dish == 1 && (wants(2) || wants(3) || wants(4))) ||
                                 (dish == 2 && wants(4)) || (dish == 3 && wants(4));
-            if (!useful) {
-                doubleTap(k_->PlaceHit[p]);
-                return true;
-            }
+            if (!useful) return throwAway(k_->PlaceHit[p]);
         }
         return false;
     }
@@ -135,10 +113,6 @@ private:
             if (k_->OvenState[o] == SlotEmpty) return tap(k_->OvenHit[o]), true;
         return false;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameScene_7_Kebab* k_;
 };
 
 // The first food is left to burn; then the player plays, and midway both

@@ -6,6 +6,7 @@
 
 #include "data/GlobalRecords.h"
 #include "restaurants/pizza/GameScene_9_Pizza.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
 #include "tests/src/support/WholeLevel.h"
 
@@ -27,35 +28,23 @@ using namespace pizza;
 // A player that taps the kitchen: it serves what is wanted, builds the first
 // wanted plate and the first wanted drink, keeps the ovens and the board
 // going, refills stocks and throws away what burnt or nobody can want.
-class ScriptedPlayer {
+class ScriptedPlayer : public sbtest::KitchenPlayer<GameScene_9_Pizza> {
 public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameScene_9_Pizza* k)
-        : h_(h), scene_(scene), k_(k) {}
+    using KitchenPlayer::KitchenPlayer;
 
     void play() {
-        if (throwAway() || serve() || plate() || drink() || line()) return;
+        if (burntAway() || serve() || plate() || drink() || line()) return;
     }
-    int served = 0;
-    int thrown = 0;
 
 private:
-    void tap(engine::Node* n) { h_.tap(n->getParent()->convertToWorldSpace(n->getPosition())); }
-    bool doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-        return true;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    bool throwAway() {
+    bool burntAway() {
         for (int o = 0; o < k_->OvenNum; ++o)
-            if (k_->Oven[o].state == SlotBurnt) return doubleTap(k_->OvenHit[o]);
+            if (k_->Oven[o].state == SlotBurnt) return throwAway(k_->OvenHit[o]);
         return false;
     }
     bool serve() {
-        if (wants(k_->PlateDishId)) return tap(k_->PlateHit), ++served;
-        if (k_->CupInHand && wants(k_->CupDishId)) return tap(k_->ServingCupHit), ++served;
+        if (wants(k_->PlateDishId)) return serveAt(k_->PlateHit);
+        if (k_->CupInHand && wants(k_->CupDishId)) return serveAt(k_->ServingCupHit);
         return false;
     }
     // Whether the plate's contents can still become plate `id`.
@@ -76,7 +65,7 @@ private:
         if (target < 0) {
             bool wanted = false;
             for (int id = 0; id < kPlateDishes; ++id) wanted = wanted || wants(id);
-            return holds && wanted ? doubleTap(k_->PlateHit) : false;
+            return holds && wanted ? throwAway(k_->PlateHit) : false;
         }
         const auto& row = k_->PizzaPlateInfo[target];
         int need[kKinds] = {};
@@ -99,13 +88,13 @@ private:
         int target = -1;
         for (int id = kFirstDrink; id < kMenuCount && target < 0; ++id)
             if (wants(id)) target = id;
-        if (target < 0) return k_->CupInHand ? doubleTap(k_->ServingCupHit) : false;
+        if (target < 0) return k_->CupInHand ? throwAway(k_->ServingCupHit) : false;
         const int cup = (target - kFirstDrink) / kCombos;
         const int dusts = kComboDusts[(target - kFirstDrink) % kCombos];
         if (k_->CupInHand) {
             int has = 0;
             for (int d = 0; d < kKinds; ++d) has |= k_->CupDust[d] == 1 ? 1 << d : 0;
-            if (k_->CupKind != cup || (has & ~dusts)) return doubleTap(k_->ServingCupHit);
+            if (k_->CupKind != cup || (has & ~dusts)) return throwAway(k_->ServingCupHit);
             for (int d = 0; d < kKinds; ++d)
                 if ((dusts >> d & 1) && !(has >> d & 1))
                     return tap(k_->ItemHit[kItemDust0 + d]), true;
@@ -133,10 +122,6 @@ private:
         if (freeOven) return tap(k_->PickHit), wantKind_ = -1, true;
         return false;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameScene_9_Pizza* k_;
     int wantKind_ = -1;
 };
 

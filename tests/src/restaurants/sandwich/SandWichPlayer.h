@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restaurants/sandwich/GameSceneSandWich.h"
+#include "tests/src/support/PlayerSteps.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
 #include "tests/src/support/WholeLevel.h"
 
@@ -23,39 +24,29 @@ using namespace sandwich;
 // A player that taps the kitchen's hit sprites: it serves what is wanted,
 // builds burritos, sandwiches and salads towards wanted dishes, keeps the
 // stove fed and throws away what burnt, spoilt or nobody can want.
-class ScriptedPlayer {
+class ScriptedPlayer : public sbtest::KitchenPlayer<GameSceneSandWich> {
 public:
-    ScriptedPlayer(engine::testing::Harness& h, GameScene* scene, GameSceneSandWich* k)
-        : h_(h), scene_(scene), k_(k) {}
+    using KitchenPlayer::KitchenPlayer;
 
     void play() {
-        if (throwAway() || serve() || build(1) || build(2) || salad()) return;
+        if (burntAway() || serve() || build(1) || build(2) || salad()) return;
     }
-    int served = 0;
-    int thrown = 0;
 
 private:
-    void tap(engine::Node* n) { h_.tap(n->getParent()->convertToWorldSpace(n->getPosition())); }
-    void doubleTap(engine::Node* n) {
-        tap(n);
-        h_.step();
-        tap(n);
-        ++thrown;
-    }
-    bool wants(int dish) const { return dish >= 0 && scene_->BoolPeopleNeedFood(dish); }
-    bool throwAway() {
+    // What burnt on the stove or spoilt on a salad plate.
+    bool burntAway() {
         for (int s = 0; s < k_->StoveNum; ++s)
-            if (k_->Stove[s].state == SlotBurnt) return doubleTap(k_->StoveHit[s]), true;
+            if (k_->Stove[s].state == SlotBurnt) return throwAway(k_->StoveHit[s]);
         for (int p = 0; p < k_->PlateNum; ++p)
-            if (k_->SaladPlateState[p] == 2) return doubleTap(k_->PlateHit[p]), true;
+            if (k_->SaladPlateState[p] == 2) return throwAway(k_->PlateHit[p]);
         return false;
     }
     bool serve() {
         for (int kind : {1, 2})
             for (int v = 0; v < k_->VesselNum[kind]; ++v)
-                if (wants(k_->VesselDish[kind][v])) return tap(k_->VesselHit[kind][v]), ++served;
+                if (wants(k_->VesselDish[kind][v])) return serveAt(k_->VesselHit[kind][v]);
         for (int p = 0; p < k_->PlateNum; ++p)
-            if (wants(k_->GetFoodsMenuNeedId(4, p))) return tap(k_->PlateHit[p]), ++served;
+            if (wants(k_->GetFoodsMenuNeedId(4, p))) return serveAt(k_->PlateHit[p]);
         return false;
     }
     // The wanted dish of a kind that vessel 0 can still become, or -1.
@@ -75,7 +66,7 @@ private:
         const int dish = target(kind);
         const int base = kind == 1 ? 0 : 4, main = kind == 1 ? 1 : 5;
         if (dish < 0) {
-            if (has[1]) return doubleTap(k_->VesselHit[kind][0]), true;
+            if (has[1]) return throwAway(k_->VesselHit[kind][0]);
             return false;
         }
         if (!has[0]) return tap(k_->PileHit[base]), true;
@@ -101,17 +92,13 @@ private:
         static constexpr int kMasks[4] = {0b011, 0b101, 0b110, 0b111};
         int mask = 0;
         for (int i = 0; i < 3; ++i) mask |= k_->SaladPick[i] ? 1 << i : 0;
-        if ((mask & ~kMasks[want]) != 0) return doubleTap(k_->BoardHit), true;
+        if ((mask & ~kMasks[want]) != 0) return throwAway(k_->BoardHit);
         for (int i = 0; i < 3; ++i)
             if ((kMasks[want] >> i & 1) && !k_->SaladPick[i]) return tap(k_->PileHit[8 + i]), true;
         for (int p = 0; p < k_->PlateNum; ++p)
             if (k_->SaladPlateState[p] == -1) return tap(k_->BoardHit), true;
         return false;
     }
-
-    engine::testing::Harness& h_;
-    GameScene* scene_;
-    GameSceneSandWich* k_;
 };
 
 // The first egg is left to burn; then the player plays, and midway the
