@@ -1,13 +1,16 @@
 // What the scripted players that play a whole level by taps share: the tap
 // at a node's world centre, the serving and throw-away taps they count, the
 // steps on a station kitchen's cooking and plate stations, and the steps of
-// a station kitchen whose dishes grow on a plate by two toppings.
+// a station kitchen whose dishes grow on a plate by two toppings, and the
+// plan a station house's level is played by.
 #pragma once
 
 #include "engine/testing/Harness.h"
 #include "level/scene/GameScene.h"
 #include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
+#include "restaurants/stations/StationScene.h"
+#include "tests/src/support/WholeLevel.h"
 
 namespace sbtest {
 
@@ -158,5 +161,19 @@ private:
         return false;
     }
 };
+
+// The plan of a station house's level whose first item, put in `oven`
+// before, is left to burn; midway both rescue hooks run and the fryer and
+// instant-cook props come on.
+inline WholeLevelPlan PlanFirstBurntInStation(GameScene* level, const CookingStation* oven) {
+    WholeLevelPlan plan;
+    plan.burntFrame = BurntFrame(oven->MakeTime, oven->BadTime);
+    plan.burnt = [oven] { return oven->SlotState[0] == FoodBad; };
+    plan.props = [level] {
+        SwitchOnRescuesAndProps(level, {StationScene::kRescueScorch, StationScene::kRescueTrash},
+                                {StationScene::kPropFryer, StationScene::kPropInstantCook});
+    };
+    return plan;
+}
 
 }  // namespace sbtest

@@ -56,13 +56,7 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     ASSERT_NE(kitchen, nullptr);
     ScriptedPlayer player(h, level, kitchen);
     sbtest::TapCentre(h, kitchen->CakeOven->PileHit);
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(kitchen->CakeOven->MakeTime, kitchen->CakeOven->BadTime);
-    plan.burnt = [&] { return kitchen->CakeOven->SlotState[0] == FoodBad; };
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 2},
-                                        {StationScene::kPropFryer, StationScene::kPropInstantCook});
-    };
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(level, kitchen->CakeOven);
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }
 

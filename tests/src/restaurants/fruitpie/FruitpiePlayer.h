@@ -104,13 +104,7 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     ASSERT_NE(kitchen, nullptr);
     ScriptedPlayer player(h, level, kitchen);
     kitchen->Oven->ClickAddFoodToOven({}, 1);
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(kitchen->Oven->MakeTime, kitchen->Oven->BadTime);
-    plan.burnt = [&] { return kitchen->Oven->SlotState[0] == FoodBad; };
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 2},
-                                        {StationScene::kPropFryer, StationScene::kPropInstantCook});
-    };
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(level, kitchen->Oven);
     plan.maxSeconds = 500;
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }

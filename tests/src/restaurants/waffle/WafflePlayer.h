@@ -45,13 +45,7 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     ASSERT_NE(kitchen, nullptr);
     ScriptedPlayer player(h, level, kitchen);
     sbtest::TapCentre(h, kitchen->YuanOven->PileHit);
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(kitchen->YuanOven->MakeTime, kitchen->YuanOven->BadTime);
-    plan.burnt = [&] { return kitchen->YuanOven->SlotState[0] == FoodBad; };
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 2},
-                                        {StationScene::kPropFryer, StationScene::kPropInstantCook});
-    };
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(level, kitchen->YuanOven);
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }
 
