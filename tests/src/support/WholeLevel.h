@@ -68,6 +68,22 @@ inline GameScene* StartWholeLevel(engine::testing::Harness& h, WholeLevelResult&
     return level;
 }
 
+// Starts a level as StartWholeLevel does and gives its kitchen, read from
+// the level by `kitchenOf`; null, with the test failed, when the level or
+// its kitchen did not come.
+template <class Kitchen>
+Kitchen* StartKitchenLevel(engine::testing::Harness& h, WholeLevelResult& result,
+                           Kitchen* GameScene::*kitchenOf, int waitSeconds = 90) {
+    GameScene* level = StartWholeLevel(h, result, waitSeconds);
+    if (level == nullptr) {
+        ADD_FAILURE() << "no level scene came";
+        return nullptr;
+    }
+    Kitchen* kitchen = level->*kitchenOf;
+    if (kitchen == nullptr) ADD_FAILURE() << "the level came without its kitchen";
+    return kitchen;
+}
+
 // Taps a node at its world centre, as a finger would.
 inline void TapCentre(engine::testing::Harness& h, engine::Node* n) {
     ASSERT_NE(n, nullptr);

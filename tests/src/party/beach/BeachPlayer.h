@@ -182,12 +182,10 @@ inline void SetKitchenLevel(int kitchen, int level) {
 // A beach level runs on its clock; its target counts the dishes served.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
     SetKitchenLevel(0, 2);
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    PartySandbeach* kitchen = level->GameSandbeach;
+    PartySandbeach* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameSandbeach);
     ASSERT_NE(kitchen, nullptr);
-    ASSERT_TRUE(level->StatusBar->BoolTimeLevel);
-    BeachPlayer player(h, level, kitchen);
+    ASSERT_TRUE(result.level->StatusBar->BoolTimeLevel);
+    BeachPlayer player(h, result.level, kitchen);
     sbtest::EndWholeLevel(result, player,
                           sbtest::PlayWholeLevel(h, player, sbtest::PlanFromTheStart()));
 }
@@ -209,13 +207,11 @@ inline void PlayWithTheStoveAndDrinks(engine::testing::Harness& h,
     for (int i = 7; i < 10; ++i) GameInfoStateData.PartyKitchenBoolClear[0][i] = true;
     SetKitchenLevel(0, 2);
     SetKitchenLevel(kKitchenStove, 1);
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    PartySandbeach* kitchen = level->GameSandbeach;
+    PartySandbeach* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameSandbeach);
     ASSERT_NE(kitchen, nullptr);
     ASSERT_EQ(kitchen->StoveNum, 2);
     ASSERT_NE(kitchen->DrinkHit, nullptr);
-    BeachPlayer player(h, level, kitchen);
+    BeachPlayer player(h, result.level, kitchen);
     sbtest::EndWholeLevel(result, player,
                           sbtest::PlayWholeLevel(h, player, sbtest::PlanFromTheStart()));
     result.tallies["sausage plates served"] = player.sausages;

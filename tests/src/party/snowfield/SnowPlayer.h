@@ -99,11 +99,9 @@ private:
 
 // A snowfield level runs on its clock; its target counts the dishes served.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    PartySnowfield* kitchen = level->GameSnowfield;
+    PartySnowfield* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameSnowfield);
     ASSERT_NE(kitchen, nullptr);
-    SnowPlayer player(h, level, kitchen);
+    SnowPlayer player(h, result.level, kitchen);
     sbtest::EndWholeLevel(result, player,
                           sbtest::PlayWholeLevel(h, player, sbtest::PlanFromTheStart()));
 }

@@ -162,11 +162,10 @@ private:
 // fryer elf and the auto refill come on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
     LoadingStaticData.LevelId = 30;
-    GameScene* level = sbtest::StartWholeLevel(h, result, 150);
-    ASSERT_NE(level, nullptr);
-    GameScene_8_Barbecue* kitchen = level->GameBarbecue;
+    GameScene_8_Barbecue* kitchen =
+        sbtest::StartKitchenLevel(h, result, &GameScene::GameBarbecue, 150);
     ASSERT_NE(kitchen, nullptr);
-    ScriptedPlayer player(h, level, kitchen);
+    ScriptedPlayer player(h, result.level, kitchen);
     const int make = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotMakeTime];
     const int bad = kitchen->KitchenInfo[kKitchenGrill][DataReadGame::SlotBadTime];
     sbtest::TapCentre(h, kitchen->PileSprite[kPileMeat]);
@@ -175,7 +174,7 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     plan.burnt = [&] { return kitchen->Grill[0].state == SlotBurnt; };
     plan.propsAfter = 30;
     plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 2}, {KitchenFrame::kPropFryerElf, 9});
+        sbtest::SwitchOnRescuesAndProps(result.level, {1, 2}, {KitchenFrame::kPropFryerElf, 9});
         result.tallies["fryer elf shown"] =
             kitchen->FryerElfNode[kElfOven * GameSceneCommon::kElfSlots] != nullptr;
     };

@@ -109,18 +109,16 @@ private:
 // The first biscuit is left to burn; then the player plays, and midway
 // both rescue hooks run and props 5 and 7 are switched on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    GameSceneBiscuits* kitchen = level->GameBiscuits;
+    GameSceneBiscuits* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameBiscuits);
     ASSERT_NE(kitchen, nullptr);
-    ScriptedPlayer player(h, level, kitchen);
+    ScriptedPlayer player(h, result.level, kitchen);
     sbtest::TapCentre(h, kitchen->PileHit[0]);
     sbtest::WholeLevelPlan plan;
     plan.burntFrame = sbtest::BurntFrame(kitchen->OvenRule.makeTime, kitchen->OvenRule.badTime);
     plan.burnt = [&] { return kitchen->Oven[0].state == SlotBurnt; };
     plan.props = [&] {
         sbtest::SwitchOnRescuesAndProps(
-            level, {1, 2}, {KitchenFrame::kPropFryerElf, KitchenFrame::kPropInstantCook});
+            result.level, {1, 2}, {KitchenFrame::kPropFryerElf, KitchenFrame::kPropInstantCook});
         result.tallies["fryer elf shown"] = kitchen->FryerElfNode[0] != nullptr;
     };
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));

@@ -50,13 +50,11 @@ private:
 // The first cake is left to burn; then the player plays, and midway both
 // rescue hooks run and props 5 and 7 are switched on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    GameSceneCake* kitchen = level->GameCake;
+    GameSceneCake* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameCake);
     ASSERT_NE(kitchen, nullptr);
-    ScriptedPlayer player(h, level, kitchen);
+    ScriptedPlayer player(h, result.level, kitchen);
     sbtest::TapCentre(h, kitchen->CakeOven->PileHit);
-    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(level, kitchen->CakeOven);
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(result.level, kitchen->CakeOven);
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }
 

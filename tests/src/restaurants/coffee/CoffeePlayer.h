@@ -152,11 +152,9 @@ private:
 // The first ice is left to thaw; midway both rescue hooks run and the ice
 // and instant-cook props are switched on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    GameSceneCoffee* kitchen = level->GameCoffee;
+    GameSceneCoffee* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameCoffee);
     ASSERT_NE(kitchen, nullptr);
-    ScriptedPlayer player(h, level, kitchen);
+    ScriptedPlayer player(h, result.level, kitchen);
     sbtest::TapCentre(h, kitchen->IceKitchen->MakerHit);
     sbtest::WholeLevelPlan plan;
     plan.burntFrame =
@@ -164,7 +162,7 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     plan.burnt = [&] { return kitchen->IceKitchen->IceVesselState[0] == 2; };
     plan.props = [&] {
         sbtest::SwitchOnRescuesAndProps(
-            level, {2, 3}, {GoodsParentLayer::kIceProp, StationScene::kPropInstantCook});
+            result.level, {2, 3}, {GoodsParentLayer::kIceProp, StationScene::kPropInstantCook});
     };
     plan.propsAfter = 30;
     plan.maxSeconds = 600;

@@ -98,13 +98,11 @@ private:
 // The first pie is left to burn; then the player plays, and midway both
 // rescue hooks run and props 5 and 7 are switched on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    GameSceneFruitpie* kitchen = level->GameFruitpie;
+    GameSceneFruitpie* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameFruitpie);
     ASSERT_NE(kitchen, nullptr);
-    ScriptedPlayer player(h, level, kitchen);
+    ScriptedPlayer player(h, result.level, kitchen);
     kitchen->Oven->ClickAddFoodToOven({}, 1);
-    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(level, kitchen->Oven);
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(result.level, kitchen->Oven);
     plan.maxSeconds = 500;
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }

@@ -129,12 +129,10 @@ private:
 // The first pizza is left to burn; midway the rescue hooks run and the
 // fryer elf is switched on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result, 150);
-    ASSERT_NE(level, nullptr);
-    GameScene_9_Pizza* k = level->GamePizza;
+    GameScene_9_Pizza* k = sbtest::StartKitchenLevel(h, result, &GameScene::GamePizza, 150);
     ASSERT_NE(k, nullptr);
     for (int& stock : k->ReplenishStock) stock = std::min(stock, 1);
-    ScriptedPlayer player(h, level, k);
+    ScriptedPlayer player(h, result.level, k);
     sbtest::TapCentre(h, k->PileHit[2]);
     h.step();
     sbtest::TapCentre(h, k->PickHit);
@@ -144,7 +142,7 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     plan.burnt = [&] { return k->Oven[0].state == SlotBurnt; };
     plan.propsAfter = 30;
     plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 2}, {KitchenFrame::kPropFryerElf});
+        sbtest::SwitchOnRescuesAndProps(result.level, {1, 2}, {KitchenFrame::kPropFryerElf});
     };
     plan.maxSeconds = 900;
     plan.eachFrame = [&] {

@@ -104,18 +104,18 @@ private:
 // The first egg is left to burn; then the player plays, and midway the
 // rescue hooks run and the fryer and ice elves are switched on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result, 120);
-    ASSERT_NE(level, nullptr);
-    GameSceneSandWich* kitchen = level->GameSandWich;
+    GameSceneSandWich* kitchen =
+        sbtest::StartKitchenLevel(h, result, &GameScene::GameSandWich, 120);
     ASSERT_NE(kitchen, nullptr);
-    ScriptedPlayer player(h, level, kitchen);
+    ScriptedPlayer player(h, result.level, kitchen);
     sbtest::TapCentre(h, kitchen->PileHit[kFoodEgg]);
     sbtest::WholeLevelPlan plan;
     plan.burntFrame =
         sbtest::BurntFrame(kitchen->StoveRule[0].makeTime, kitchen->StoveRule[0].badTime);
     plan.burnt = [&] { return kitchen->Stove[0].state == SlotBurnt; };
     plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(level, {1, 3}, {KitchenFrame::kPropFryerElf, kPropIceElf});
+        sbtest::SwitchOnRescuesAndProps(result.level, {1, 3},
+                                        {KitchenFrame::kPropFryerElf, kPropIceElf});
     };
     plan.maxSeconds = 600;
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));

@@ -39,13 +39,11 @@ private:
 // The first waffle is left to burn; then the player plays, and midway
 // both rescue hooks run and props 5 and 7 are switched on.
 inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& result) {
-    GameScene* level = sbtest::StartWholeLevel(h, result);
-    ASSERT_NE(level, nullptr);
-    GameSceneWaffle* kitchen = level->GameWaffle;
+    GameSceneWaffle* kitchen = sbtest::StartKitchenLevel(h, result, &GameScene::GameWaffle);
     ASSERT_NE(kitchen, nullptr);
-    ScriptedPlayer player(h, level, kitchen);
+    ScriptedPlayer player(h, result.level, kitchen);
     sbtest::TapCentre(h, kitchen->YuanOven->PileHit);
-    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(level, kitchen->YuanOven);
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInStation(result.level, kitchen->YuanOven);
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }
 
