@@ -1,12 +1,13 @@
 // What the scripted players that play a whole level by taps share: the tap
 // at a node's world centre, the serving and throw-away taps they count, the
-// steps on a station kitchen's cooking and plate stations, and the steps of
+// burnt item thrown away, the steps on a station kitchen's plate stations, and the steps of
 // a station kitchen whose dishes grow on a plate by two toppings, and the
 // plan a station house's level is played by.
 #pragma once
 
 #include "engine/testing/Harness.h"
 #include "level/scene/GameScene.h"
+#include "restaurants/kitchen/KitchenFrame.h"
 #include "restaurants/stations/PlateStation.h"
 #include "restaurants/stations/StationLayer.h"
 #include "restaurants/stations/StationScene.h"
@@ -49,6 +50,12 @@ protected:
     bool throwAwayBurnt(const CookingStation* oven) {
         for (int s = 0; s < oven->Num; ++s)
             if (oven->SlotState[s] == FoodBad) return throwAway(oven->SlotHit[s]);
+        return false;
+    }
+    // The first burnt item of `count` kitchen cooking slots thrown away.
+    bool throwAwayBurnt(const KitchenCookSlot* slots, int count, engine::Sprite* const* hits) {
+        for (int s = 0; s < count; ++s)
+            if (slots[s].state == SlotBurnt) return throwAway(hits[s]);
         return false;
     }
     // The first plate of a plate station that holds a wanted dish served.

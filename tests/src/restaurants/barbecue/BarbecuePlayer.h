@@ -74,8 +74,7 @@ private:
         return -1;
     }
     bool burntAway() {
-        for (int s = 0; s < k_->GrillNum; ++s)
-            if (k_->Grill[s].state == SlotBurnt) return throwAway(k_->GrillHit[s]);
+        if (throwAwayBurnt(k_->Grill, k_->GrillNum, k_->GrillHit)) return true;
         if (k_->SteakOvenState == SlotBurnt) return throwAway(k_->SteakOvenHit);
         return false;
     }

@@ -40,15 +40,12 @@ public:
     using KitchenPlayer::KitchenPlayer;
 
     void play() {
-        if (burntAway() || serve() || dress() || plate() || feed()) return;
+        if (throwAwayBurnt(k_->Oven, k_->OvenNum, k_->OvenHit) || serve() || dress() || plate() ||
+            feed())
+            return;
     }
 
 private:
-    bool burntAway() {
-        for (int s = 0; s < k_->OvenNum; ++s)
-            if (k_->Oven[s].state == SlotBurnt) return throwAway(k_->OvenHit[s]);
-        return false;
-    }
     bool serve() {
         for (int m = 0; m < k_->MachineNum; ++m)
             if (k_->DrinksState[m] == SlotRipe && wants(kDishDrink))

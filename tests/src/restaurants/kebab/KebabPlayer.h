@@ -29,15 +29,12 @@ public:
     using KitchenPlayer::KitchenPlayer;
 
     void play() {
-        if (burntAway() || serve() || unwanted() || kebabPlate() || beer() || pumpkin()) return;
+        if (throwAwayBurnt(k_->Grill, k_->GrillNum, k_->GrillHit) || serve() || unwanted() ||
+            kebabPlate() || beer() || pumpkin())
+            return;
     }
 
 private:
-    bool burntAway() {
-        for (int s = 0; s < k_->GrillNum; ++s)
-            if (k_->Grill[s].state == SlotBurnt) return throwAway(k_->GrillHit[s]);
-        return false;
-    }
     bool serve() {
         for (int g = 0; g < k_->GlassNum; ++g)
             if (k_->GlassState[g] == SlotRipe && wants(kDishBeer)) return serveAt(k_->GlassHit[g]);

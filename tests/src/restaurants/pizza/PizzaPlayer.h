@@ -33,15 +33,12 @@ public:
     using KitchenPlayer::KitchenPlayer;
 
     void play() {
-        if (burntAway() || serve() || plate() || drink() || line()) return;
+        if (throwAwayBurnt(k_->Oven, k_->OvenNum, k_->OvenHit) || serve() || plate() || drink() ||
+            line())
+            return;
     }
 
 private:
-    bool burntAway() {
-        for (int o = 0; o < k_->OvenNum; ++o)
-            if (k_->Oven[o].state == SlotBurnt) return throwAway(k_->OvenHit[o]);
-        return false;
-    }
     bool serve() {
         if (wants(k_->PlateDishId)) return serveAt(k_->PlateHit);
         if (k_->CupInHand && wants(k_->CupDishId)) return serveAt(k_->ServingCupHit);

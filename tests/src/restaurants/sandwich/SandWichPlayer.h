@@ -35,8 +35,7 @@ public:
 private:
     // What burnt on the stove or spoilt on a salad plate.
     bool burntAway() {
-        for (int s = 0; s < k_->StoveNum; ++s)
-            if (k_->Stove[s].state == SlotBurnt) return throwAway(k_->StoveHit[s]);
+        if (throwAwayBurnt(k_->Stove, k_->StoveNum, k_->StoveHit)) return true;
         for (int p = 0; p < k_->PlateNum; ++p)
             if (k_->SaladPlateState[p] == 2) return throwAway(k_->PlateHit[p]);
         return false;
