@@ -2,7 +2,7 @@
 // at a node's world centre, the serving and throw-away taps they count, the
 // burnt item thrown away, the steps on a station kitchen's plate stations, and the steps of
 // a station kitchen whose dishes grow on a plate by two toppings, and the
-// plan a station house's level is played by.
+// plans a station or kitchen house's level is played by.
 #pragma once
 
 #include "engine/testing/Harness.h"
@@ -179,6 +179,24 @@ inline WholeLevelPlan PlanFirstBurntInStation(GameScene* level, const CookingSta
     plan.props = [level] {
         SwitchOnRescuesAndProps(level, {StationScene::kRescueScorch, StationScene::kRescueTrash},
                                 {StationScene::kPropFryer, StationScene::kPropInstantCook});
+    };
+    return plan;
+}
+
+// The plan of a kitchen house's level whose first item, put in cooking slot
+// `first` (cooked by `rule`) before, is left to burn; midway both rescue
+// hooks run, the fryer elf and instant-cook props come on, and whether the
+// elf came at `elf` is tallied as "fryer elf shown".
+inline WholeLevelPlan PlanFirstBurntInKitchen(WholeLevelResult& result, const KitchenCookRule& rule,
+                                              const KitchenCookSlot* first,
+                                              engine::Node* const* elf) {
+    WholeLevelPlan plan;
+    plan.burntFrame = BurntFrame(rule.makeTime, rule.badTime);
+    plan.burnt = [first] { return first->state == SlotBurnt; };
+    plan.props = [&result, elf] {
+        SwitchOnRescuesAndProps(result.level, {1, 2},
+                                {KitchenFrame::kPropFryerElf, KitchenFrame::kPropInstantCook});
+        result.tallies["fryer elf shown"] = *elf != nullptr;
     };
     return plan;
 }

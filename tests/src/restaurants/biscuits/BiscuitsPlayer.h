@@ -110,14 +110,8 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     ASSERT_NE(kitchen, nullptr);
     ScriptedPlayer player(h, result.level, kitchen);
     sbtest::TapCentre(h, kitchen->PileHit[0]);
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(kitchen->OvenRule.makeTime, kitchen->OvenRule.badTime);
-    plan.burnt = [&] { return kitchen->Oven[0].state == SlotBurnt; };
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(
-            result.level, {1, 2}, {KitchenFrame::kPropFryerElf, KitchenFrame::kPropInstantCook});
-        result.tallies["fryer elf shown"] = kitchen->FryerElfNode[0] != nullptr;
-    };
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInKitchen(
+        result, kitchen->OvenRule, &kitchen->Oven[0], &kitchen->FryerElfNode[0]);
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }
 

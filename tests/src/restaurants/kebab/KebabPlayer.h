@@ -119,15 +119,9 @@ inline void PlayByTaps(engine::testing::Harness& h, sbtest::WholeLevelResult& re
     ASSERT_NE(kitchen, nullptr);
     ScriptedPlayer player(h, result.level, kitchen);
     sbtest::TapCentre(h, kitchen->PileHit[0]);
-    sbtest::WholeLevelPlan plan;
-    plan.burntFrame = sbtest::BurntFrame(kitchen->GrillRule.makeTime, kitchen->GrillRule.badTime);
-    plan.burnt = [&] { return kitchen->Grill[0].state == SlotBurnt; };
-    plan.props = [&] {
-        sbtest::SwitchOnRescuesAndProps(
-            result.level, {1, 2}, {KitchenFrame::kPropFryerElf, KitchenFrame::kPropInstantCook});
-        result.tallies["fryer elf shown"] =
-            kitchen->FryerElfNode[kKitchenGrill * GameSceneCommon::kElfSlots] != nullptr;
-    };
+    sbtest::WholeLevelPlan plan = sbtest::PlanFirstBurntInKitchen(
+        result, kitchen->GrillRule, &kitchen->Grill[0],
+        &kitchen->FryerElfNode[kKitchenGrill * GameSceneCommon::kElfSlots]);
     sbtest::EndWholeLevel(result, player, sbtest::PlayWholeLevel(h, player, plan));
 }
 
