@@ -1,8 +1,8 @@
 // What the scripted players that play a whole level by taps share: the tap
 // at a node's world centre, the serving and throw-away taps they count, the
-// burnt item thrown away, the steps on a station kitchen's plate stations, and the steps of
-// a station kitchen whose dishes grow on a plate by two toppings, and the
-// plans a station or kitchen house's level is played by.
+// first burnt item thrown away, a plate station's wanted plate served, the
+// steps of a station kitchen whose dishes grow on a plate by two toppings,
+// and the plans a station or a kitchen house's level is played by.
 #pragma once
 
 #include "engine/testing/Harness.h"
@@ -104,9 +104,8 @@ protected:
     bool burntAway() {
         return any([&](const ToppedLine& l) { return this->throwAwayBurnt(l.oven); });
     }
-    bool servePlates() {
-        return any(
-            [&](const ToppedLine& l) { return KitchenPlayer<Kitchen>::servePlates(l.plates); });
+    bool serveLinePlates() {
+        return any([&](const ToppedLine& l) { return this->servePlates(l.plates); });
     }
     // A plated dish that can no longer grow into a wanted one thrown away.
     bool unwanted() {

@@ -36,7 +36,7 @@ private:
         for (int p = 0; p < k_->DessertMachine->Num; ++p)
             if (k_->DessertMachine->BoolFoodReady[p] && wants(kDishDessert))
                 return serveAt(k_->DessertMachine->PlaceHit[p]);
-        return servePlates();
+        return serveLinePlates();
     }
     bool dessert() {
         if (!wants(kDishDessert) || k_->DessertMachine->MachineState != -1) return false;

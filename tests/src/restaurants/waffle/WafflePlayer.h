@@ -32,7 +32,7 @@ private:
     bool serve() {
         for (int c = 0; c < k_->Drinks->Num; ++c)
             if (k_->Drinks->Full[c] && wants(kDishDrink)) return serveAt(k_->Drinks->CupHit[c]);
-        return servePlates();
+        return serveLinePlates();
     }
 };
 
