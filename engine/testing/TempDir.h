@@ -33,7 +33,12 @@ public:
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
     // Writes `bytes` under the directory (making subfolders); returns the path.
+    // A name that leads out of the directory (absolute, or up through "..")
+    // throws: a test never writes beside its own folder.
     std::string write(const std::string& name, const std::string& bytes) const {
+        const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+        if (relative.is_absolute() || relative.empty() || *relative.begin() == "..")
+            throw std::invalid_argument("TempDir: '" + name + "' leads out of " + path_);
         const std::string full = file(name);
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
         std::ofstream(full, std::ios::binary | std::ios::trunc)

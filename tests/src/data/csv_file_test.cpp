@@ -254,8 +254,7 @@ protected:
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)), {});
-            writeAsset("DataCsv/" + std::filesystem::relative(entry.path(), shipped).string(),
-                       text);
+            writeAsset("DataCsv/" + entry.path().lexically_relative(shipped).string(), text);
         }
     }
 

@@ -177,7 +177,7 @@ protected:
         const fs::path root(SB_ASSET_DIR);
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file()) continue;
-            const std::string name = fs::relative(entry.path(), root).string();
+            const std::string name = entry.path().lexically_relative(root).string();
             writeAsset(name, readShipped(entry.path()));
             if (entry.path().extension() == ".csv") tables.insert(name);
         }
