@@ -11,6 +11,20 @@
 
 namespace engine {
 
+namespace detail {
+// A composite made from actions listed one by one, through its create() that
+// takes them as a span (kept on the stack: building one allocates no list).
+template <typename Composite, typename... A>
+Composite* createFromList(A*... actions) {
+    if constexpr (sizeof...(A) == 0) {
+        return Composite::create(std::span<FiniteTimeAction* const>{});
+    } else {
+        FiniteTimeAction* const list[] = {static_cast<FiniteTimeAction*>(actions)...};
+        return Composite::create(std::span<FiniteTimeAction* const>(list));
+    }
+}
+}  // namespace detail
+
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(double duration);
@@ -27,12 +41,7 @@ public:
     static Sequence* create(std::span<FiniteTimeAction* const> actions);
     template <typename... A>
     static Sequence* create(A*... actions) {
-        if constexpr (sizeof...(A) == 0) {
-            return create(std::span<FiniteTimeAction* const>{});
-        } else {
-            FiniteTimeAction* const list[] = {static_cast<FiniteTimeAction*>(actions)...};
-            return create(std::span<FiniteTimeAction* const>(list));
-        }
+        return detail::createFromList<Sequence>(actions...);
     }
     bool init(std::span<FiniteTimeAction* const> actions);
 
@@ -61,12 +70,7 @@ public:
     static Spawn* create(std::span<FiniteTimeAction* const> actions);
     template <typename... A>
     static Spawn* create(A*... actions) {
-        if constexpr (sizeof...(A) == 0) {
-            return create(std::span<FiniteTimeAction* const>{});
-        } else {
-            FiniteTimeAction* const list[] = {static_cast<FiniteTimeAction*>(actions)...};
-            return create(std::span<FiniteTimeAction* const>(list));
-        }
+        return detail::createFromList<Spawn>(actions...);
     }
     bool init(std::span<FiniteTimeAction* const> actions);
 
