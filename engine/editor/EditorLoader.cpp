@@ -95,4 +95,15 @@ EditorTimeline* EditorLoader::runTimeline(const std::string& csbFile, Node* node
     return timeline;
 }
 
+EditorTimeline* EditorLoader::runTimeline(const EditorDescription& description,
+                                          const std::string& csbFile, Node* node) {
+    if (!node) {
+        log("EditorNode: no node to run the timeline of %s on", csbFile.c_str());
+        return nullptr;
+    }
+    EditorTimeline* timeline = EditorTimeline::create(description.timeline, csbFile);
+    node->runAction(timeline);
+    return timeline;
+}
+
 }  // namespace engine

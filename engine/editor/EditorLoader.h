@@ -43,6 +43,10 @@ public:
     // Creates the file's timeline and runs it on `node` (other actions of the
     // node keep running). Null, with a log line, for a null node.
     static EditorTimeline* runTimeline(const std::string& csbFile, Node* node);
+    // The same from a description already at hand (the file's name is kept
+    // for the timeline's log lines).
+    static EditorTimeline* runTimeline(const EditorDescription& description,
+                                       const std::string& csbFile, Node* node);
 };
 
 }  // namespace engine

@@ -150,9 +150,8 @@ void GamePeople::playFigure(const char* animation) {
     // As StudioNodePlay does, from the description the figure was built
     // from rather than the file's name looked up again.
     PeopleActNode->stopAllActions();
-    auto* timeline = engine::EditorTimeline::create(FigureDescription->timeline, FigureFile);
-    PeopleActNode->runAction(timeline);
-    timeline->play(animation, false);
+    engine::EditorLoader::runTimeline(*FigureDescription, FigureFile, PeopleActNode)
+        ->play(animation, false);
 }
 
 void GamePeople::SetPeopleActMoodId(int mood) {

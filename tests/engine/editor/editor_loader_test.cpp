@@ -107,9 +107,26 @@ TEST_F(EditorLoaderTest, SpriteWithoutItsImageStaysInTheTreeEmpty) {
 }
 
 TEST_F(EditorLoaderTest, RunningOnANullNodeLogsAndGivesNull) {
+    const auto description = EditorLoader::loadDescription("editor/figure.csb");
+    ASSERT_NE(description, nullptr);
     LogCapture logs;
     EXPECT_EQ(EditorLoader::runTimeline("editor/figure.csb", nullptr), nullptr);
-    EXPECT_EQ(logs.count(), 1u);
+    EXPECT_EQ(EditorLoader::runTimeline(*description, "editor/figure.csb", nullptr), nullptr);
+    EXPECT_EQ(logs.count(), 2u);
+}
+
+TEST_F(EditorLoaderTest, ATimelineRunFromADescriptionIsTheFilesTimeline) {
+    const auto description = EditorLoader::loadDescription("editor/figure.csb");
+    ASSERT_NE(description, nullptr);
+    Node* node = EditorLoader::createNode(*description);
+    const size_t reads = FileUtils::instance().readCount();
+    EditorTimeline* fromFile = EditorLoader::runTimeline("editor/figure.csb", node);
+    EditorTimeline* fromDescription =
+        EditorLoader::runTimeline(*description, "editor/figure.csb", node);
+    ASSERT_NE(fromDescription, nullptr);
+    EXPECT_EQ(&fromDescription->getDescription(), &fromFile->getDescription());
+    EXPECT_EQ(fromDescription->getTarget(), node);
+    EXPECT_EQ(FileUtils::instance().readCount(), reads);
 }
 
 TEST_F(EditorLoaderTest, EachDescriptionIsReadOnceForNodesAndTimelines) {
