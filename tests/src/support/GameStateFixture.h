@@ -48,6 +48,8 @@ inline void ResetGameRecords() {
     ServerData = {};
     GameScaneData = {};
     GameApplication::DataStaticStting = {};
+    GameApplication::enableBGM = true;  // the sound switches as a program starts
+    GameApplication::enableSoundEffectt = true;
 }
 
 // Empties the hooks, popup openers and callbacks the application fills at

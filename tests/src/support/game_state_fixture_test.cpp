@@ -40,4 +40,15 @@ TEST_F(GameStateFixtureTest, WhatALaunchFillsIsEmptyForTheNextTest) {
     EXPECT_TRUE(loadingCurtainHooks().createLoadingBlank) << "filled by the fixture as at launch";
 }
 
+// The settings' switches are process-wide: a test that turned the sound off
+// left later tests' effects silent (they then heard no button sound).
+TEST_F(GameStateFixtureTest, TheSoundSwitchesAreOnAgainForTheNextTest) {
+    GameApplication::enableBGM = false;
+    GameApplication::enableSoundEffectt = false;
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(GameApplication::enableBGM);
+    EXPECT_TRUE(GameApplication::enableSoundEffectt);
+}
+
 }  // namespace

@@ -22,10 +22,12 @@ class ToolkitTest : public GameStateFixture {
 protected:
     void SetUp() override {
         GameStateFixture::SetUp();
+        // Caches keyed by name alone: an earlier test's textures and frames
+        // came from another asset root.
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
+        engine::TextureCache::instance().reset();
         engine::AudioEngine::instance().reset();
         engine::AudioEngine::instance().setRecording(true);  // the tests read the record
-        GameApplication::enableBGM = true;
-        GameApplication::enableSoundEffectt = true;
         GameComData.LanguageId = kEnglish;
     }
 
@@ -33,8 +35,6 @@ protected:
         engine::SpriteFrameCache::instance().removeSpriteFrames();
         engine::TextureCache::instance().reset();
         engine::AudioEngine::instance().reset();
-        GameApplication::enableBGM = true;
-        GameApplication::enableSoundEffectt = true;
         GameStateFixture::TearDown();
     }
 
