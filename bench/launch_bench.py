@@ -16,12 +16,20 @@ large as the game's save, since a launch that changes the save must write it
 durably. Also timed: the floor with libcurl.so.4 added (what linking the
 transfer library costs a launch) and a static empty program. CPU is user + system time of the
 child, from the kernel's accounting of it (wait4), so a loaded machine
-mostly stretches the wall time, not these figures.
+mostly stretches the wall time, not these figures. The programs take turns,
+in a new order each round.
+
+Each game runs from a copy in the benchmark's folder, as an installed game
+runs from the copy the install made: the file as the linker left it cost
+about 0.3 ms more per run than a copy of it beside it (the same bytes, system
+calls and page faults), which would set a freshly built game beside an older
+copy at a disadvantage.
 """
 
 import argparse
 import os
 import pathlib
+import random
 import shutil
 import statistics
 import subprocess
@@ -131,8 +139,11 @@ def main():
             tag = f"game {i + 1}" if len(games) > 1 else "game"
             save = work / f"save{i}"
             save.mkdir()
+            copy = work / f"game{i}"
+            shutil.copyfile(game, copy)
+            copy.chmod(0o755)
             programs.append((f"{tag}: {game} ({len(libs)} libraries named)",
-                             [str(game), "--seconds", args.seconds, "--save", str(save),
+                             [str(copy), "--seconds", args.seconds, "--save", str(save),
                               "--assets", str(ROOT / "assets")]))
             floor = empty_program(work / f"floor{i}", libs)
             programs.append((f"{tag}: empty program, the same libraries", [str(floor)]))
@@ -153,8 +164,12 @@ def main():
         for _, save, index in saves:  # the saving floor writes as much as its game's store
             programs[index][1][3] = str((save / SAVE_FILE).stat().st_size)
         samples = {label: [] for label, _ in programs}
+        # Each round in its own order: a program run straight after the floor
+        # with libcurl (forty libraries mapped) cost about 0.3 ms more than
+        # after the others, which a fixed order gives the same game each time.
+        order = random.Random(1)
         for _ in range(args.runs):
-            for label, argv in programs:
+            for label, argv in order.sample(programs, len(programs)):
                 samples[label].append(cpu_ms(argv))
 
         print(f"CPU (user + system) of {args.runs} interleaved runs each, ms:")
