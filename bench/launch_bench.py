@@ -8,16 +8,28 @@ that way), in one run, interleaved.
 Each --game (default: build/release/src/app/runner/saucebridge) gets its own
 floor, a `main() {}` linked to exactly the libraries the game names, so an
 older build given first beside the new one shows both forms side by side, and
-a last line each later game's change against the first. Also
-timed: that floor with libcurl.so.4 added (what linking the transfer library
-costs a launch) and a static empty program. CPU is user + system time of the
+a last line each later game's change against the first. Beside it, a second
+floor for information: the same empty program that also writes one save as
+the game's store does at each launch (the backup link, a temporary file
+written and synced, renamed over the save, the folder synced), a file as
+large as the game's save, since a launch that changes the save must write it
+durably. Also timed: the floor with libcurl.so.4 added (what linking the
+transfer library costs a launch) and a static empty program. CPU is user + system time of the
 child, from the kernel's accounting of it (wait4), so a loaded machine
-mostly stretches the wall time, not these figures.
+mostly stretches the wall time, not these figures. The programs take turns,
+in a new order each round.
+
+Each game runs from a copy in the benchmark's folder, as an installed game
+runs from the copy the install made: the file as the linker left it cost
+about 0.3 ms more per run than a copy of it beside it (the same bytes, system
+calls and page faults), which would set a freshly built game beside an older
+copy at a disadvantage.
 """
 
 import argparse
 import os
 import pathlib
+import random
 import shutil
 import statistics
 import subprocess
@@ -39,10 +51,52 @@ def needed(binary):
     return libs
 
 
-def empty_program(path, libs, static=False):
-    """Links `int main() {}` to `libs`, each kept though nothing uses it."""
+# The store's durable write of "<dir>/<name>", argv[1] and argv[2], of
+# argv[3] bytes: the current file becomes the backup (its old one unlinked,
+# a second name made), then a temporary file is written, synced, closed and
+# renamed over it, and the folder is synced.
+SAVING_MAIN = r"""
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    if (argc != 4) return 2;
+    char path[4096], backup[4096], temp[4096];
+    snprintf(path, sizeof path, "%s/%s", argv[1], argv[2]);
+    snprintf(backup, sizeof backup, "%s.bak", path);
+    snprintf(temp, sizeof temp, "%s.tmp-%d-1", path, (int)getpid());
+    size_t size = (size_t)atol(argv[3]);
+    char* text = malloc(size + 1);
+    memset(text, 'x', size);
+    struct stat st;
+    if (stat(path, &st) == 0) {
+        unlink(backup);
+        if (link(path, backup) != 0) return 1;
+    }
+    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || write(fd, text, size) != (ssize_t)size || fsync(fd) != 0) return 1;
+    if (close(fd) != 0 || rename(temp, path) != 0) return 1;
+    int dir = open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || fsync(dir) != 0) return 1;
+    close(dir);
+    free(text);
+    return 0;
+}
+"""
+
+# What the game's store names its file in the save folder.
+SAVE_FILE = "saucebridge_preferences.xml"
+
+
+def empty_program(path, libs, static=False, main="int main(void) { return 0; }\n"):
+    """Links `main` (by default one that does nothing) to `libs`, each kept
+    though nothing uses it."""
     src = path.with_suffix(".c")
-    src.write_text("int main(void) { return 0; }\n")
+    src.write_text(main)
     cmd = ["cc", "-O2", "-o", str(path), str(src)]
     if static:
         cmd.append("-static")
@@ -79,17 +133,26 @@ def main():
     try:
         programs = []  # (label, argv)
         pairs = []  # (tag, the game's label, its floor's label)
+        saves = []  # (tag, the game's save folder, the index of the saving floor)
         for i, game in enumerate(games):
             libs = needed(game)
             tag = f"game {i + 1}" if len(games) > 1 else "game"
             save = work / f"save{i}"
             save.mkdir()
+            copy = work / f"game{i}"
+            shutil.copyfile(game, copy)
+            copy.chmod(0o755)
             programs.append((f"{tag}: {game} ({len(libs)} libraries named)",
-                             [str(game), "--seconds", args.seconds, "--save", str(save),
+                             [str(copy), "--seconds", args.seconds, "--save", str(save),
                               "--assets", str(ROOT / "assets")]))
             floor = empty_program(work / f"floor{i}", libs)
             programs.append((f"{tag}: empty program, the same libraries", [str(floor)]))
             pairs.append((tag, programs[-2][0], programs[-1][0]))
+            saving = empty_program(work / f"floor{i}_save", libs, main=SAVING_MAIN)
+            saves.append((tag, save, len(programs)))
+            programs.append((f"{tag}: empty program, the same libraries, writing one save",
+                             [str(saving), str(work / f"floorsave{i}"), SAVE_FILE, "0"]))
+            (work / f"floorsave{i}").mkdir()
             if not any(lib.startswith("libcurl") for lib in libs):
                 curl = empty_program(work / f"floor{i}_curl", libs + ["libcurl.so.4"])
                 programs.append((f"{tag}: empty program, the same libraries + libcurl.so.4",
@@ -98,9 +161,15 @@ def main():
 
         for _, argv in programs:  # a first run of each: files into the page cache, the save made
             cpu_ms(argv)
+        for _, save, index in saves:  # the saving floor writes as much as its game's store
+            programs[index][1][3] = str((save / SAVE_FILE).stat().st_size)
         samples = {label: [] for label, _ in programs}
+        # Each round in its own order: a program run straight after the floor
+        # with libcurl (forty libraries mapped) cost about 0.3 ms more than
+        # after the others, which a fixed order gives the same game each time.
+        order = random.Random(1)
         for _ in range(args.runs):
-            for label, argv in programs:
+            for label, argv in order.sample(programs, len(programs)):
                 samples[label].append(cpu_ms(argv))
 
         print(f"CPU (user + system) of {args.runs} interleaved runs each, ms:")
@@ -112,6 +181,11 @@ def main():
             ratio = statistics.median(samples[game_label]) / statistics.median(samples[floor_label])
             print(f"{tag}: a {args.seconds} s run costs {ratio:.2f}x the CPU of an empty program "
                   f"that loads the same libraries (medians)")
+        for (tag, game_label, _), (_, _, index) in zip(pairs, saves):
+            game = statistics.median(samples[game_label])
+            floor = statistics.median(samples[programs[index][0]])
+            print(f"{tag}, for information: {game / floor:.2f}x the CPU of that empty program "
+                  f"writing one save as the store does ({floor:.2f} ms; medians)")
         first = statistics.median(samples[pairs[0][1]])
         for tag, game_label, _ in pairs[1:]:
             change = statistics.median(samples[game_label]) - first

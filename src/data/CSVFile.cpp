@@ -14,8 +14,9 @@
 #include "engine/resources/FileCache.h"
 #include "engine/resources/FileUtils.h"
 
-CSVFile::CSVFile(std::istream& /*stream*/, std::string separator)
-    : separator_(std::move(separator)) {}
+CSVFile::CSVFile(std::istream& /*stream*/, std::string separator) : CSVFile(std::move(separator)) {}
+
+CSVFile::CSVFile(std::string separator) : separator_(std::move(separator)) {}
 
 bool CSVFile::openFile(const char* path) {
     if (read(path)) return true;

@@ -25,6 +25,9 @@ class CSVFile {
 public:
     // The stream is not read; only the separator is kept.
     CSVFile(std::istream& stream, std::string separator);
+    // The same without a stream: a reader that makes no stream spares the
+    // program the streams' set-up (their locale), a cost at every start.
+    explicit CSVFile(std::string separator);
 
     // Appends the rows of the asset at `path` (text up to its first NUL
     // byte). False, with the table unchanged, when the file cannot be read.

@@ -1,7 +1,5 @@
 #include "data/DataStaticGlobal.h"
 
-#include <iostream>
-
 #include "data/CSVFile.h"
 
 namespace {
@@ -15,7 +13,7 @@ constexpr int kHouseCapRow = 7;
 DataStaticSttingStruct DataStaticGlobal::Setting{};
 
 void DataStaticGlobal::InitSettingData() {
-    CSVFile table(std::cin, ",");
+    CSVFile table(",");
     table.openFor(kSettingTable, {1, kHouseCapRow, kValueColumn},
                   "the switches it lacks are off and a missing house cap is 0");
     DataStaticSttingStruct& s = DataStaticGlobal::Setting;

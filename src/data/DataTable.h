@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <limits>
 #include <string>
 
@@ -32,8 +31,7 @@ class DataTable {
 public:
     // A table whose reader reads the cells `needs` names; one warning with
     // `result` when it cannot be read or lacks one of them.
-    DataTable(const std::string& path, const TableNeeds& needs, const char* result)
-        : csv_(std::cin, ",") {
+    DataTable(const std::string& path, const TableNeeds& needs, const char* result) : csv_(",") {
         complete_ = csv_.openFor(path.c_str(), needs, result);
     }
 

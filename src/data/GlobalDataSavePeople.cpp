@@ -1,6 +1,5 @@
 // Outfits of the heroes (the customer looks): loading, pieces, unlocks and
 // the patience and tip each worn outfit gives.
-#include <iostream>
 
 #include "data/CSVFile.h"
 #include "data/GlobalDataSave.h"
@@ -48,7 +47,7 @@ void loadHero(int map, int hero) {
 }
 
 void readClothTable() {
-    CSVFile table(std::cin, ",");
+    CSVFile table(",");
     table.openFor(kClothTableFile, {1, kHeroLevelCount, kClothColumns},
                   "the hero levels it lacks give patience and tip 0");
     for (int level = 0; level < kHeroLevelCount; ++level) {

@@ -1,7 +1,6 @@
 #include "features/MapDayTaskLayer.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 #include "data/AnalyticsHooks.h"
@@ -117,7 +116,7 @@ void MapDayTaskLayer::ReadInitDataFunc() {
     // Read for each layer: the table is five rows, and the counting below
     // reads it as well. Rows 1-5 are the tasks, columns 1 and 2 their
     // targets and points.
-    CSVFile table(std::cin, ",");
+    CSVFile table(",");
     table.openFor(kTaskTable, {1, kTasks, 2}, "the tasks it lacks show no target");
     for (int task = 0; task < kTasks && task + 1 < table.rowCount(); ++task) {
         TaskTargets[task] = CsvCellToInt(table.getData(task + 1, 1));

@@ -1,6 +1,5 @@
 #include "features/MapSignLayer.h"
 
-#include <iostream>
 #include <string>
 
 #include "data/AnalyticsHooks.h"
@@ -69,7 +68,7 @@ using AmountRows = std::array<std::array<int, MapSignLayer::kLevels>, MapSignLay
 // the first reads no file.
 AmountRows readAmounts() {
     AmountRows amounts{};
-    CSVFile file(std::cin, ",");
+    CSVFile file(",");
     file.openFor(MapSignLayer::kAmountTable, {1, MapSignLayer::kKinds, MapSignLayer::kLevels},
                  "the rewards it lacks are 0");
     for (int kind = 0; kind < MapSignLayer::kKinds; ++kind) {

@@ -1,5 +1,4 @@
 // Single cells of the data tables, for callers that need one number.
-#include <iostream>
 
 #include "data/CSVFile.h"
 #include "engine/base/Log.h"
@@ -13,7 +12,7 @@ std::string readCell(const char* path, int row, int column) {
         engine::logAt(engine::LogLevel::Warn, "GameControl: table (none) cannot be read; 0");
         return {};
     }
-    CSVFile table(std::cin, ",");
+    CSVFile table(",");
     table.openFor(path, {row, row, column}, "the cell reads as 0");
     return table.getData(row, column);
 }

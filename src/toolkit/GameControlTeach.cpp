@@ -1,5 +1,4 @@
 // When the map's tutorials start, and the day tasks' activity points.
-#include <iostream>
 
 #include "data/CSVFile.h"
 #include "data/GlobalDataSave.h"
@@ -137,7 +136,7 @@ void GameControl::SetTaskSaveAddData(int task) {
 // A table that cannot be read gives nothing (rather than marking every task
 // as paid with 0 points).
 void GameControl::SetTaskBoolAddVitality() {
-    CSVFile table(std::cin, ",");
+    CSVFile table(",");
     const char* result = "the tasks it lacks give no activity points";
     if (!table.openFor(kDayTaskTable, {1, kDayTaskCount, kPointsColumn}, result) &&
         table.rowCount() == 0) {

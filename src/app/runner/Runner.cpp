@@ -51,7 +51,13 @@ constexpr auto kFrameWall = std::chrono::duration_cast<std::chrono::microseconds
 
 Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
                std::ostream& out)
-    : options_(std::move(options)), script_(std::move(script)), host_(host), out_(out) {
+    : Runner(std::move(options), std::move(script), host, static_cast<std::FILE*>(nullptr)) {
+    out_ = &out;
+}
+
+Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
+               std::FILE* out)
+    : options_(std::move(options)), script_(std::move(script)), host_(host), file_(out) {
     int32_t offset = 0;
     engine::WallTime start;
     if (options_.startLocal) {
@@ -120,7 +126,7 @@ void Runner::run(engine::Application& app) {
         }
         lastFrame = std::chrono::steady_clock::now();
     }
-    if (options_.dumpTree) out_ << engine::dumpTree(director.getRunningScene()) << std::flush;
+    if (options_.dumpTree) print(engine::dumpTree(director.getRunningScene()));
 }
 
 std::string Runner::summary(const std::string& saveDir) const {
@@ -160,8 +166,8 @@ void Runner::apply(const ScriptEvent& e, engine::Application& app) {
                                : e.textArg ? host_.fire(e.native, *e.textArg)
                                            : host_.fire(e.native);
             if (!known)
-                out_ << "script: no native method '" << escapedText(e.native)
-                     << "' takes these arguments" << std::endl;
+                print("script: no native method '" + escapedText(e.native) +
+                      "' takes these arguments\n");
             break;
         }
         case K::Background: app.enterBackground(); break;
@@ -178,7 +184,16 @@ void Runner::reportScene() {
     std::snprintf(stamp, sizeof stamp, "%.3f", elapsed_);
     // Flushed at once, so that the lines keep their order with the log's
     // when both go to one pipe.
-    out_ << stamp << " scene " << sceneName(scene) << std::endl;
+    print(std::string(stamp) + " scene " + sceneName(scene) + "\n");
+}
+
+void Runner::print(const std::string& text) {
+    if (out_) {
+        *out_ << text << std::flush;
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), file_);
+    std::fflush(file_);
 }
 
 }  // namespace runner

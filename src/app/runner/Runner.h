@@ -15,6 +15,7 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -37,8 +38,14 @@ class Runner {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
+    // The run's lines (scene changes, the tree, what the script could not
+    // call) go to `out`, each flushed as written.
     Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
            std::ostream& out);
+    // The same onto a C stream, standard output, so that a program need not
+    // make a C++ stream (their set-up, the locale's, is a cost at each start).
+    Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
+           std::FILE* out);
 
     // Launches `app` and runs until the game time is over, the director
     // ends or the stop flag is set; a launch check that fails ends the run
@@ -68,12 +75,14 @@ private:
     void applyDue(engine::Application& app);
     void apply(const ScriptEvent& e, engine::Application& app);
     void reportScene();
+    void print(const std::string& text);
 
     RunnerOptions options_;
     std::vector<ScriptEvent> script_;
     size_t next_ = 0;
     engine::DesktopHost& host_;
-    std::ostream& out_;
+    std::ostream* out_ = nullptr;
+    std::FILE* file_ = nullptr;  // when out_ is null
     engine::ManualClock clock_;
     double elapsed_ = 0;
     long frames_ = 0;

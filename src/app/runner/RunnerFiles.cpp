@@ -32,12 +32,26 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     return end == b.end();
 }
 
-// A stat of the path as it stands: the launch checks some eighty files, and
-// a path object per file cost more than the checks themselves.
-bool isRegularFile(const std::string& path) {
+// A stat of `name` inside the open folder `dir`: the launch checks some
+// eighty files, and walking each one's whole path from the root cost more
+// than the checks themselves.
+bool isRegularFileIn(int dir, const std::string& name) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::fstatat(dir, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
 }
+
+// The folder `path` opened for looking up names in it (links followed, as
+// a stat does), or -1 when it is no folder.
+struct OpenFolder {
+    explicit OpenFolder(const std::string& path)
+        : fd(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    const int fd;
+};
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
@@ -108,8 +122,8 @@ bool findAssetRoot(const std::vector<std::string>& candidates, std::string& root
 }
 
 bool checkAssetPack(const std::string& root, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
+    const OpenFolder folder(root);
+    if (folder.fd < 0) {
         error = "the asset root '" + root + "' is not a readable folder";
         return false;
     }
@@ -121,12 +135,8 @@ bool checkAssetPack(const std::string& root, std::string& error) {
         }
     }
     std::vector<std::string> missing;
-    std::string path = root.back() == '/' ? root : root + '/';
-    const size_t folder = path.size();
     for (const std::string& name : needed) {
-        path.resize(folder);
-        path += name;
-        if (!isRegularFile(path)) missing.push_back(name);
+        if (!isRegularFileIn(folder.fd, name)) missing.push_back(name);
     }
     if (missing.empty()) return true;
     error = "the asset root '" + root + "' is not an asset pack: it lacks " + joined(missing);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -100,9 +99,10 @@ std::string tooLarge(const std::string& file, const std::string& size) {
 bool readScriptText(const std::string& file, std::string& text, std::string& error) {
     if (file == "-") {
         char chunk[1 << 16];
-        while (text.size() <= kMaxScriptBytes && std::cin) {
-            std::cin.read(chunk, sizeof chunk);
-            text.append(chunk, static_cast<size_t>(std::cin.gcount()));
+        size_t got = sizeof chunk;
+        while (text.size() <= kMaxScriptBytes && got == sizeof chunk) {
+            got = std::fread(chunk, 1, sizeof chunk, stdin);
+            text.append(chunk, got);
         }
         if (text.size() <= kMaxScriptBytes) return true;
         error = tooLarge("-", "more than " + std::to_string(kMaxScriptBytes));
@@ -164,7 +164,8 @@ int listHostMethods() {
     engine::DesktopHost host;
     engine::setHostBridge(&host);
     RegisterHostCallbacks();
-    for (const std::string& line : runner::scriptableHostMethods(host)) std::cout << line << "\n";
+    for (const std::string& line : runner::scriptableHostMethods(host))
+        std::printf("%s\n", line.c_str());
     engine::setHostBridge(nullptr);
     return 0;
 }
@@ -179,7 +180,8 @@ void routeLog(bool verbose) {
 }
 
 int badUsage(const std::string& error) {
-    std::cerr << "saucebridge: " << error << "\n(saucebridge --help explains the options)\n";
+    std::fprintf(stderr, "saucebridge: %s\n(saucebridge --help explains the options)\n",
+                 error.c_str());
     return kBadUsage;
 }
 
@@ -205,7 +207,7 @@ int main(int argc, char** argv) {
     runner::RunnerOptions options;
     std::string error;
     switch (runner::parseRunnerOptions(args, options, error)) {
-        case runner::ParseOutcome::Help: std::cout << runner::runnerUsage(); return 0;
+        case runner::ParseOutcome::Help: std::fputs(runner::runnerUsage(), stdout); return 0;
         case runner::ParseOutcome::Error: return badUsage(error);
         case runner::ParseOutcome::Run: break;
     }
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
         return badUsage("the script '" + options.scriptFile + "': " + error);
     }
     if (const std::string late = runner::eventsPastTheEnd(script, options.seconds); !late.empty())
-        std::cerr << "saucebridge: warning: the script's " << late << "\n";
+        std::fprintf(stderr, "saucebridge: warning: the script's %s\n", late.c_str());
     if (options.seconds > kLongRunSeconds) {
         std::fprintf(stderr,
                      "saucebridge: --seconds %g is %.0f days of game time; Ctrl-C ends the run "
@@ -241,7 +243,7 @@ int main(int argc, char** argv) {
     std::string refusal;
     {
         GameApplication app;
-        runner::Runner run(options, std::move(script), host, std::cout);
+        runner::Runner run(options, std::move(script), host, stdout);
         // Ctrl-C ends the frame in play; the game then saves and the summary
         // is printed as at the end of a whole run.
         run.stopOn(&interrupted);
@@ -255,7 +257,10 @@ int main(int argc, char** argv) {
         std::signal(SIGINT, SIG_DFL);
         app.terminate();
         refusal = run.launchRefusal();
-        if (refusal.empty()) std::cout << run.summary(save) << std::flush;
+        if (refusal.empty()) {
+            std::fputs(run.summary(save).c_str(), stdout);
+            std::fflush(stdout);
+        }
         stoppedEarly = run.stoppedEarly();
     }
     engine::setHostBridge(nullptr);

@@ -1,7 +1,6 @@
 // The station base: the fryer elves of the ovens and the ice elves of the
 // ice maker, placed after a delay and shown while their prop is on.
 #include <algorithm>
-#include <iostream>
 #include <iterator>
 
 #include "data/CSVFile.h"
@@ -65,7 +64,7 @@ struct IcePlace {
 bool readIcePlace(int house, int slot, IcePlace& place) {
     const int row = slot + 2;
     const int column = house * 6 + 1;
-    CSVFile table(std::cin, ",");
+    CSVFile table(",");
     if (!table.openFor(kIcePlaces, {row, row, column + 3}, "no ice elf")) return false;
     for (int c = column; c < column + 4; ++c) {
         if (*table.getData(row, c) == '\0') {

@@ -58,6 +58,54 @@ TEST(RunnerFilesTest, APackNeedsItsSettingTableAndFirstAtlases) {
     EXPECT_FALSE(checkAssetPack(dir.file("missing"), error));
 }
 
+namespace {
+
+// A pack whose top-level folders are links to the sample pack's, but for
+// `real`, made as a folder of its own.
+std::string linkedPack(const engine::testing::TempDir& dir, const std::string& name,
+                       const std::string& real = "") {
+    const fs::path pack = dir.file(name);
+    fs::create_directories(pack);
+    for (const fs::directory_entry& entry : fs::directory_iterator(SB_ASSET_DIR)) {
+        const fs::path top = entry.path().filename();
+        if (top == real) {
+            fs::create_directories(pack / top);
+        } else {
+            fs::create_directory_symlink(entry.path(), pack / top);
+        }
+    }
+    return pack.string();
+}
+
+}  // namespace
+
+// The root and the files in it are looked up as a stat would: through links
+// and with a trailing slash; a root that is a file, or a needed file that is
+// a folder, fails with the same messages.
+TEST(RunnerFilesTest, APacksRootAndFilesAreFollowedThroughLinks) {
+    engine::testing::TempDir dir;
+    fs::create_directory_symlink(SB_ASSET_DIR, dir.file("link"));
+    const std::string file = dir.write("file", "not a pack");
+    const std::string mixed = linkedPack(dir, "mixed", "DataCsv");
+    fs::create_directories(mixed + "/DataCsv/GameSetting.csv");
+    const std::string linkedFile = linkedPack(dir, "linked-file", "DataCsv");
+    fs::create_symlink(std::string(SB_ASSET_DIR) + "/DataCsv/GameSetting.csv",
+                       linkedFile + "/DataCsv/GameSetting.csv");
+    const struct {
+        std::string root;
+        const char* error;  // empty: the pack is taken
+    } cases[] = {
+        {std::string(SB_ASSET_DIR) + "/", ""}, {dir.file("link"), ""},
+        {linkedPack(dir, "linked"), ""},       {linkedFile, ""},
+        {file, "is not a readable folder"},    {mixed, "it lacks DataCsv/GameSetting.csv"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(checkAssetPack(c.root, error), *c.error == '\0') << c.root << ": " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.root << ": " << error;
+    }
+}
+
 TEST(RunnerFilesTest, TheDefaultSaveFolderFollowsTheEnvironmentInOrder) {
     using Env = std::map<std::string, std::string>;
     const struct {
