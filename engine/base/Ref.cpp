@@ -2,7 +2,73 @@
 
 #include <algorithm>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SB_REF_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SB_REF_POOL 0
+#endif
+#endif
+#ifndef SB_REF_POOL
+#define SB_REF_POOL 1
+#endif
+
 namespace engine {
+namespace {
+
+// Size classes 16 bytes apart: a block of class c holds 16 * (c + 1) bytes.
+constexpr size_t kGrain = 16;
+constexpr size_t kClasses = Ref::kPooledBytes / kGrain;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Trivial, so that a thread reaches its lists without a guard; the blocks a
+// thread keeps when it ends are not handed back (the game's Refs live on
+// the main thread).
+struct FreeLists {
+    FreeBlock* head[kClasses];
+    size_t count[kClasses];
+};
+thread_local FreeLists t_lists;
+
+size_t classOf(size_t size) {
+    return size == 0 ? 0 : (size - 1) / kGrain;
+}
+
+}  // namespace
+
+const bool Ref::kPooled = SB_REF_POOL;
+
+void* Ref::operator new(size_t size) {
+    const size_t c = classOf(size);
+    if (!SB_REF_POOL || c >= kClasses) return ::operator new(size);
+    FreeLists& lists = t_lists;
+    if (FreeBlock* block = lists.head[c]) {
+        lists.head[c] = block->next;
+        --lists.count[c];
+        return block;
+    }
+    return ::operator new((c + 1) * kGrain);
+}
+
+void Ref::operator delete(void* block, size_t size) noexcept {
+    const size_t c = classOf(size);
+    if (!SB_REF_POOL || c >= kClasses) return ::operator delete(block, size);
+    FreeLists& lists = t_lists;
+    if (lists.count[c] >= kKeptBlocks) return ::operator delete(block, (c + 1) * kGrain);
+    auto* kept = static_cast<FreeBlock*>(block);
+    kept->next = lists.head[c];
+    lists.head[c] = kept;
+    ++lists.count[c];
+}
+
+size_t Ref::keptBlocks() {
+    size_t n = 0;
+    for (size_t count : t_lists.count) n += count;
+    return n;
+}
 
 Ref::~Ref() {
     dropWeakBlock();

@@ -37,6 +37,20 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
+    // Engine objects come and go by the dozen in a frame (a customer's
+    // sprites, nodes and actions), so blocks of up to kPooledBytes come from
+    // per-size free lists of the thread that keep freed blocks (up to
+    // kKeptBlocks of each size) for the next objects. Builds with
+    // AddressSanitizer allocate each object on its own, so that a use after
+    // free is still reported.
+    static constexpr size_t kPooledBytes = 512;
+    static constexpr size_t kKeptBlocks = 256;
+    static const bool kPooled;  // false under AddressSanitizer
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size) noexcept;
+    // Blocks kept for reuse now, over every size (tests).
+    static size_t keptBlocks();
+
     void retain() { ++refCount_; }
     void release();
     // Defers one release to the end of the frame.

@@ -33,18 +33,45 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
     return it == index_.end() ? nullptr : it->second;
 }
 
+std::unique_ptr<ActionManager::Element> ActionManager::newElement() {
+    if (spareElements_.empty()) {
+        auto e = std::make_unique<Element>();
+        e->actions.reserve(kActionsPerTarget);
+        return e;
+    }
+    std::unique_ptr<Element> e = std::move(spareElements_.back());
+    spareElements_.pop_back();
+    return e;
+}
+
+void ActionManager::indexElement(const Node* target, Element* e) {
+    if (spareNodes_.empty()) {
+        index_[target] = e;
+        return;
+    }
+    auto node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = target;
+    node.mapped() = e;
+    index_.insert(std::move(node));
+}
+
+void ActionManager::unindex(std::unordered_map<const Node*, Element*>::iterator it) {
+    auto node = index_.extract(it);
+    if (spareNodes_.size() < kSpareElements) spareNodes_.push_back(std::move(node));
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* e = find(target);
     if (!e || e->dead) {
-        if (e) index_.erase(target);  // a dead element is freed later
-        elements_.push_back(std::make_unique<Element>());
+        if (e) unindex(index_.find(target));  // a dead element is swept later
+        elements_.push_back(newElement());
         e = elements_.back().get();
         e->target = target;
         e->paused = paused;
-        e->actions.reserve(kActionsPerTarget);
         target->retain();
-        index_[target] = e;
+        indexElement(target, e);
     }
     action->retain();
     e->actions.push_back(action);
@@ -168,14 +195,21 @@ void ActionManager::compact() {
             e->dead = true;
             ++deadCount_;
             auto it = index_.find(e->target);
-            if (it != index_.end() && it->second == e) index_.erase(it);
+            if (it != index_.end() && it->second == e) unindex(it);
             released.push_back(e->target);
         }
     }
     // Tombstones are swept in one pass once they are half the order, so each
     // costs a constant share of the sweep.
     if (deadCount_ > 0 && deadCount_ * 2 >= elements_.size()) {
-        std::erase_if(elements_, [](const auto& e) { return e->dead; });
+        for (std::unique_ptr<Element>& e : elements_) {
+            if (!e->dead || spareElements_.size() >= kSpareElements) continue;
+            // Its list is empty already and keeps its room.
+            e->target = nullptr;
+            e->paused = e->dead = e->queued = false;
+            spareElements_.push_back(std::move(e));
+        }
+        std::erase_if(elements_, [](const auto& e) { return !e || e->dead; });
         deadCount_ = 0;
     }
     dirty.clear();

@@ -23,6 +23,8 @@ class Node;
 
 class ActionManager {
 public:
+    static constexpr size_t kSpareElements = 64;
+
     ActionManager();
     ~ActionManager();
 
@@ -49,8 +51,17 @@ private:
     // Tidies the queued elements and releases the targets left without actions.
     void compact();
 
+    // A new target takes a swept element (its list's room kept) and a map
+    // node back, so that a target's first action allocates nothing; at most
+    // kSpareElements of each are kept.
+    std::unique_ptr<Element> newElement();
+    void indexElement(const Node* target, Element* e);
+    void unindex(std::unordered_map<const Node*, Element*>::iterator it);
+
     std::vector<std::unique_ptr<Element>> elements_;   // step order, tombstones included
     std::unordered_map<const Node*, Element*> index_;  // live elements only
+    std::vector<std::unique_ptr<Element>> spareElements_;
+    std::vector<std::unordered_map<const Node*, Element*>::node_type> spareNodes_;
     std::vector<Element*> dirty_;
     std::vector<Element*> dirtySpare_;  // an empty buffer compact() swaps in
     size_t deadCount_ = 0;

@@ -17,6 +17,8 @@ namespace {
 
 uint64_t g_orderOfArrival = 0;
 
+constexpr size_t kFirstChildrenRoom = 4;
+
 Scheduler& scheduler() {
     return Director::instance().getScheduler();
 }
@@ -110,6 +112,9 @@ void Node::insertChild(Node* child, int z) {
     child->parent_ = this;
     child->localZOrder_ = z;
     child->orderOfArrival_ = ++g_orderOfArrival;
+    // Room for a few at once: a node that gets children mostly gets several
+    // (a sprite's figure, a bubble's parts), and each growth is an allocation.
+    if (children_.capacity() == 0) children_.reserve(kFirstChildrenRoom);
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const Node* n) { return zz < n->localZOrder_; });
     children_.insert(pos, child);

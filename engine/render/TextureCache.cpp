@@ -1,5 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/ImageInfo.h"
@@ -122,11 +126,18 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::reloadAllTextures() {
-    for (auto& [name, texture] : textures_) {
+    // In name order, so that the log lines come in an order that does not
+    // depend on the hashing.
+    std::vector<std::pair<const std::string*, Texture2D*>> order;
+    order.reserve(textures_.size());
+    for (auto& [name, texture] : textures_) order.emplace_back(&name, texture.get());
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    for (auto [name, texture] : order) {
         int width = 0;
         int height = 0;
         // A file gone or broken since is logged, and the texture keeps its size.
-        if (readImageSize(name, true, width, height)) texture->setPixelSize(width, height);
+        if (readImageSize(*name, true, width, height)) texture->setPixelSize(width, height);
     }
 }
 

@@ -12,8 +12,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -73,7 +74,12 @@ private:
         std::string name;
         AsyncCallback callback;
     };
-    std::map<std::string, Ptr<Texture2D>, std::less<>> textures_;
+    // By name, hashed: every sprite made from a file looks its texture up here.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Ptr<Texture2D>, NameHash, std::equal_to<>> textures_;
     std::deque<Request> pending_;
     uint64_t nextRequest_ = 1;
     size_t loadsPerFrame_ = 1;

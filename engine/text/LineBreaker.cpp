@@ -87,12 +87,40 @@ private:
     const BreakOptions& options_;
 };
 
+// Printable ASCII without spaces: a character a byte, and nothing in it
+// ends, breaks or combines.
+bool isPlainWord(std::string_view text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= ' ' || c >= 0x7f) return false;
+    }
+    return true;
+}
+
+// The one line of a plain word without wrapping (a count, a score), summed
+// as Breaker::emit sums it.
+LineSpan plainWord(std::string_view text, FontMetrics& metrics, const BreakOptions& options) {
+    float width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = static_cast<unsigned char>(text[i]);
+        float w = metrics.advance(c);
+        if (i > 0)
+            w += metrics.kerning(static_cast<unsigned char>(text[i - 1]), c) + options.extraKerning;
+        width += w;
+    }
+    return {0, text.size(), width};
+}
+
 }  // namespace
 
 std::vector<LineSpan> breakLines(std::string_view text, FontMetrics& metrics,
                                  const BreakOptions& options) {
     std::vector<LineSpan> lines;
     if (text.empty()) return lines;
+    if (options.wrapWidth <= 0 && isPlainWord(text)) {
+        lines.push_back(plainWord(text, metrics, options));
+        return lines;
+    }
     const std::vector<CodePoint> cps = decodeUtf8(text);
     Breaker breaker(cps, text, metrics, options);
     size_t begin = 0;

@@ -71,6 +71,14 @@ bool SavedValues::GetBoolDataInfoValue(const char* format, bool defaultValue, in
     return key ? store().getBool(*key, defaultValue) : false;
 }
 
+std::string SavedValues::DataInfoKey(const char* format, int k1, int k2, int k3) {
+    return buildKey(format, {k1, k2, k3}, 3).value_or(std::string());
+}
+
+bool SavedValues::GetBoolDataInfoKey(const std::string& key, bool defaultValue) {
+    return !key.empty() && store().getBool(key, defaultValue);
+}
+
 void SavedValues::SetBoolDataInfoValue(const char* format, bool value, int k1, int k2, int k3) {
     if (const auto key = buildKey(format, {k1, k2, k3}, 3)) store().setBool(*key, value);
 }

@@ -3,6 +3,8 @@
 // calls forward here.
 #pragma once
 
+#include <string>
+
 class SavedValues {
 public:
     // An int or bool under a key built from `format`: every "%d" in it is
@@ -18,4 +20,11 @@ public:
     // Adds `delta` to the int under the key (a missing key counts as 0); the
     // sum saturates at the int range instead of wrapping. Two arguments at most.
     static void SetAddIntDataInfoValue(const char* format, int delta, int k1, int k2);
+    // The key the calls above build from `format` and the arguments, for a
+    // caller that reads one key again and again; empty (the mismatch logged
+    // as above) where they do not fit.
+    static std::string DataInfoKey(const char* format, int k1, int k2, int k3);
+    // The bool under a key DataInfoKey built, from the store at each call;
+    // false for an empty key, as GetBoolDataInfoValue gives on a mismatch.
+    static bool GetBoolDataInfoKey(const std::string& key, bool defaultValue);
 };

@@ -112,16 +112,19 @@ void GamePeopleMove::startBobbing() {
 
 void GamePeopleMove::RunPeopleMoveAct() {
     if (BoolMoveStop || PeopleActNode == nullptr) return;
-    auto* cycle = engine::Sequence::create(engine::MoveBy::create(kBobLong, {0, kBobDown}),
-                                           engine::MoveBy::create(kBobShort, {0, kBobDip}),
-                                           engine::MoveBy::create(kBobShort, {0, -kBobDip}),
-                                           engine::MoveBy::create(kBobLong, {0, -kBobDown}),
-                                           engine::DelayTime::create(kBobPause),
-                                           engine::CallFunc::create([this] {
-                                               if (BoolMoveStop)
-                                                   PeopleActNode->stopActionByTag(kBobTag);
-                                           }));
-    engine::Action* bobbing = engine::RepeatForever::create(cycle);
-    bobbing->setTag(kBobTag);
-    PeopleActNode->runAction(bobbing);
+    // A stopped bobbing has no target; one still running is not run twice.
+    if (bobbing_ == nullptr || bobbing_->getTarget() != nullptr) {
+        auto* cycle = engine::Sequence::create(engine::MoveBy::create(kBobLong, {0, kBobDown}),
+                                               engine::MoveBy::create(kBobShort, {0, kBobDip}),
+                                               engine::MoveBy::create(kBobShort, {0, -kBobDip}),
+                                               engine::MoveBy::create(kBobLong, {0, -kBobDown}),
+                                               engine::DelayTime::create(kBobPause),
+                                               engine::CallFunc::create([this] {
+                                                   if (BoolMoveStop)
+                                                       PeopleActNode->stopActionByTag(kBobTag);
+                                               }));
+        bobbing_ = engine::RepeatForever::create(cycle);
+        bobbing_->setTag(kBobTag);
+    }
+    PeopleActNode->runAction(bobbing_.get());
 }

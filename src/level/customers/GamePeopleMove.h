@@ -5,10 +5,12 @@
 #pragma once
 
 #include "data/DataGame.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/core/Layer.h"
 
 namespace engine {
+class Action;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -78,4 +80,9 @@ private:
     void walkOff(float x, float seconds);
     void walkedOff();
     void startBobbing();
+
+    // The bobbing of this walk, kept once built: walking out runs it again
+    // (a restarted action starts afresh) instead of building another, and
+    // the figure's mood stopping it only drops the figure's reference.
+    engine::Ptr<engine::Action> bobbing_;
 };

@@ -1,11 +1,13 @@
 #include "level/customers/GamePeopleNeedFood.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/NewGameDataInfoClass.h"
 #include "data/SavedKeys.h"
+#include "data/SavedValues.h"
 #include "data/SoundEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -91,8 +93,10 @@ void GamePeopleNeedFood::CreateNeedFood(int seat, int dishes) {
     ProBarNode->setMidpoint({0, 0});
     ProBarNode->setBarChangeRate({0, 1});
     NeedBgSprite->addChild(ProBarNode, 3);
-    if (GameControl::GetBoolDataInfoValue(saved_keys::kTeachPending, false, kHalfHintTeach, -1,
-                                          -1)) {
+    // The key is built once; the flag itself is read from the store each time.
+    static const std::string halfHintKey =
+        SavedValues::DataInfoKey(saved_keys::kTeachPending, kHalfHintTeach, -1, -1);
+    if (SavedValues::GetBoolDataInfoKey(halfHintKey, false)) {
         WaitTimeNow = WaitTimeMax * 0.5f + 1;
     }
     ProBarNode->setPercentage(barPercent(WaitTimeNow, WaitTimeMax));

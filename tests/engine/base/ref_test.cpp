@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/testing/Harness.h"
@@ -21,6 +27,16 @@ struct SelfWatcher : Ref {
     WeakPtr<SelfWatcher>* watcher = nullptr;
     bool* sawNull = nullptr;
     ~SelfWatcher() override { *sawNull = !watcher->get(); }
+};
+
+// An object of about `Bytes` bytes whose contents can be checked.
+template <size_t Bytes>
+struct Blob : Ref {
+    unsigned char bytes[Bytes];
+    explicit Blob(unsigned char fill) { std::memset(bytes, fill, Bytes); }
+    bool holds(unsigned char fill) const {
+        return std::all_of(bytes, bytes + Bytes, [&](unsigned char b) { return b == fill; });
+    }
 };
 
 struct Failing : Node {
@@ -75,6 +91,88 @@ TEST(RefTest, CreateReturnsNullWhenInitFails) {
     engine::testing::Harness h;
     EXPECT_EQ(createObject<Failing>(), nullptr);
     EXPECT_NE(createObject<Node>(), nullptr);
+}
+
+// Freed blocks are kept for the next objects of their size, up to a bound
+// for each size, and only blocks up to the pooled size.
+template <size_t Bytes>
+void checkKeptBlocks(const char* name) {
+    SCOPED_TRACE(name);
+    using B = Blob<Bytes>;
+    const bool pooled = Ref::kPooled && sizeof(B) <= Ref::kPooledBytes;
+    std::vector<B*> objects;
+    // More than a size keeps, so its list is empty once they are made.
+    for (size_t k = 0; k < Ref::kKeptBlocks + 10; ++k) objects.push_back(new B(1));
+    const size_t before = Ref::keptBlocks();
+    // The last block kept before the bound is reached is the list's top.
+    B* top = objects[Ref::kKeptBlocks - 1];
+    for (B* b : objects) delete b;
+    EXPECT_EQ(Ref::keptBlocks() - before, pooled ? Ref::kKeptBlocks : 0u);
+    B* next = new B(2);
+    if (pooled) {
+        EXPECT_EQ(next, top) << "the block kept last serves the next object";
+    }
+    EXPECT_EQ(Ref::keptBlocks() - before, pooled ? Ref::kKeptBlocks - 1 : 0u);
+    delete next;
+}
+
+TEST(RefTest, FreedBlocksServeTheNextObjectsOfTheirSizeUpToABound) {
+    checkKeptBlocks<8>("smallest");
+    checkKeptBlocks<200>("middle");
+    checkKeptBlocks<Ref::kPooledBytes - sizeof(Ref)>("largest pooled");
+    checkKeptBlocks<Ref::kPooledBytes>("above the pooled size");
+}
+
+// Objects of every size, made and freed in turns, never share memory.
+TEST(RefTest, ObjectsOfMixedSizesKeepTheirContentsThroughReuse) {
+    std::vector<std::pair<Ref*, std::function<bool()>>> live;
+    unsigned char fill = 0;
+    const auto make = [&](int kind) {
+        ++fill;
+        const unsigned char f = fill;
+        switch (kind % 5) {
+            case 0: {
+                auto* b = new Blob<1>(f);
+                live.emplace_back(b, [b, f] { return b->holds(f); });
+                break;
+            }
+            case 1: {
+                auto* b = new Blob<17>(f);
+                live.emplace_back(b, [b, f] { return b->holds(f); });
+                break;
+            }
+            case 2: {
+                auto* b = new Blob<100>(f);
+                live.emplace_back(b, [b, f] { return b->holds(f); });
+                break;
+            }
+            case 3: {
+                auto* b = new Blob<470>(f);
+                live.emplace_back(b, [b, f] { return b->holds(f); });
+                break;
+            }
+            default: {
+                auto* b = new Blob<700>(f);
+                live.emplace_back(b, [b, f] { return b->holds(f); });
+                break;
+            }
+        }
+    };
+    for (int round = 0; round < 4; ++round) {
+        for (int k = 0; k < 60; ++k) make(k * 7 + round);
+        // Free every other one, oldest first, then check the rest.
+        std::vector<std::pair<Ref*, std::function<bool()>>> kept;
+        for (size_t k = 0; k < live.size(); ++k) {
+            if (k % 2 == 0) {
+                delete live[k].first;
+            } else {
+                kept.push_back(std::move(live[k]));
+            }
+        }
+        live = std::move(kept);
+        for (auto& [object, intact] : live) EXPECT_TRUE(intact()) << "round " << round;
+    }
+    for (auto& entry : live) delete entry.first;
 }
 
 TEST(WeakPtrTest, EveryCopyAndObserverReadsNullOnceTheObjectIsFreed) {

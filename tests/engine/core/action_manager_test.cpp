@@ -190,3 +190,34 @@ TEST(ActionManagerTest, SweepingEndedTargetsKeepsTheRestRunningInOrder) {
     for (int i : {0, 1, 3, 4, 5, 7})
         EXPECT_EQ(t.nodes[static_cast<size_t>(i)]->getNumberOfRunningActions(), 1u) << i;
 }
+
+TEST(ActionManagerTest, TargetsStartingAfterSweepsRunAsNewOnes) {
+    Lettered t(10);
+    std::vector<int> model = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // the expected step order
+    const auto expected = [&model] {
+        std::string s;
+        for (int i : model) s += static_cast<char>('a' + i);
+        return s;
+    };
+    // Each round ends half the targets (one of them paused) and restarts them
+    // in reverse, so that swept targets' room serves others, paused or not.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        std::vector<int> stopped;
+        for (int i = 0; i < 10; ++i) {
+            if ((i + round) % 2 == 0) stopped.push_back(i);
+        }
+        Node* paused = t.nodes[static_cast<size_t>(stopped.front())];
+        paused->pause();
+        for (int i : stopped) t.nodes[static_cast<size_t>(i)]->stopAllActions();
+        std::erase_if(model, [&](int i) { return (i + round) % 2 == 0; });
+        EXPECT_EQ(t.frame(), expected());
+        paused->resume();
+        for (auto it = stopped.rbegin(); it != stopped.rend(); ++it) {
+            t.start(*it);
+            model.push_back(*it);
+        }
+        EXPECT_EQ(t.frame(), expected());
+        for (Node* n : t.nodes) EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    }
+}

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/render/ImageInfo.h"
 #include "engine/resources/FileUtils.h"
@@ -191,16 +196,27 @@ TEST_F(TextureCacheTest, KvtImagesAreDecipheredInSyncAsyncAndReload) {
     EXPECT_EQ(plain->getPixelsWide(), 300);
 }
 
-TEST_F(TextureCacheTest, ReloadOfAVanishedFileKeepsTheSizeAndLogs) {
-    const std::string path =
-        temp.write("gone.png", engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/wide.png"));
-    Texture2D* t = TextureCache::instance().addImage("gone.png");
-    ASSERT_NE(t, nullptr);
-    std::filesystem::remove(path);
+TEST_F(TextureCacheTest, ReloadOfVanishedFilesKeepsTheSizesAndLogsThemInNameOrder) {
+    // Loaded in an order neither sorted nor reversed, so that the log's
+    // order comes from the names and not from the loads or the hashing.
+    const std::vector<std::string> names = {"m/gone.png", "b.png", "z.png",
+                                            "a/c.png",    "k.png", "a.png"};
+    const std::string wide = engine::testing::readWholeFile(SB_TEST_DATA_DIR "/render/wide.png");
+    std::vector<Texture2D*> textures;
+    for (const std::string& name : names) {
+        const std::string path = temp.write(name, wide);
+        textures.push_back(TextureCache::instance().addImage(name));
+        ASSERT_NE(textures.back(), nullptr) << name;
+        std::filesystem::remove(path);
+    }
     engine::LogCapture log;
     TextureCache::instance().reloadAllTextures();
-    EXPECT_EQ(t->getPixelsWide(), 300);
-    EXPECT_EQ(log.count(), 1u);
+    for (Texture2D* t : textures) EXPECT_EQ(t->getPixelsWide(), 300);
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(log.count(), names.size());
+    for (size_t k = 0; k < sorted.size(); ++k)
+        EXPECT_TRUE(log.lines()[k].find(sorted[k] + ":") != std::string::npos) << log.lines()[k];
 }
 
 TEST(ImageInfoTest, PngHeaderOnly) {

@@ -1,6 +1,7 @@
 #include <climits>
 #include <string>
 
+#include "data/SavedValues.h"
 #include "engine/base/Log.h"
 #include "tests/src/support/GameStateFixture.h"
 #include "toolkit/GameControl.h"
@@ -62,6 +63,25 @@ TEST_F(SavedValuesTest, KeysAreBuiltOnlyWhenArgumentsMatchPlaceholders) {
             for (const std::string& l : log.lines())
                 EXPECT_NE(l.find(line), std::string::npos) << l;
         }
+    }
+}
+
+// A key built once reads what the calls above read, from the store at each read.
+TEST_F(SavedValuesTest, AKeyBuiltOnceNamesTheSameValue) {
+    for (const KeyCase& c : kKeyCases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        const std::string key = SavedValues::DataInfoKey(c.format, c.k1, c.k2, c.k3);
+        EXPECT_EQ(key, c.key ? c.key : "");
+        EXPECT_EQ(log.count(), c.key ? 0u : 1u);
+        EXPECT_EQ(SavedValues::GetBoolDataInfoKey(key, true),
+                  GameControl::GetBoolDataInfoValue(c.format, true, c.k1, c.k2, c.k3));
+        GameControl::SetBoolDataInfoValue(c.format, false, c.k1, c.k2, c.k3);
+        EXPECT_FALSE(SavedValues::GetBoolDataInfoKey(key, true));
+        GameControl::SetBoolDataInfoValue(c.format, true, c.k1, c.k2, c.k3);
+        EXPECT_EQ(SavedValues::GetBoolDataInfoKey(key, false), c.key != nullptr);
+        if (c.key) store().remove(c.key);
+        EXPECT_EQ(store().size(), 0u);
     }
 }
 

@@ -3,7 +3,9 @@
 // figure file of the worn outfit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -198,6 +200,43 @@ TEST_F(CustomerFigureTest, TurnedBackAfterArrivingItStillWalksOutBobbing) {
     EXPECT_FLOAT_EQ(people->PeopleBody->getScaleX(), -1.f);
     h.advance((1650 - 1295) / 295.0 + 3 * kFrame);
     EXPECT_TRUE(people->BoolPeopleFree);
+}
+
+// The figure's rise and fall over a bobbing cycle and a half, from where it stands.
+std::vector<float> bobbingFrames(engine::testing::Harness& h, const engine::Node* figure) {
+    const float from = figure->getPositionY();
+    std::vector<float> out;
+    for (int frame = 0; frame < 55; ++frame) {
+        h.step();
+        out.push_back(figure->getPositionY() - from);
+    }
+    return out;
+}
+
+TEST_F(CustomerFigureTest, TheWalkOutBobsAsTheWalkInDid) {
+    // Seat 0 from the left takes 2.42 s: the mood stops the bobbing mid-cycle.
+    for (const bool turnBack : {false, true}) {
+        SCOPED_TRACE(turnBack ? "turned back" : "walked out");
+        GameScene* scene = startQuietLevel(1000);
+        ASSERT_NE(scene, nullptr);
+        random->queue({0, 0});
+        GamePeople* people = scene->PeopleNode[0];
+        ASSERT_TRUE(people->CreatePeopleEnter(0, 0));
+        const std::vector<float> walkIn = bobbingFrames(h, people->PeopleActNode);
+        EXPECT_LT(*std::min_element(walkIn.begin(), walkIn.end()), -10.f) << "it bobs";
+        for (int frame = 0; frame < 6 * 60 && bubble(scene, 0) == nullptr; ++frame) h.step();
+        ASSERT_NE(bubble(scene, 0), nullptr);
+        EXPECT_EQ(people->PeopleActNode->getActionByTag(GamePeopleMove::kBobTag), nullptr);
+        scene->DeletePeopleNeedNode(0);
+        if (turnBack) {
+            people->PeopleMove->StopAllActLeave();
+        } else {
+            scene->PeopleBoolPost[0] = true;
+            random->queue({0});
+            scene->GamePeopleLeave(0);
+        }
+        EXPECT_EQ(bobbingFrames(h, people->PeopleActNode), walkIn);
+    }
 }
 
 TEST_F(CustomerFigureTest, ThePetOverlayIsThereFromTheFirstFrameWhileTheNuisanceIsOn) {
