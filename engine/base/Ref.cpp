@@ -55,9 +55,9 @@ void* Ref::operator new(size_t size) {
 
 void Ref::operator delete(void* block, size_t size) noexcept {
     const size_t c = classOf(size);
-    if (!SB_REF_POOL || c >= kClasses) return ::operator delete(block, size);
+    if (!SB_REF_POOL || c >= kClasses) return ::operator delete(block);
     FreeLists& lists = t_lists;
-    if (lists.count[c] >= kKeptBlocks) return ::operator delete(block, (c + 1) * kGrain);
+    if (lists.count[c] >= kKeptBlocks) return ::operator delete(block);
     auto* kept = static_cast<FreeBlock*>(block);
     kept->next = lists.head[c];
     lists.head[c] = kept;
