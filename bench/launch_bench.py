@@ -132,8 +132,9 @@ def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix="launch_bench."))
     try:
         programs = []  # (label, argv)
-        pairs = []  # (tag, the game's label, its floor's label)
-        saves = []  # (tag, the game's save folder, the index of the saving floor)
+        # (tag, the game's label, its floor's label, the saving floor's index
+        # in `programs`, the game's save folder)
+        pairs = []
         for i, game in enumerate(games):
             libs = needed(game)
             tag = f"game {i + 1}" if len(games) > 1 else "game"
@@ -147,9 +148,8 @@ def main():
                               "--assets", str(ROOT / "assets")]))
             floor = empty_program(work / f"floor{i}", libs)
             programs.append((f"{tag}: empty program, the same libraries", [str(floor)]))
-            pairs.append((tag, programs[-2][0], programs[-1][0]))
             saving = empty_program(work / f"floor{i}_save", libs, main=SAVING_MAIN)
-            saves.append((tag, save, len(programs)))
+            pairs.append((tag, programs[-2][0], programs[-1][0], len(programs), save))
             programs.append((f"{tag}: empty program, the same libraries, writing one save",
                              [str(saving), str(work / f"floorsave{i}"), SAVE_FILE, "0"]))
             (work / f"floorsave{i}").mkdir()
@@ -161,7 +161,7 @@ def main():
 
         for _, argv in programs:  # a first run of each: files into the page cache, the save made
             cpu_ms(argv)
-        for _, save, index in saves:  # the saving floor writes as much as its game's store
+        for *_, index, save in pairs:  # the saving floor writes as much as its game's store
             programs[index][1][3] = str((save / SAVE_FILE).stat().st_size)
         samples = {label: [] for label, _ in programs}
         # Each round in its own order: a program run straight after the floor
@@ -177,17 +177,17 @@ def main():
             s = samples[label]
             print(f"  median {statistics.median(s):7.2f}  min {min(s):7.2f}  "
                   f"max {max(s):7.2f}  {label}")
-        for tag, game_label, floor_label in pairs:
+        for tag, game_label, floor_label, *_ in pairs:
             ratio = statistics.median(samples[game_label]) / statistics.median(samples[floor_label])
             print(f"{tag}: a {args.seconds} s run costs {ratio:.2f}x the CPU of an empty program "
                   f"that loads the same libraries (medians)")
-        for (tag, game_label, _), (_, _, index) in zip(pairs, saves):
+        for tag, game_label, _, index, _ in pairs:
             game = statistics.median(samples[game_label])
             floor = statistics.median(samples[programs[index][0]])
             print(f"{tag}, for information: {game / floor:.2f}x the CPU of that empty program "
                   f"writing one save as the store does ({floor:.2f} ms; medians)")
         first = statistics.median(samples[pairs[0][1]])
-        for tag, game_label, _ in pairs[1:]:
+        for tag, game_label, *_ in pairs[1:]:
             change = statistics.median(samples[game_label]) - first
             print(f"{tag} against game 1: {change:+.2f} ms ({100 * change / first:+.0f} %) "
                   f"of CPU per run (medians)")

@@ -50,14 +50,8 @@ constexpr auto kFrameWall = std::chrono::duration_cast<std::chrono::microseconds
 }  // namespace
 
 Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
-               std::ostream& out)
-    : Runner(std::move(options), std::move(script), host, static_cast<std::FILE*>(nullptr)) {
-    out_ = &out;
-}
-
-Runner::Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
                std::FILE* out)
-    : options_(std::move(options)), script_(std::move(script)), host_(host), file_(out) {
+    : options_(std::move(options)), script_(std::move(script)), host_(host), out_(out) {
     int32_t offset = 0;
     engine::WallTime start;
     if (options_.startLocal) {
@@ -188,12 +182,8 @@ void Runner::reportScene() {
 }
 
 void Runner::print(const std::string& text) {
-    if (out_) {
-        *out_ << text << std::flush;
-        return;
-    }
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fflush(file_);
+    std::fwrite(text.data(), 1, text.size(), out_);
+    std::fflush(out_);
 }
 
 }  // namespace runner

@@ -17,7 +17,6 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,11 +38,9 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // The run's lines (scene changes, the tree, what the script could not
-    // call) go to `out`, each flushed as written.
-    Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
-           std::ostream& out);
-    // The same onto a C stream, standard output, so that a program need not
-    // make a C++ stream (their set-up, the locale's, is a cost at each start).
+    // call) go to `out`, each flushed as written. A C stream, so that the
+    // program makes no C++ stream (their set-up, the locale's, is a cost at
+    // each start).
     Runner(RunnerOptions options, std::vector<ScriptEvent> script, engine::DesktopHost& host,
            std::FILE* out);
 
@@ -81,8 +78,7 @@ private:
     std::vector<ScriptEvent> script_;
     size_t next_ = 0;
     engine::DesktopHost& host_;
-    std::ostream* out_ = nullptr;
-    std::FILE* file_ = nullptr;  // when out_ is null
+    std::FILE* out_;
     engine::ManualClock clock_;
     double elapsed_ = 0;
     long frames_ = 0;

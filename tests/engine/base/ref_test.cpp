@@ -123,45 +123,30 @@ TEST(RefTest, FreedBlocksServeTheNextObjectsOfTheirSizeUpToABound) {
     checkKeptBlocks<Ref::kPooledBytes>("above the pooled size");
 }
 
+namespace {
+
+// An object of `Bytes` filled with `fill`, and a check that it still is.
+using Made = std::pair<Ref*, std::function<bool()>>;
+template <size_t Bytes>
+Made MakeBlob(unsigned char fill) {
+    auto* b = new Blob<Bytes>(fill);
+    return {b, [b, fill] { return b->holds(fill); }};
+}
+
+}  // namespace
+
 // Objects of every size, made and freed in turns, never share memory.
 TEST(RefTest, ObjectsOfMixedSizesKeepTheirContentsThroughReuse) {
-    std::vector<std::pair<Ref*, std::function<bool()>>> live;
+    // Sizes in several of the pool's classes and one above them.
+    constexpr Made (*kMakers[])(unsigned char) = {MakeBlob<1>, MakeBlob<17>, MakeBlob<100>,
+                                                  MakeBlob<470>, MakeBlob<700>};
+    std::vector<Made> live;
     unsigned char fill = 0;
-    const auto make = [&](int kind) {
-        ++fill;
-        const unsigned char f = fill;
-        switch (kind % 5) {
-            case 0: {
-                auto* b = new Blob<1>(f);
-                live.emplace_back(b, [b, f] { return b->holds(f); });
-                break;
-            }
-            case 1: {
-                auto* b = new Blob<17>(f);
-                live.emplace_back(b, [b, f] { return b->holds(f); });
-                break;
-            }
-            case 2: {
-                auto* b = new Blob<100>(f);
-                live.emplace_back(b, [b, f] { return b->holds(f); });
-                break;
-            }
-            case 3: {
-                auto* b = new Blob<470>(f);
-                live.emplace_back(b, [b, f] { return b->holds(f); });
-                break;
-            }
-            default: {
-                auto* b = new Blob<700>(f);
-                live.emplace_back(b, [b, f] { return b->holds(f); });
-                break;
-            }
-        }
-    };
+    const auto make = [&](int kind) { live.push_back(kMakers[kind % 5](++fill)); };
     for (int round = 0; round < 4; ++round) {
         for (int k = 0; k < 60; ++k) make(k * 7 + round);
         // Free every other one, oldest first, then check the rest.
-        std::vector<std::pair<Ref*, std::function<bool()>>> kept;
+        std::vector<Made> kept;
         for (size_t k = 0; k < live.size(); ++k) {
             if (k % 2 == 0) {
                 delete live[k].first;

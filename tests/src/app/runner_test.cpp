@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 
 #include "engine/actions/Composite.h"
 #include "engine/actions/Instant.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/NetSettings.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/platform/LoopbackHttpServer.h"
+#include "tests/src/app/RunnerOutput.h"
 
 using namespace runner;
 
@@ -102,7 +102,7 @@ struct AwayNetApp : NetApp {
 struct RunnerFixture : ::testing::Test {
     engine::testing::Harness harness{{1280, 720}, false};
     engine::DesktopHost host;
-    std::ostringstream out;
+    sbtest::RunnerOutput out;
 
     std::vector<ScriptEvent> script(const char* text) {
         std::vector<ScriptEvent> events;
@@ -194,7 +194,7 @@ TEST_F(RunnerFixture, PlaysTheScriptAtItsTimesAndReportsScenes) {
     RunnerOptions options;
     options.seconds = 3;
     options.printScenes = true;
-    Runner run(options, script("0.5 tap 100 100\n1 tap 100 100\n2 back\n"), host, out);
+    Runner run(options, script("0.5 tap 100 100\n1 tap 100 100\n2 back\n"), host, out.file());
     run.run(app);
     EXPECT_EQ(app.taps, 2);
     EXPECT_NEAR(run.elapsed(), 3.0, 1e-9);
@@ -210,7 +210,7 @@ TEST_F(RunnerFixture, LongAbsenceTakesNoWallTimeAndMovesTheDeviceClock) {
     TestApp app;
     RunnerOptions options;
     options.seconds = 500;
-    Runner run(options, script("10 background\n400 foreground\n"), host, out);
+    Runner run(options, script("10 background\n400 foreground\n"), host, out.file());
     run.run(app);
     EXPECT_EQ(app.backgrounds, 1);
     EXPECT_EQ(app.foregrounds, 1);
@@ -228,7 +228,8 @@ TEST_F(RunnerFixture, HostCallbacksReachRegisteredNatives) {
                               engine::NativeMethod::IntArg([&](int32_t v) { got.push_back(v); })}});
     RunnerOptions options;
     options.seconds = 1;
-    Runner run(options, script("0.2 host onVideoEnd int 5\n0.3 host missingNative\n"), host, out);
+    Runner run(options, script("0.2 host onVideoEnd int 5\n0.3 host missingNative\n"), host,
+               out.file());
     run.run(app);
     EXPECT_EQ(got, (std::vector<int>{5}));
     EXPECT_NE(out.str().find("no native method 'missingNative'"), std::string::npos);
@@ -241,7 +242,7 @@ TEST_F(RunnerFixture, EventsBeforeTheEndArePlayed) {
     options.seconds = 1;
     auto events = script("0.98 tap 10 10\n0.99 tap 10 10\n");
     ASSERT_EQ(eventsPastTheEnd(events, 1).rfind("line 2 at 0.99 s", 0), 0u);
-    Runner run(options, std::move(events), host, out);
+    Runner run(options, std::move(events), host, out.file());
     run.run(app);
     EXPECT_EQ(app.taps, 1);
 }
@@ -250,7 +251,7 @@ TEST_F(RunnerFixture, SummaryNamesTimeFramesSceneAndSaveFolder) {
     TestApp app;
     RunnerOptions options;
     options.seconds = 2.5;
-    Runner run(options, script("1 back\n"), host, out);
+    Runner run(options, script("1 back\n"), host, out.file());
     run.run(app);
     EXPECT_EQ(run.frames(), 150);
     const std::string text = run.summary("/data/saves");
@@ -269,7 +270,7 @@ TEST_F(RunnerFixture, StartTimeSetsTheDevicesLocalClock) {
     options.seconds = 100;
     options.startLocal = parseLocalTime("2026-03-01T20:30");
     options.utcOffset = parseUtcOffset("+02:00");
-    Runner run(options, script("10 background\n70 foreground\n"), host, out);
+    Runner run(options, script("10 background\n70 foreground\n"), host, out.file());
     run.run(app);
     EXPECT_EQ(app.clockAtBackground, *parseLocalTime("2026-03-01T18:30") + 10);
     EXPECT_EQ(app.clockAtForeground - app.clockAtBackground, 60);
@@ -288,7 +289,7 @@ TEST_F(RunnerFixture, TheStopFlagEndsTheRunAfterItsFrame) {
                                                engine::NativeMethod::NoArg([&] { stop = 1; })}});
     RunnerOptions options;
     options.seconds = 1e9;
-    Runner run(options, script("1 host stop\n2 tap 10 10\n"), host, out);
+    Runner run(options, script("1 host stop\n2 tap 10 10\n"), host, out.file());
     run.stopOn(&stop);
     run.run(app);
     EXPECT_TRUE(run.stoppedEarly());
@@ -308,8 +309,8 @@ TEST_F(RunnerFixture, ALaunchCheckThatFailsEndsTheRunBeforeItsFirstFrame) {
         RunnerOptions options;
         options.seconds = 1;
         options.printScenes = true;
-        out.str("");
-        Runner run(options, script("0.5 tap 10 10\n"), host, out);
+        out.clear();
+        Runner run(options, script("0.5 tap 10 10\n"), host, out.file());
         bool launchedFirst = false;
         run.checkLaunch([&](std::string& why) {
             launchedFirst = engine::Director::instance().getRunningScene() != nullptr;
@@ -330,7 +331,7 @@ TEST_F(RunnerFixture, DumpsTheTreeAtTheEnd) {
     RunnerOptions options;
     options.seconds = 0.1;
     options.dumpTree = true;
-    Runner run(options, {}, host, out);
+    Runner run(options, {}, host, out.file());
     run.run(app);
     EXPECT_EQ(out.str().rfind("Scene tag=-1", 0), 0u) << out.str();
 }
@@ -344,14 +345,10 @@ TEST_F(RunnerFixture, OnACStreamEachLineIsOnTheFileAsWritten) {
     options.seconds = 3;
     options.printScenes = true;
     options.dumpTree = true;
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    Runner run(options, script("0.3 host missingNative\n2 back\n"), host, file);
+    ASSERT_NE(out.file(), nullptr);
+    Runner run(options, script("0.3 host missingNative\n2 back\n"), host, out.file());
     run.run(app);
-    std::string text(4096, '\0');
-    const ssize_t got = ::pread(fileno(file), text.data(), text.size(), 0);
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    std::fclose(file);
+    const std::string text = out.str();  // read past the stream, not flushed
     EXPECT_EQ(text.rfind("0.000 scene ", 0), 0u) << text;
     for (const char* line : {"TitleScene\nscript: no native method 'missingNative' takes these "
                              "arguments\n2.017 scene ",
@@ -372,13 +369,13 @@ TEST(RunnerNetworkTest, FastModeWaitsForARequestInFlightAsRealTimeDoes) {
         SCOPED_TRACE(realTime);
         engine::testing::Harness harness{{1280, 720}, false};
         engine::DesktopHost host;
-        std::ostringstream out;
+        sbtest::RunnerOutput out;
         NetApp app;
         RunnerOptions options;
         options.seconds = 2.6;
         options.printScenes = true;
         options.realTime = realTime;
-        Runner run(options, {}, host, out);
+        Runner run(options, {}, host, out.file());
         run.run(app);
         EXPECT_EQ(app.body, "InsertFirstNum=3");
         const std::string text = out.str();
@@ -403,14 +400,14 @@ TEST(RunnerNetworkTest, ABackgroundWithARequestInFlightTakesNoWallTime) {
     engine::NetSettings::instance().setEndpoint("config", {"http", "127.0.0.1", server.port()});
     engine::testing::Harness harness{{1280, 720}, false};
     engine::DesktopHost host;
-    std::ostringstream out;
+    sbtest::RunnerOutput out;
     AwayNetApp app;
     RunnerOptions options;
     options.seconds = 34;
     std::vector<ScriptEvent> events;
     std::string error;
     ASSERT_TRUE(parseRunScript("0 background\n30 foreground\n", events, error)) << error;
-    Runner run(options, std::move(events), host, out);
+    Runner run(options, std::move(events), host, out.file());
     const auto start = std::chrono::steady_clock::now();
     run.run(app);
     const double wall =

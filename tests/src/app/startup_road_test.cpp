@@ -22,6 +22,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/testing/Harness.h"
+#include "tests/src/app/RunnerOutput.h"
 #include "tests/src/support/GameStateFixture.h"
 
 namespace {
@@ -60,10 +61,10 @@ protected:
             options.startLocal = startLocal;
             options.utcOffset = 0;
         }
-        std::ostringstream out;
+        sbtest::RunnerOutput out;
         {
             GameApplication app;
-            runner::Runner runner(options, events, host, out);
+            runner::Runner runner(options, events, host, out.file());
             runner.run(app);
         }
         std::vector<std::string> lines;

@@ -25,15 +25,8 @@ protected:
             return engine::Layer::create();
         };
         mapFeatureHooks().sendExit = [this](int code) { exits.push_back(code); };
-        McAudio::enableBGM = true;
-        McAudio::enableSoundEffectt = true;
         build();
         h.step();
-    }
-    void TearDown() override {
-        McAudio::enableBGM = true;
-        McAudio::enableSoundEffectt = true;
-        FeatureFixture::TearDown();
     }
     MapSettingLayer* open() {
         map->BtnOptionFunc(BtnSetting, false);

@@ -65,8 +65,6 @@ protected:
         TimedGameFixture::SetUp();
         engine::AudioEngine::instance().reset();
         engine::AudioEngine::instance().setRecording(true);  // the tests read the record
-        GameApplication::enableBGM = true;
-        GameApplication::enableSoundEffectt = true;
         GameComData.LanguageId = 2;
         useShippedAssets();
         // The shared atlases a level draws from, as the data-loading scene leaves them.

@@ -19,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "level/customers/PeopleSpawnKey.h"
 #include "levelflow/GameOverLayer.h"
+#include "tests/src/party/DayBoundaries.h"
 #include "tests/src/party/beach/BeachFixture.h"
 #include "tests/src/party/beach/BeachPlayer.h"
 #include "tests/src/support/WholeLevel.h"
@@ -96,14 +97,8 @@ TEST_F(SandbeachTest, EveryDishCostsItsFoodsAtOnePriceEach) {
 }
 
 TEST_F(SandbeachTest, TheBeachIsBuiltByDayOrByNightWithTheFire) {
-    struct Case {
-        int hour;
-        int minute;
-        bool day;
-    };
-    const Case cases[] = {{5, 59, false}, {6, 0, true}, {17, 59, true}, {18, 0, false}};
-    for (const Case& c : cases) {
-        clock.setSeconds(sbtest::kNoon + (c.hour - 12) * 3600 + c.minute * 60);
+    for (const sbtest::DayBoundary& c : sbtest::kDayBoundaries) {
+        clock.setSeconds(sbtest::SecondsAt(c));
         ASSERT_NE(start(), nullptr);
         EXPECT_EQ(b->BoolDayTime, c.day) << c.hour << ":" << c.minute;
         engine::Sprite* back = background();

@@ -10,6 +10,7 @@
 #include "data/GameScaneData.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ProgressTimer.h"
+#include "tests/src/party/DayBoundaries.h"
 #include "tests/src/party/snowfield/SnowFixture.h"
 
 namespace {
@@ -35,14 +36,8 @@ TEST_F(SnowfieldTest, EveryDishCostsItsFoodsAtOnePriceEach) {
 }
 
 TEST_F(SnowfieldTest, TheVenueIsBuiltByDayOrByNightWithItsPet) {
-    struct Case {
-        int hour;
-        int minute;
-        bool day;
-    };
-    const Case cases[] = {{5, 59, false}, {6, 0, true}, {17, 59, true}, {18, 0, false}};
-    for (const Case& c : cases) {
-        clock.setSeconds(sbtest::kNoon + (c.hour - 12) * 3600 + c.minute * 60);
+    for (const sbtest::DayBoundary& c : sbtest::kDayBoundaries) {
+        clock.setSeconds(sbtest::SecondsAt(c));
         ASSERT_NE(start(), nullptr);
         EXPECT_EQ(s->BoolDayTime, c.day) << c.hour << ":" << c.minute;
         EXPECT_EQ(s->PartyId, 1);

@@ -2,6 +2,7 @@
 // tutorial's start rule, the walk, trash taps, dish prices, day and night.
 #include <gtest/gtest.h>
 
+#include "tests/src/party/DayBoundaries.h"
 #include "tests/src/party/VenueFixture.h"
 
 namespace {
@@ -115,14 +116,8 @@ TEST_F(PartyVenueTest, EachDishCostsTheSumOfTheFoodsItsRowLists) {
 }
 
 TEST_F(PartyVenueTest, DayRunsFromSixToBeforeEighteen) {
-    struct Case {
-        int hour;
-        int minute;
-        bool day;
-    };
-    const Case cases[] = {{5, 59, false}, {6, 0, true}, {17, 59, true}, {18, 0, false}};
-    for (const Case& c : cases) {
-        clock.setSeconds(sbtest::kNoon + (c.hour - 12) * 3600 + c.minute * 60);
+    for (const sbtest::DayBoundary& c : sbtest::kDayBoundaries) {
+        clock.setSeconds(sbtest::SecondsAt(c));
         SmallVenue* venue = build();
         EXPECT_EQ(venue->BoolDayTime, c.day) << c.hour << ":" << c.minute;
         venue->removeFromParent();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "level/customers/PeopleSpawnKey.h"
+#include "tests/src/party/DayBoundaries.h"
 #include "tests/src/party/snowfield/SnowFixture.h"
 
 namespace {
@@ -30,6 +31,10 @@ protected:
 
     PartySnowfield* startTeach(const Variant& v) {
         clock.setSeconds(sbtest::kNoon + (v.hour - 12) * 3600);
+        return startTeachNow();
+    }
+    // The first level with the venue's lesson still to come, at the clock's time.
+    PartySnowfield* startTeachNow() {
         LoadingStaticData.LevelId = 0;
         GameControl::SetBoolDataInfoValue(saved_keys::kPartyTeach, true, 1, 0, -1);
         return start();
@@ -117,17 +122,9 @@ TEST_F(SnowfieldTeachTest, TheNightTutorialRunsToItsEnd) {
 }
 
 TEST_F(SnowfieldTeachTest, TheVariantFollowsTheClockAtItsStart) {
-    struct Case {
-        int hour;
-        int minute;
-        bool day;
-    };
-    const Case cases[] = {{5, 59, false}, {6, 0, true}, {17, 59, true}, {18, 0, false}};
-    for (const Case& c : cases) {
-        clock.setSeconds(sbtest::kNoon + (c.hour - 12) * 3600 + c.minute * 60);
-        LoadingStaticData.LevelId = 0;
-        GameControl::SetBoolDataInfoValue(saved_keys::kPartyTeach, true, 1, 0, -1);
-        ASSERT_NE(start(), nullptr);
+    for (const sbtest::DayBoundary& c : sbtest::kDayBoundaries) {
+        clock.setSeconds(sbtest::SecondsAt(c));
+        ASSERT_NE(startTeachNow(), nullptr);
         EXPECT_EQ(s->TeachNode->BoolTeachDay, c.day) << c.hour << ":" << c.minute;
         h.advance(4.1);
         EXPECT_EQ(scene->TeachFoodIdFirst, c.day ? 0 : 1);
