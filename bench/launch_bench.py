@@ -13,10 +13,12 @@ floor for information: the same empty program that also writes one save as
 the game's store does at each launch (the backup link, a temporary file
 written and synced, renamed over the save, the folder synced), a file as
 large as the game's save, since a launch that changes the save must write it
-durably. Also timed: the floor with libcurl.so.4 added (what linking the
-transfer library costs a launch) and a static empty program. CPU is user + system time of the
-child, from the kernel's accounting of it (wait4), so a loaded machine
-mostly stretches the wall time, not these figures. The programs take turns,
+durably. Also timed: the game ending at once (`--help`: the program
+loaded, started and ended, no run), which with the saving floor splits the
+game's cost above its floor; the floor with libcurl.so.4 added (what linking
+the transfer library costs a launch); a static empty program. CPU is user +
+system time of the child, from the kernel's accounting of it (wait4), so a
+loaded machine mostly stretches the wall time, not these figures. The programs take turns,
 in a new order each round.
 
 Each game runs from a copy in the benchmark's folder, as an installed game
@@ -27,6 +29,7 @@ copy at a disadvantage.
 """
 
 import argparse
+import dataclasses
 import os
 import pathlib
 import random
@@ -118,6 +121,17 @@ def cpu_ms(argv):
     return (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
+@dataclasses.dataclass
+class Entry:
+    """One game's programs, as indexes into the list of programs run."""
+    tag: str
+    save: pathlib.Path  # the game's save folder
+    game: int
+    loading: int  # the game ending at once
+    floor: int  # the empty program
+    saving: int  # the empty program writing one save
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=20)
@@ -132,9 +146,7 @@ def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix="launch_bench."))
     try:
         programs = []  # (label, argv)
-        # (tag, the game's label, its floor's label, the saving floor's index
-        # in `programs`, the game's save folder)
-        pairs = []
+        entries = []  # one Entry per game
         for i, game in enumerate(games):
             libs = needed(game)
             tag = f"game {i + 1}" if len(games) > 1 else "game"
@@ -143,53 +155,66 @@ def main():
             copy = work / f"game{i}"
             shutil.copyfile(game, copy)
             copy.chmod(0o755)
-            programs.append((f"{tag}: {game} ({len(libs)} libraries named)",
-                             [str(copy), "--seconds", args.seconds, "--save", str(save),
-                              "--assets", str(ROOT / "assets")]))
-            floor = empty_program(work / f"floor{i}", libs)
-            programs.append((f"{tag}: empty program, the same libraries", [str(floor)]))
-            saving = empty_program(work / f"floor{i}_save", libs, main=SAVING_MAIN)
-            pairs.append((tag, programs[-2][0], programs[-1][0], len(programs), save))
-            programs.append((f"{tag}: empty program, the same libraries, writing one save",
-                             [str(saving), str(work / f"floorsave{i}"), SAVE_FILE, "0"]))
+
+            def add(label, argv):
+                programs.append((f"{tag}: {label}", argv))
+                return len(programs) - 1
+
+            entry = Entry(
+                tag=tag, save=save,
+                game=add(f"{game} ({len(libs)} libraries named)",
+                         [str(copy), "--seconds", args.seconds, "--save", str(save),
+                          "--assets", str(ROOT / "assets")]),
+                loading=add("the game ending at once (--help: loading, start-up, exit)",
+                            [str(copy), "--help"]),
+                floor=add("empty program, the same libraries",
+                          [str(empty_program(work / f"floor{i}", libs))]),
+                saving=add("empty program, the same libraries, writing one save",
+                           [str(empty_program(work / f"floor{i}_save", libs, main=SAVING_MAIN)),
+                            str(work / f"floorsave{i}"), SAVE_FILE, "0"]))
             (work / f"floorsave{i}").mkdir()
             if not any(lib.startswith("libcurl") for lib in libs):
-                curl = empty_program(work / f"floor{i}_curl", libs + ["libcurl.so.4"])
-                programs.append((f"{tag}: empty program, the same libraries + libcurl.so.4",
-                                 [str(curl)]))
+                add("empty program, the same libraries + libcurl.so.4",
+                    [str(empty_program(work / f"floor{i}_curl", libs + ["libcurl.so.4"]))])
+            entries.append(entry)
         programs.append(("static empty program", [str(empty_program(work / "static", [], True))]))
 
         for _, argv in programs:  # a first run of each: files into the page cache, the save made
             cpu_ms(argv)
-        for *_, index, save in pairs:  # the saving floor writes as much as its game's store
-            programs[index][1][3] = str((save / SAVE_FILE).stat().st_size)
-        samples = {label: [] for label, _ in programs}
+        for e in entries:  # the saving floor writes as much as its game's store
+            programs[e.saving][1][3] = str((e.save / SAVE_FILE).stat().st_size)
+        samples = [[] for _ in programs]
         # Each round in its own order: a program run straight after the floor
         # with libcurl (forty libraries mapped) cost about 0.3 ms more than
         # after the others, which a fixed order gives the same game each time.
         order = random.Random(1)
         for _ in range(args.runs):
-            for label, argv in order.sample(programs, len(programs)):
-                samples[label].append(cpu_ms(argv))
+            for k in order.sample(range(len(programs)), len(programs)):
+                samples[k].append(cpu_ms(programs[k][1]))
+        median = [statistics.median(s) for s in samples]
 
         print(f"CPU (user + system) of {args.runs} interleaved runs each, ms:")
-        for label, _ in programs:
-            s = samples[label]
-            print(f"  median {statistics.median(s):7.2f}  min {min(s):7.2f}  "
-                  f"max {max(s):7.2f}  {label}")
-        for tag, game_label, floor_label, *_ in pairs:
-            ratio = statistics.median(samples[game_label]) / statistics.median(samples[floor_label])
-            print(f"{tag}: a {args.seconds} s run costs {ratio:.2f}x the CPU of an empty program "
-                  f"that loads the same libraries (medians)")
-        for tag, game_label, _, index, _ in pairs:
-            game = statistics.median(samples[game_label])
-            floor = statistics.median(samples[programs[index][0]])
-            print(f"{tag}, for information: {game / floor:.2f}x the CPU of that empty program "
-                  f"writing one save as the store does ({floor:.2f} ms; medians)")
-        first = statistics.median(samples[pairs[0][1]])
-        for tag, game_label, *_ in pairs[1:]:
-            change = statistics.median(samples[game_label]) - first
-            print(f"{tag} against game 1: {change:+.2f} ms ({100 * change / first:+.0f} %) "
+        for k, (label, _) in enumerate(programs):
+            print(f"  median {median[k]:7.2f}  min {min(samples[k]):7.2f}  "
+                  f"max {max(samples[k]):7.2f}  {label}")
+        for e in entries:
+            print(f"{e.tag}: a {args.seconds} s run costs {median[e.game] / median[e.floor]:.2f}x "
+                  f"the CPU of an empty program that loads the same libraries (medians)")
+        for e in entries:
+            floor = median[e.saving]
+            print(f"{e.tag}, for information: {median[e.game] / floor:.2f}x the CPU of that empty "
+                  f"program writing one save as the store does ({floor:.2f} ms; medians)")
+        for e in entries:
+            above = median[e.game] - median[e.floor]
+            loading = median[e.loading] - median[e.floor]
+            save = median[e.saving] - median[e.floor]
+            print(f"{e.tag}, for information: of its {above:.2f} ms above the floor, "
+                  f"{loading:.2f} ms is loading, starting and ending the program (--help), "
+                  f"and about {save:.2f} ms is what one save costs the empty program (medians)")
+        first = median[entries[0].game]
+        for e in entries[1:]:
+            change = median[e.game] - first
+            print(f"{e.tag} against game 1: {change:+.2f} ms ({100 * change / first:+.0f} %) "
                   f"of CPU per run (medians)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
