@@ -96,6 +96,28 @@ TEST_F(GameAchievementsLayerTest, AClaimPaysItsTierAndShowsTheNextTarget) {
     }
 }
 
+TEST_F(GameAchievementsLayerTest, ATapOnThePartyPagesClaimRaisesThePartysTierNotAHouses) {
+    world(4, true);
+    setInt("Achievement_Party_0_Achi_2_Save_Level", 0);
+    setInt("Achievement_Party_0_Achi_2_Save_Plan", 1000000);
+    GameAchievementsLayer* book = open();
+    ASSERT_NE(book, nullptr);
+    h.advance(1.5);  // opened
+    book->SetPressButtonChange(5);
+    ASSERT_TRUE(book->GetBoolPartyTag(5));
+    ASSERT_EQ(book->GetAwardState(5, 2), GameAchievementsLayer::Claimable);
+    engine::Button* claim = book->ClaimButton(5, 2);
+    ASSERT_NE(claim, nullptr);
+    const int before = gems();
+    h.tap(claim->getParent()->convertToWorldSpace(claim->getPosition()));
+    h.step();
+    EXPECT_EQ(gems() - before, 2);
+    EXPECT_EQ(getInt("Achievement_Party_0_Achi_2_Save_Level"), 1);
+    EXPECT_EQ(getInt("Achievement_House_5_Achi_2_Save_Level", 0), 0);
+    EXPECT_EQ(getInt("Achievement_House_4_Achi_2_Save_Level", 0), 0);
+    EXPECT_FALSE(claim->isEnabled());  // a second tap on the same spot pays nothing
+}
+
 TEST_F(GameAchievementsLayerTest, ClaimableFirstThenInProgressThenFinished) {
     world(0, false);
     achievement(0, 0, 3, 40000);  // finished
