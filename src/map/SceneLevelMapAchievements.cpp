@@ -28,10 +28,11 @@ constexpr float kHintDelay = 1.0f;
 using Qualifies = std::function<bool(int plan, int i)>;
 
 // Adds every stage from the current plan whose items all qualify; `added`
-// runs after each. Returns the stages added.
+// runs after each. Returns the stages added. Only plans 0 to 2 have a next
+// stage: a plan saved below 0 is damaged and gets none.
 int climb(int plan, int count, const Qualifies& qualifies, const std::function<void()>& added) {
     int stages = 0;
-    while (plan < kStages && count >= 1) {
+    while (plan >= 0 && plan < kStages && count >= 1) {
         for (int i = 0; i < count; ++i) {
             if (!qualifies(plan, i)) return stages;
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -997,6 +998,28 @@ TEST_F(AchievementChecksTest, StarStagesNeedEveryLevelOfTheHouseWonWithThatManyS
         setInt("Game_Scene_ID_1_Level_29_Star_State", c.oneLevelState);
         SceneLevelMap::AchieveUpDataLevelStar();
         EXPECT_EQ(plan(1, kStars), c.after);
+    }
+}
+
+TEST_F(AchievementChecksTest, APlanSavedBelowZeroGetsNoStageAndTheCheckEnds) {
+    // A damaged save once held the lowest int here: counting up from it
+    // never ended, and the map never opened.
+    for (const int damaged : {-1, std::numeric_limits<int>::min() + 1}) {
+        SCOPED_TRACE(damaged);
+        restart();
+        build();
+        resetPlans();
+        setInt("Game_Clear_Scene_House_Num", 0);
+        kitchens(0, 2);
+        levelStars(0, 15, 3);
+        plan(0, kKitchen) = damaged;
+        plan(0, kStars) = damaged;
+        map->AchieveUpDataKitchen(false);
+        SceneLevelMap::AchieveUpDataLevelStar();
+        EXPECT_EQ(plan(0, kKitchen), damaged);
+        EXPECT_EQ(plan(0, kStars), damaged);
+        EXPECT_EQ(getInt("Achievement_House_0_Achi_3_Save_Plan", 0), 0);
+        EXPECT_EQ(getInt("Achievement_House_0_Achi_5_Save_Plan", 0), 0);
     }
 }
 
