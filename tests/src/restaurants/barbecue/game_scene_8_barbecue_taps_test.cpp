@@ -1,5 +1,6 @@
-// The Barbecue house's holding plates as a customer's source: a tap on a
-// holding plate serves its dish to a customer who wants it.
+// Taps in the Barbecue house that the kitchen may refuse: a holding plate
+// serves its dish only to a customer who wants it, and the meat pile gives
+// nothing while every grill is busy.
 #include <gtest/gtest.h>
 
 #include "app/RestaurantRows.h"
@@ -15,7 +16,7 @@ using namespace barbecue;
 
 constexpr int kHouse = 7;
 
-class BarbecueHoldTest : public sbtest::CustomerTest {
+class BarbecueTapsTest : public sbtest::CustomerTest {
 protected:
     void SetUp() override {
         RestaurantRows::Register();
@@ -46,7 +47,7 @@ protected:
     GameScene_8_Barbecue* k = nullptr;
 };
 
-TEST_F(BarbecueHoldTest, ATapOnAHoldingPlateServesItsDishOnlyToACustomerWhoWantsIt) {
+TEST_F(BarbecueTapsTest, ATapOnAHoldingPlateServesItsDishOnlyToACustomerWhoWantsIt) {
     scene = startQuietLevel(60);
     k = scene ? scene->GameBarbecue : nullptr;
     ASSERT_NE(k, nullptr);
@@ -78,6 +79,24 @@ TEST_F(BarbecueHoldTest, ATapOnAHoldingPlateServesItsDishOnlyToACustomerWhoWants
     h.advance(0.5);
     tap(k->HoldHit[0]);
     EXPECT_EQ(AchievementData.HouseAchiPlan[kHouse][6], plans + 1);
+}
+
+TEST_F(BarbecueTapsTest, TheMeatPileGivesNothingWhileEveryGrillIsBusy) {
+    scene = startQuietLevel(60);
+    k = scene ? scene->GameBarbecue : nullptr;
+    ASSERT_NE(k, nullptr);
+    ASSERT_GT(k->GrillNum, 0);
+    ASSERT_GT(k->PileStock[kPileMeat], k->GrillNum);
+    const int stock = k->PileStock[kPileMeat];
+    for (int s = 0; s < k->GrillNum; ++s) {
+        tap(k->PileSprite[kPileMeat]);
+        EXPECT_TRUE(k->GrillBusy[s]) << s;
+        EXPECT_EQ(k->PileStock[kPileMeat], stock - 1 - s);
+        h.step();
+    }
+    tap(k->PileSprite[kPileMeat]);
+    EXPECT_EQ(k->PileStock[kPileMeat], stock - k->GrillNum);
+    for (int s = 0; s < k->GrillNum; ++s) EXPECT_EQ(k->Grill[s].state, SlotCooking) << s;
 }
 
 }  // namespace
