@@ -92,9 +92,10 @@ TEST_F(BiscuitsTest, PlatesTakeFoodsByTheAcceptanceTableLowerPlateFirst) {
         {1, 1, false, -1, -1},  // a topping needs a biscuit
         {0, 1, false, -1, -1},  // a food at a position no rule gives it
         {0, 0, true, 1, -1},   {0, 0, true, 1, 1}, {0, 0, false, 1, 1},  // both plates hold one
-        {2, 2, false, 1, 1},                        // topping 2 needs topping 1
-        {1, 2, false, 1, 1},   {1, 3, true, 4, 1},  // the lower plate first
-        {2, 2, false, 4, 1},                        // 2 refused on {0, 3}
+        {2, 2, false, 1, 1},  // topping 2 needs topping 1
+        {1, 2, false, 1, 1},  // and has no place at position 1
+        {1, 3, true, 4, 1},   // the lower plate first
+        {2, 2, false, 4, 1},  // 2 refused on {0, 3}
         {1, 1, true, 4, 2},    {2, 4, true, 5, 2}, {2, 4, false, 5, 2},  // 4 refused on {0, 1}
         {2, 2, true, 5, 3},
     };
