@@ -71,10 +71,11 @@ TEST_F(OrderBubbleTest, APartialServeAddsFiveTicksUpToTheFullPatience) {
         int colour;
         int mood;
     } cases[] = {
-        {3, 8, 1, 2},  // above a quarter, not above half
-        {12, 17, 0, 0},
-        {18, 20, 0, 0},  // held at the full patience
-        {0.5f, 5.5f, 1, 2},
+        {3, 8, 1, 2},        // above a quarter, not above half
+        {12, 17, 0, 0},      // above half
+        {18, 20, 0, 0},      // held at the full patience
+        {0.5f, 5.5f, 1, 2},  // just above a quarter
+        {0, 5, 2, 3},        // a quarter or less: angry
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);

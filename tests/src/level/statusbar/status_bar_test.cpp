@@ -130,6 +130,30 @@ TEST_F(StatusBarTest, HeartsAndDishesCountOnlyInTheirKindAndFeedTheDoubleMoney) 
     EXPECT_EQ(GameScaneData.DoubleMoneyAdd, 44);
 }
 
+TEST_F(StatusBarTest, AHeartOrDishArrivingCountsOnceAfterTheIconFlashesOrAtOnceWithoutAnIcon) {
+    const struct {
+        int kind;
+        bool icon;
+        int atOnce;  // the count right after the arrival
+    } cases[] = {{1, true, 0}, {2, true, 0}, {1, false, 1}, {2, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kind << (c.icon ? " icon" : " no icon"));
+        GameStatusBar* bar = startBar();
+        ASSERT_NE(bar, nullptr);
+        GameScaneData.WinConKind = c.kind;
+        GameScaneData.TargetNowNum = 0;
+        ASSERT_NE(bar->TagLogoSprite[0], nullptr);
+        if (!c.icon) {
+            bar->TagLogoSprite[0]->removeFromParent();
+            bar->TagLogoSprite[0] = nullptr;
+        }
+        bar->NeedLogoShowAct(0.5f);
+        EXPECT_EQ(GameScaneData.TargetNowNum, c.atOnce);
+        h.advance(1.0);
+        EXPECT_EQ(GameScaneData.TargetNowNum, 1);
+    }
+}
+
 TEST_F(StatusBarTest, TheMoneyFlightCountsTheBillWhenItArrives) {
     GameStatusBar* bar = startBar();
     GameScaneData.WinConKind = 3;

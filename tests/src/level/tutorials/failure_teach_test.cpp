@@ -73,3 +73,44 @@ TEST_F(FailureTeachTest, ATutorialWithoutAParentBuildsNothing) {
 }
 
 }  // namespace
+
+// In a venue the trash and thaw tutorials take the venue's slot tables;
+// the scorch one keeps the house's.
+TEST_F(FailureTeachTest, InAVenueTrashAndThawPointAtTheVenuesSlot) {
+    GameScene* scene = pausedLevel();
+    struct Case {
+        const char* what;
+        int kind;
+        int slot;
+        int showy;
+        void (GameSceneTeachCom::*teach)(GameScene*, int);
+    };
+    const Case cases[] = {
+        {"trash", 2, 3, 3, &GameSceneTeachCom::GameTeachOverPropTrash},
+        {"thaw", 3, 3, 2, &GameSceneTeachCom::GameTeachOverPropThaw},
+    };
+    LoadingStaticData.HouseId = 0;
+    LoadingStaticData.LoadMapId = 1;
+    LoadingStaticData.BoolParty = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Size scale;
+        bool side = false;
+        const engine::Vec2 point =
+            NewGameDataInfoClass::GameOverPropIdParty(1, c.kind, c.slot, scale);
+        const engine::Vec2 hint =
+            NewGameDataInfoClass::GameOverTeachHintPostParty(1, c.kind, c.slot, side);
+        ASSERT_NE(point, NewGameDataInfoClass::GameOverPropId(0, c.kind, c.slot, scale));
+        (scene->*c.teach)(scene, c.slot);
+        ASSERT_NE(scene->ShowyNode[c.showy], nullptr);
+        EXPECT_EQ(scene->ShowyNode[c.showy]->getPosition(), point);
+        EXPECT_EQ(scene->TeachTextBg->getPosition(), hint);
+        h.advance(3.05);
+        EXPECT_EQ(scene->TeachLayer, nullptr);
+    }
+    engine::Size scale;
+    const engine::Vec2 burnt = NewGameDataInfoClass::GameOverPropId(0, 1, 0, scale);
+    scene->GameTeachOverPropScorch(scene, 0);
+    EXPECT_EQ(scene->ShowyNode[2]->getPosition(), burnt);
+    LoadingStaticData.BoolParty = false;
+}

@@ -249,6 +249,23 @@ TEST_F(TrashLessonTest, ItWaitsForTheRunningLessonAndForBurningNotBeingForbidden
     EXPECT_TRUE(pending(1));
 }
 
+TEST_F(BiscuitsTeachTest, AStepSignalDuringTheOpeningIsHeldAndTakenWhenTheFirstStepComes) {
+    const struct {
+        int signals;
+        int step;  // the step once the opening has run
+    } cases[] = {{0, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signals);
+        setPending(0, true);
+        ASSERT_NE(start(0), nullptr);
+        ASSERT_EQ(t->TeachScriptId, 0);
+        for (int i = 0; i < c.signals; ++i) t->AddTeachStep();
+        EXPECT_EQ(t->TeachStep, -1) << "nothing moves while the opening runs";
+        h.advance(2.1);
+        EXPECT_EQ(t->TeachStep, c.step);
+    }
+}
+
 // ---- the later lessons ------------------------------------------------------------
 
 TEST_F(BiscuitsTeachTest, LessonThreeKeepsPlateZeroOnOneTapAndThrowsItOnTwo) {

@@ -90,8 +90,10 @@ TEST_F(BiscuitsTest, PlatesTakeFoodsByTheAcceptanceTableLowerPlateFirst) {
     };
     const Step steps[] = {
         {1, 1, false, -1, -1},  // a topping needs a biscuit
+        {0, 1, false, -1, -1},  // a food at a position no rule gives it
         {0, 0, true, 1, -1},   {0, 0, true, 1, 1}, {0, 0, false, 1, 1},  // both plates hold one
         {2, 2, false, 1, 1},  // topping 2 needs topping 1
+        {1, 2, false, 1, 1},  // and has no place at position 1
         {1, 3, true, 4, 1},   // the lower plate first
         {2, 2, false, 4, 1},  // 2 refused on {0, 3}
         {1, 1, true, 4, 2},    {2, 4, true, 5, 2}, {2, 4, false, 5, 2},  // 4 refused on {0, 1}
@@ -361,3 +363,22 @@ TEST_F(BiscuitsTest, ACountOutsideItsArrayIsClampedAndOnlyCoversWithAPositionAre
 }
 
 }  // namespace
+
+TEST_F(BiscuitsTest, TheFryerElfOnFromTheStartStandsAtEveryOvenSlot) {
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GT(k->OvenNum, 0);
+    auto elf = [&](int s) {
+        return k->FryerElfNode[kKitchenOven * GameSceneCommon::kElfSlots + s];
+    };
+    for (int s = 0; s < k->OvenNum; ++s) {
+        ASSERT_NE(elf(s), nullptr) << s;
+        EXPECT_FALSE(elf(s)->isVisible()) << "it arrives a moment later";
+    }
+    h.advance(1.1);
+    for (int s = 0; s < k->OvenNum; ++s) EXPECT_TRUE(elf(s)->isVisible()) << s;
+    const int slot = bakeRipe();
+    h.advance(k->OvenRule.badTime + 5);
+    EXPECT_EQ(k->Oven[slot].state, SlotRipe);
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
+}

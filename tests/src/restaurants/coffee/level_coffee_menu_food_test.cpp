@@ -111,4 +111,24 @@ TEST_F(CoffeeBookTest, WhileTheBookIsOpenTheKitchenAndThePatienceStandStillAndTo
     EXPECT_EQ(k->PlateWork->MugCombId, 0);
 }
 
+TEST_F(CoffeeBookTest, TheTabsTurnThePagesAndTheLevelKeepsTheLastOne) {
+    ASSERT_NE(start(), nullptr);
+    LevelCoffeeMenuFood* b = open();
+    ASSERT_NE(b, nullptr);
+    const int taps[] = {1, 1, 0, 0, 1, 0};  // the tab tapped, in turn
+    for (int page : taps) {
+        ASSERT_NE(b->Tab[page][0], nullptr);
+        tap(b->Tab[page][0]);
+        h.advance(0.2);
+        EXPECT_TRUE(b->Page[page]->isVisible()) << page;
+        EXPECT_FALSE(b->Page[1 - page]->isVisible()) << page;
+        EXPECT_EQ(k->MenuOptionId, page);
+    }
+    close(b);
+    b = open();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->Page[0]->isVisible());
+    EXPECT_FALSE(b->Page[1]->isVisible());
+}
+
 }  // namespace

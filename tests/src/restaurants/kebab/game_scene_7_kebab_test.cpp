@@ -293,3 +293,54 @@ TEST_F(KebabTest, TwoFingersOnTwoPilesPutOnlyTheFirstPilesFood) {
 }
 
 }  // namespace
+
+// The end-of-level rescues on a grill holding one ripe and one burnt food.
+TEST_F(KebabTest, TheScorchAndTrashRescuesClearBurntGrillsAndTheScorchRecooksRipeOnes) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(k->GrillNum, 2);
+    struct Case {
+        int rescue;
+        KitchenSlotState ripe;  // what the ripe slot becomes
+        KitchenSlotState burnt;
+    };
+    const Case cases[] = {
+        {1, SlotCooking, SlotEmpty},
+        {2, SlotRipe, SlotEmpty},
+        {3, SlotRipe, SlotBurnt},  // a thaw means nothing on a grill
+    };
+    for (const Case& c : cases) {
+        for (int s = 0; s < k->GrillNum; ++s) k->DeleteOvenFoodId(s);
+        const int burnt = grillRipe(1);
+        h.advance(k->GrillRule.badTime + 0.5);
+        ASSERT_EQ(k->Grill[burnt].state, SlotBurnt);
+        const int ripe = grillRipe(2);
+        ASSERT_EQ(k->Grill[ripe].state, SlotRipe);
+        k->OverUsePropId(c.rescue);
+        EXPECT_EQ(k->Grill[ripe].state, c.ripe) << "rescue " << c.rescue;
+        EXPECT_EQ(k->GrillFood[ripe], 2) << "rescue " << c.rescue;
+        EXPECT_EQ(k->Grill[burnt].state, c.burnt) << "rescue " << c.rescue;
+        EXPECT_EQ(k->GrillFood[burnt], c.burnt == SlotEmpty ? -1 : 1) << "rescue " << c.rescue;
+        if (c.ripe != SlotCooking) continue;
+        h.advance(k->GrillRule.makeTime + 0.25);
+        EXPECT_EQ(k->Grill[ripe].state, SlotRipe) << "the same food cooks again";
+    }
+}
+
+TEST_F(KebabTest, TheFryerElfOnFromTheStartStandsAtEveryGrillSlot) {
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GT(k->GrillNum, 0);
+    auto elf = [&](int s) {
+        return k->FryerElfNode[kKitchenGrill * GameSceneCommon::kElfSlots + s];
+    };
+    for (int s = 0; s < k->GrillNum; ++s) {
+        ASSERT_NE(elf(s), nullptr) << s;
+        EXPECT_FALSE(elf(s)->isVisible()) << "it arrives a moment later";
+    }
+    h.advance(1.1);
+    for (int s = 0; s < k->GrillNum; ++s) EXPECT_TRUE(elf(s)->isVisible()) << s;
+    const int slot = grillRipe(0);
+    h.advance(k->GrillRule.badTime + 5);
+    EXPECT_EQ(k->Grill[slot].state, SlotRipe);
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
+}

@@ -427,3 +427,56 @@ TEST_F(SandWichTest, WithTheKeyFalseTheFirstLevelHasNoLessonAndEveryStationIsOpe
 }
 
 }  // namespace
+
+// The end-of-level rescues on a burnt egg, a spoilt salad and a fresh one.
+TEST_F(SandWichTest, TheTrashRescueAlsoThrowsAwaySpoiltSaladsAndKeepsFreshOnes) {
+    ASSERT_NE(start(), nullptr);
+    k->KitchenInfo[kKitchenPlates][DataReadGame::SlotNum] = 2;
+    k->CreateTableGoodsInit();
+    ASSERT_EQ(k->PlateNum, 2);
+    const int bad = k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime];
+    struct Case {
+        int rescue;
+        int spoilt;  // the spoilt plate's state afterwards
+    };
+    const Case cases[] = {{1, 2}, {2, -1}};
+    for (const Case& c : cases) {
+        for (int p = 0; p < k->PlateNum; ++p) k->EmptySaladPlate(p);
+        k->DeleteOvenFoodId(kKitchenStove, 0);
+        k->NewSaladComplete(0, 1);
+        h.advance(bad + 0.1);
+        ASSERT_EQ(k->SaladPlateState[0], 2);
+        ASSERT_EQ(ripeEgg(), SlotRipe);
+        h.advance(k->StoveRule[0].badTime + 0.5);
+        ASSERT_EQ(k->Stove[0].state, SlotBurnt);
+        k->NewSaladComplete(1, 2);
+        k->OverUsePropId(c.rescue);
+        EXPECT_EQ(k->Stove[0].state, SlotEmpty) << "rescue " << c.rescue;
+        EXPECT_EQ(k->SaladPlateState[0], c.spoilt) << "rescue " << c.rescue;
+        EXPECT_EQ(k->SaladPlateState[1], 1) << "rescue " << c.rescue;
+        EXPECT_EQ(k->SaladPlateKind[1], 2) << "rescue " << c.rescue;
+        EXPECT_EQ(k->GetFoodsMenuNeedId(4, 1), 2) << "still servable";
+    }
+}
+
+TEST_F(SandWichTest, TheFryerElfOnFromTheStartStandsAtEveryStoveSlotAndWorksOnRipeFood) {
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GT(k->StoveNum, 0);
+    auto elf = [&](int s) {
+        return k->FryerElfNode[kKitchenStove * GameSceneCommon::kElfSlots + s];
+    };
+    for (int s = 0; s < k->StoveNum; ++s) {
+        ASSERT_NE(elf(s), nullptr) << s;
+        EXPECT_FALSE(elf(s)->isVisible()) << "it arrives a moment later";
+    }
+    h.advance(1.1);
+    for (int s = 0; s < k->StoveNum; ++s) EXPECT_TRUE(elf(s)->isVisible()) << s;
+    ASSERT_EQ(ripeEgg(), SlotRipe);
+    EXPECT_EQ(ElfAnimation(elf(0)), "work");
+    h.advance(k->StoveRule[0].badTime + 5);
+    EXPECT_EQ(k->Stove[0].state, SlotRipe);
+    k->DeleteOvenFoodId(kKitchenStove, 0);
+    EXPECT_EQ(ElfAnimation(elf(0)), "normal");
+    GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
+}

@@ -76,6 +76,20 @@ TEST_F(StationSceneTest, LiftingOneFingerReleasesEveryPressedElement) {
     EXPECT_EQ(w->SideOrder->Pile[0]->getColor(), engine::Color3B::white());
 }
 
+TEST_F(StationSceneTest, ATouchTheSystemCancelsReleasesEveryPressedElementAsALiftDoes) {
+    ASSERT_NE(start(), nullptr);
+    down(w->YuanOven->PileHit, 0);
+    down(w->SideOrder->PileHit[0], 1);
+    ASSERT_TRUE(w->BoolGoodsTouch[kFlagRoundPile]);
+    h.touchCancel(centre(w->YuanOven->PileHit), 0);
+    for (int f = 0; f < kPressFlags; ++f) EXPECT_FALSE(w->BoolGoodsTouch[f]) << f;
+    EXPECT_EQ(w->YuanOven->Pile->getColor(), engine::Color3B::white());
+    EXPECT_EQ(w->SideOrder->Pile[0]->getColor(), engine::Color3B::white());
+    // The pile answers the next touch.
+    down(w->YuanOven->PileHit, 2);
+    EXPECT_TRUE(w->BoolGoodsTouch[kFlagRoundPile]);
+}
+
 TEST_F(StationSceneTest, APileTapWithEverySlotBusyPressesThePileAndStartsNothing) {
     ASSERT_NE(start(), nullptr);
     for (int s = 0; s < kSlots; ++s) w->YuanOven->StartInFreeSlot();
