@@ -168,8 +168,11 @@ TEST_F(GameAchievementsLayerTest, ATapOnTheSecondMapShowsItsHousesAndClaimsPayTh
     EXPECT_EQ(book->TabCount(), 2);
     EXPECT_EQ(book->SelectMapLogo->getPosition(), second->getPosition());
     ASSERT_EQ(book->GetAwardState(0, 1), GameAchievementsLayer::Claimable);
+    engine::Button* claim = book->ClaimButton(0, 1);  // house 0 has nothing to claim
+    ASSERT_NE(claim, nullptr);
     const int before = gems();
-    book->GetAwardButton(0, 1);
+    h.tap(claim->getParent()->convertToWorldSpace(claim->getPosition()));
+    h.step();
     EXPECT_EQ(gems() - before, 2);
     EXPECT_EQ(getInt("Achievement_House_5_Achi_1_Save_Level"), 1);
     EXPECT_EQ(getInt("Achievement_House_0_Achi_1_Save_Level", 0), 0);
