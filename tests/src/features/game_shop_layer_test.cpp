@@ -143,9 +143,7 @@ TEST_F(ShopPurchaseTest, ShortGemsRaiseTheHintAndBuyNothing) {
 
 TEST_F(ShopPurchaseTest, ACardOrPropOutsideTheShelfBuysNothing) {
     GameShopLayer* shop = open(1000);
-    const struct {
-        int slot, prop;
-    } bad[] = {{-1, 1}, {9, 1}, {0, 0}, {0, 10}, {0, -3}};
+    const struct { int slot, prop; } bad[] = {{-1, 1}, {9, 1}, {0, 0}, {0, 10}, {0, -3}};
     for (const auto& b : bad) {
         SCOPED_TRACE(std::to_string(b.slot) + " " + std::to_string(b.prop));
         EXPECT_FALSE(shop->BuyPropSucceed(b.slot, b.prop));

@@ -266,12 +266,9 @@ TEST_F(PropOfferTest, ATapOnEachButtonOfBothOffersAsksForItsOwnAnswer) {
         std::vector<int> videos;
         bool closed;
     } cases[] = {
-        {"rescue, video", true, Movie, {3}, false},
-        {"rescue, gems", true, Main, {}, true},
-        {"rescue, close", true, Close, {}, true},
-        {"purchase, video", false, Movie, {2}, false},
-        {"purchase, gems", false, Main, {}, true},
-        {"purchase, close", false, Close, {}, true},
+        {"rescue, video", true, Movie, {3}, false}, {"rescue, gems", true, Main, {}, true},
+        {"rescue, close", true, Close, {}, true},   {"purchase, video", false, Movie, {2}, false},
+        {"purchase, gems", false, Main, {}, true},  {"purchase, close", false, Close, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -218,7 +218,8 @@ TEST_F(MapAdventureTest, EveryWayOutEndsThePopupAndGetKeysSendsThePlayerToAHouse
         EXPECT_FALSE(button->isEnabled());
         h.advance(1.5);
         int left = 0;
-        for (engine::Node* child : map->getChildren()) left += dynamic_cast<MapAdventure*>(child) != nullptr;
+        for (engine::Node* child : map->getChildren())
+            left += dynamic_cast<MapAdventure*>(child) != nullptr;
         EXPECT_EQ(left, 0);
         EXPECT_EQ(count(MapPopup::LevelInfo), c.toHouse ? 1u : 0u);
     }
