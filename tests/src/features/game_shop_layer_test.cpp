@@ -158,7 +158,8 @@ TEST_F(ShopPurchaseTest, ClosingReopensWhereTheShopCameFrom) {
         bool queueGoesOn;
     };
     for (const Case c : {Case{BreakMap, true}, Case{BreakLevelInfo, false},
-                         Case{BreakCandies, false}, Case{BreakClothing, false}}) {
+                         Case{BreakCandies, false}, Case{BreakClothing, false},
+                         Case{BreakClothing + 1, true}, Case{-1, true}}) {  // unknown: the map
         fresh();
         GameShopLayer* shop = open(100, c.origin);
         map->SaveNextLayerData({ShowAdsCloth});
