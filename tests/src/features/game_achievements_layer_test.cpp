@@ -148,6 +148,52 @@ TEST_F(GameAchievementsLayerTest, AnUnopenedMapInTheColumnOnlyClicks) {
     EXPECT_EQ(book->TabCount(), 3);
 }
 
+TEST_F(GameAchievementsLayerTest, ATapOnTheSecondMapShowsItsHousesAndClaimsPayThem) {
+    world(6, false);  // map 1 has houses 5 and 6
+    achievement(5, 1, 0, 1000000);
+    GameAchievementsLayer* book = open();
+    ASSERT_NE(book, nullptr);
+    h.advance(1.5);  // opened
+    ASSERT_EQ(book->AchiPageNum, 5);
+    book->SetPressButtonChange(3);
+    engine::Button* second = book->MapButtons[1];
+    ASSERT_NE(second, nullptr);
+    clearAudio();
+    h.tap(second->getParent()->convertToWorldSpace(second->getPosition()));
+    h.step();
+    EXPECT_EQ(effectPlays("ButtonSound"), 1);
+    EXPECT_EQ(book->AchiMapId, 1);
+    EXPECT_EQ(book->AchiPageId, 0);
+    EXPECT_EQ(book->AchiPageNum, 2);
+    EXPECT_EQ(book->TabCount(), 2);
+    EXPECT_EQ(book->SelectMapLogo->getPosition(), second->getPosition());
+    ASSERT_EQ(book->GetAwardState(0, 1), GameAchievementsLayer::Claimable);
+    engine::Button* claim = book->ClaimButton(0, 1);  // house 0 has nothing to claim
+    ASSERT_NE(claim, nullptr);
+    const int before = gems();
+    h.tap(claim->getParent()->convertToWorldSpace(claim->getPosition()));
+    h.step();
+    EXPECT_EQ(gems() - before, 2);
+    EXPECT_EQ(getInt("Achievement_House_5_Achi_1_Save_Level"), 1);
+    EXPECT_EQ(getInt("Achievement_House_0_Achi_1_Save_Level", 0), 0);
+}
+
+TEST_F(GameAchievementsLayerTest, TheCloseButtonEndsTheBookAndGivesTheMapBack) {
+    world(0, false);
+    GameAchievementsLayer* book = open();
+    ASSERT_NE(book, nullptr);
+    h.advance(1.5);  // opened
+    clearAudio();
+    engine::Button* close = book->CloseButton;
+    h.tap(close->getParent()->convertToWorldSpace(close->getPosition()));
+    EXPECT_EQ(effectPlays("ButtonSound"), 1);
+    EXPECT_FALSE(close->isEnabled());
+    h.advance(1.5);
+    EXPECT_EQ(popups<GameAchievementsLayer>(), 0u);
+    map->BtnOptionFunc(BtnAchievement, false);  // the map's button opens it again
+    EXPECT_EQ(popups<GameAchievementsLayer>(), 1u);
+}
+
 TEST_F(GameAchievementsLayerTest, TheLastClaimTakesTheRedDotAway) {
     world(1, false);
     achievement(0, 3, 0, 1);

@@ -141,13 +141,25 @@ TEST_F(ShopPurchaseTest, ShortGemsRaiseTheHintAndBuyNothing) {
     EXPECT_EQ(map->getChildren().size(), before);
 }
 
+TEST_F(ShopPurchaseTest, ACardOrPropOutsideTheShelfBuysNothing) {
+    GameShopLayer* shop = open(1000);
+    const struct { int slot, prop; } bad[] = {{-1, 1}, {9, 1}, {0, 0}, {0, 10}, {0, -3}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(std::to_string(b.slot) + " " + std::to_string(b.prop));
+        EXPECT_FALSE(shop->BuyPropSucceed(b.slot, b.prop));
+        EXPECT_EQ(gems(), 1000);
+    }
+    for (int p = 1; p <= 9; ++p) EXPECT_EQ(props(p), 3) << p;
+}
+
 TEST_F(ShopPurchaseTest, ClosingReopensWhereTheShopCameFrom) {
     struct Case {
         int origin;
         bool queueGoesOn;
     };
     for (const Case c : {Case{BreakMap, true}, Case{BreakLevelInfo, false},
-                         Case{BreakCandies, false}, Case{BreakClothing, false}}) {
+                         Case{BreakCandies, false}, Case{BreakClothing, false},
+                         Case{BreakClothing + 1, true}, Case{-1, true}}) {  // unknown: the map
         fresh();
         GameShopLayer* shop = open(100, c.origin);
         map->SaveNextLayerData({ShowAdsCloth});

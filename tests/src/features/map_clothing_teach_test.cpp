@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "features/ClothingDrawCardLayer.h"
 #include "features/ClothingHintLayer.h"
+#include "map/MapClearPartyLayer.h"
 #include "tests/src/features/ClothingFixture.h"
 
 namespace {
@@ -185,6 +186,33 @@ TEST_F(MapClothingTeachTest, ThePartyLessonOpensThePartyUnlockAndSavesItselfDone
     EXPECT_FALSE(t->Swallowing);
     h.advance(3);  // the party unlock's closing
     EXPECT_EQ(map->ClearPartyLayer.node(), nullptr);
+}
+
+TEST_F(MapClothingTeachTest, ThePartyLessonsEndClosesTheRealPartyUnlockAndOpensTheOutfits) {
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "the party unlock popup" : "a stand-in");
+        restart();
+        recordEveryPopup();
+        RegisterMapFeaturePopups();
+        if (real) RegisterMapClearPartyPopup();
+        setBool("Game_Teach_Id_33_Sign", false);
+        setBool("Game_Teach_Id_34_Sign", true);
+        save({0, 45});
+        MapClothingTeach* t = teach();
+        ASSERT_NE(t, nullptr);
+        h.advance(1.05);
+        h.tap({kW - 560, 60});  // the party button
+        ASSERT_NE(map->ClearPartyLayer.node(), nullptr);
+        EXPECT_EQ(map->ClearPartyLayer.get() != nullptr, real);
+        h.advance(3.05);
+        h.tap({10, 10});
+        h.advance(1.55);
+        h.tap({10, 10});
+        ASSERT_EQ(t->TeachStep, 107);
+        h.advance(3);
+        EXPECT_EQ(map->ClearPartyLayer.node(), nullptr);
+        EXPECT_NE(map->ClothingLayer.get(), nullptr) << "the queue moved on to the outfits";
+    }
 }
 
 TEST_F(MapClothingTeachTest, TheNextRestaurantLessonPointsWhereTheScrolledMapShowsIt) {

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "map/MapStatusBarLayer.h"
 #include "tests/src/features/FeatureFixture.h"
 
 namespace {
@@ -225,6 +226,38 @@ TEST_F(MapSignLayerTest, CoinsAndPiecesGoToTheFurthestOpenedMap) {
         EXPECT_EQ(getInt("Game_Map_1_Money_Value") - coins1, kind == 2 ? 300 : 0);
         EXPECT_EQ(getInt("Save_Int_Clothing_Map_0_Debris_Num"), pieces0);
         EXPECT_EQ(getInt("Save_Int_Clothing_Map_1_Debris_Num") - pieces1, kind == 3 ? 2 : 0);
+    }
+}
+
+TEST_F(MapSignLayerTest, AStaminaSlotGrantsItsMinutesOfEndlessStaminaSavedWithTheDay) {
+    const struct {
+        int level;
+        bool doubled;
+        int seconds;
+    } cases[] = {{1, false, 30 * 60}, {3, false, 120 * 60}, {2, true, 2 * 60 * 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.doubled ? " doubled" : ""));
+        h.scene()->removeChildByTag(9);
+        makeDue();
+        setSlots(c.level, MapSignLayer::KindStamina);
+        MapBtnBoolClear.InfinityVitTime = 0;
+        setInt("Game_Vit_Surplus_Infinity_Time_Value", 0);
+        MapSignLayer* sign = open();
+        ASSERT_NE(sign, nullptr);
+        clock.setSeconds(sbtest::kNoon + 100);  // the grant's stamp is the moment it is paid
+        if (c.doubled) {
+            sign->DoubleButton();
+            random_ = std::make_unique<engine::ScriptedRandom>(kEndOnSlotZero);
+            sign->PlayAdsVideoSucceed();
+        } else {
+            signOnSlotZero(sign, {0, 1, 2});
+        }
+        h.advance(1.2);
+        EXPECT_EQ(MapBtnBoolClear.InfinityVitTime, c.seconds);
+        EXPECT_EQ(getInt("Game_Vit_Surplus_Infinity_Time_Value"), c.seconds);
+        EXPECT_EQ(getInt("Game_Vit_Infinity_Time_Value"), stampNow());
+        EXPECT_TRUE(map->MapStatusBar->BoolInfinityShow);
+        clock.setSeconds(sbtest::kNoon);
     }
 }
 

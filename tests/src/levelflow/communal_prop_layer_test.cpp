@@ -257,6 +257,62 @@ TEST_F(PropOfferTest, ThePurchaseSellsThreeForGemsOrOneByVideoAndSelectsTheSlot)
     }
 }
 
+TEST_F(PropOfferTest, ATapOnEachButtonOfBothOffersAsksForItsOwnAnswer) {
+    enum Which { Movie, Main, Close };
+    const struct {
+        const char* what;
+        bool rescue;
+        Which button;
+        std::vector<int> videos;
+        bool closed;
+    } cases[] = {
+        {"rescue, video", true, Movie, {3}, false}, {"rescue, gems", true, Main, {}, true},
+        {"rescue, close", true, Close, {}, true},   {"purchase, video", false, Movie, {2}, false},
+        {"purchase, gems", false, Main, {}, true},  {"purchase, close", false, Close, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestRestaurant::record = {};
+        videos.clear();
+        for (int& n : GameInfoStateData.PropNum) n = 0;
+        setInt("Game_Scene_Gems_Value", 30);
+        setBool("Game_Game_Prop_Id_2_Clear", true);
+        CommunalPropLayer* popup = nullptr;
+        Slots* slots = nullptr;
+        int tag = 0;
+        if (c.rescue) {
+            popup = offer(0);
+            tag = GameScene::kTagPropNeed;
+        } else {
+            scene = startQuietLevel();
+            ASSERT_NE(scene, nullptr);
+            slots = Slots::create();
+            h.scene()->addChild(slots);
+            slots->PropSelectIdFunc(2, 2);
+            popup = dynamic_cast<ShowBuyPropLayer*>(h.scene()->getChildByTag(2));
+            tag = 2;
+        }
+        ASSERT_NE(popup, nullptr);
+        engine::Ptr<CommunalPropLayer> keep(popup);
+        h.advance(1.5);  // the board and its buttons are in
+        engine::Button* button = c.button == Movie  ? popup->MovieButton
+                                 : c.button == Main ? popup->MainButton
+                                                    : popup->CloseButton;
+        ASSERT_NE(button, nullptr);
+        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.advance(1);
+        EXPECT_EQ(videos, c.videos);
+        EXPECT_EQ(h.scene()->getChildByTag(tag) == nullptr, c.closed);
+        if (c.rescue) {
+            EXPECT_EQ(TestRestaurant::record.rescueKinds.size(), c.button == Main ? 1u : 0u);
+            EXPECT_EQ(scene->BoolGameLost, c.button == Close);
+        } else {
+            EXPECT_EQ(GameInfoStateData.PropNum[2], c.button == Main ? 3 : 0);
+        }
+        h.scene()->removeAllChildren();
+    }
+}
+
 TEST_F(PropOfferTest, ThePurchaseShortOfGemsChangesNothingAndClosesSilently) {
     setBool("Game_Game_Prop_Id_5_Clear", true);
     setInt("Game_Scene_Gems_Value", 24);

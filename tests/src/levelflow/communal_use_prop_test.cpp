@@ -4,7 +4,9 @@
 
 #include "data/GlobalRecords.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "levelflow/CommunalUseProp.h"
+#include "levelflow/ShowBuyPropLayer.h"
 #include "tests/src/level/LevelFixture.h"
 
 namespace {
@@ -91,6 +93,22 @@ TEST_F(PropSlotsTest, ThePauseLayoutAddsAnAllCandiesSlotJudgedByItsCountThatCann
     EXPECT_EQ(pause->SlotState[CommunalUseProp::AllCandiesSlot], S::SlotOwned);
     Slots* retry = slots(false);
     EXPECT_EQ(retry->SlotProp[CommunalUseProp::AllCandiesSlot], -1);
+}
+
+TEST_F(PropSlotsTest, AllCandiesBoughtFromThePauseLayoutFillBothOfItsSlots) {
+    unlock(1);
+    setInt("Game_Scene_Gems_Value", 1000);
+    Slots* pause = slots(true);
+    ASSERT_EQ(pause->SlotState[CommunalUseProp::AllCandiesSlot], S::SlotNoneOwned);
+    pause->PropSelectIdFunc(CommunalUseProp::AllCandiesSlot, 1);
+    auto* offer = dynamic_cast<ShowBuyPropLayer*>(h.scene()->getChildByTag(ShowBuyPropLayer::kTag));
+    ASSERT_NE(offer, nullptr);
+    offer->TruePropButton();
+    EXPECT_EQ(GameInfoStateData.PropNum[1], 3);
+    EXPECT_EQ(pause->SlotState[1], S::SlotChosen);
+    EXPECT_EQ(pause->SlotNumLabel[1]->getString(), "3");
+    EXPECT_EQ(pause->SlotState[CommunalUseProp::AllCandiesSlot], S::SlotOwned);
+    EXPECT_EQ(pause->SlotNumLabel[CommunalUseProp::AllCandiesSlot]->getString(), "3");
 }
 
 TEST_F(PropSlotsTest, ApplyingUsesTheChosenPropsLeavesThoseInUseAndSwitchesTheRestOff) {

@@ -194,6 +194,48 @@ TEST_F(RetryTest, TheLeftButtonIsTheGreenLeaveOnlyWhenNothingCanBeUpgraded) {
     }
 }
 
+TEST_F(RetryTest, TheLossBoardsSecondButtonRetriesWithAPropWhenNothingCanBeUpgraded) {
+    const struct {
+        const char* what;
+        bool kitchen;
+        bool retries;  // else the map opens for the upgrade
+    } cases[] = {
+        {"everything at its top", false, true},
+        {"a kitchen below its top", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stamina(3, 0);
+        blanks = 0;
+        scene = startQuietLevel();
+        ASSERT_NE(scene, nullptr);
+        for (int i = 0; i < kGoodsCount; ++i) {
+            GameInfoStateData.KitchenBoolClear[0][i] = c.kitchen && i == 0;
+            GameInfoStateData.FoodBoolClear[0][i] = false;
+        }
+        GameScaneData.TargetNowNum = 1;
+        GameScaneData.TargetSumNum = 10;
+        GameOverLayer* end = GameOverLayer::create(scene);
+        ASSERT_NE(end, nullptr);
+        h.scene()->addChild(end, GameScene::kZGameOver, GameScene::kTagGameOver);
+        ASSERT_EQ(end->SecondIsUseProp, c.retries);
+        h.advance(1.5);  // the board and its buttons are in
+        engine::Button* second = end->SecondButton;
+        ASSERT_NE(second, nullptr);
+        h.tap(second->getParent()->convertToWorldSpace(second->getPosition()));
+        h.step();
+        EXPECT_FALSE(second->isEnabled());
+        GameOverRestartLayer* popup = nullptr;
+        for (engine::Node* child : end->getChildren())
+            if (auto* found = dynamic_cast<GameOverRestartLayer*>(child)) popup = found;
+        EXPECT_EQ(popup != nullptr, c.retries);
+        EXPECT_EQ(blanks, c.retries ? 0 : 1);
+        if (!c.retries) {
+            EXPECT_EQ(DataStaticMap.ComeInKind, 6);  // the map, for the kitchen
+        }
+    }
+}
+
 TEST_F(RetryTest, ABattleSlotWithoutChallengesOffersOneAndAPlainPartyLevelIgnoresTheCount) {
     const struct {
         const char* what;

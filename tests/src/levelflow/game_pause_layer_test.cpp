@@ -61,12 +61,14 @@ protected:
         (popup->*handler)(button, engine::TouchEventType::Began);
         (popup->*handler)(button, engine::TouchEventType::Ended);
     }
-    static void tapBack(GamePauseLayer* popup) {
-        ASSERT_NE(popup->BackButton, nullptr);
-        if (popup->BoolBackAsks)
-            tap(popup, &GamePauseLayer::BreakMapButtonFunc, popup->BackButton);
-        else
-            tap(popup, &GamePauseLayer::NoVitBreakMapButtonFunc, popup->BackButton);
+    // A tap on the back button once the board is in: it asks first, or
+    // with infinite stamina leaves at once.
+    void tapBack(GamePauseLayer* popup) {
+        engine::Button* back = popup->BackButton;
+        ASSERT_NE(back, nullptr);
+        h.advance(1.0);
+        h.tap(back->getParent()->convertToWorldSpace(back->getPosition()));
+        h.step();
     }
     static GamePauseBackMapLayer* confirmation(GamePauseLayer* popup) {
         for (engine::Node* child : popup->getChildren())

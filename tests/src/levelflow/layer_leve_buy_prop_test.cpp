@@ -110,6 +110,41 @@ TEST_F(BuyPropTest, OverTheShopThereIsNoVideoAndTheShopCompletesThePurchase) {
     EXPECT_EQ(buy->getParent(), nullptr);
 }
 
+TEST_F(BuyPropTest, ATapOnEachButtonAsksForItsOwnAnswer) {
+    enum Which { Main, Movie, Close };
+    const struct {
+        const char* what;
+        Which button;
+        bool pays;
+        std::vector<int> videos;
+        int pieces;
+        bool closed;
+    } cases[] = {
+        {"gems", Main, true, {}, 3, true},
+        {"video", Movie, false, {1}, 0, false},
+        {"close", Close, false, {}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartStore();
+        paid.clear();
+        videos.clear();
+        LayerLeveBuyProp* buy = openOverSlot(price);
+        ASSERT_NE(buy, nullptr);
+        h.advance(1.5);  // the board and its buttons are in
+        engine::Button* button = c.button == Main    ? buy->MainButton
+                                 : c.button == Movie ? buy->MovieButton
+                                                     : buy->CloseButton;
+        ASSERT_NE(button, nullptr);
+        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.advance(1);
+        EXPECT_EQ(paid, c.pays ? std::vector<int>{-price} : std::vector<int>{});
+        EXPECT_EQ(videos, c.videos);
+        EXPECT_EQ(GameInfoStateData.PropNum[kProp], c.pieces);
+        EXPECT_EQ(popup->GetBuyPropLayer() == nullptr, c.closed);
+    }
+}
+
 TEST_F(BuyPropTest, ClosingChangesNothing) {
     LayerLeveBuyProp* buy = openOverSlot(price);
     ASSERT_NE(buy, nullptr);

@@ -169,6 +169,62 @@ TEST_F(MapAdventureTest, TheSliderAndPlusGiveAtMostAFifthAndChangeSavesBothMaps)
     EXPECT_EQ(popup->MoneySlider->getPercent(), 0);
 }
 
+TEST_F(MapAdventureTest, PlusAndMinusMoveOneCoinAndTheSliderWithIt) {
+    const struct {
+        int startPercent;
+        bool add;
+        int newCoins, left, percent;
+    } cases[] = {
+        {0, true, 1, 7, 5000},
+        {5000, true, 2, 2, 10000},
+        {10000, false, 1, 7, 5000},
+        {0, false, 0, 12, 0},  // nothing to take back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.startPercent) + (c.add ? " plus" : " minus"));
+        MapAdventure* popup = open(0, 165, 0, 12);
+        ASSERT_NE(popup, nullptr);
+        popup->SelectMapButton(popup->MapButtons[1], kEnded, 1);
+        popup->MoneySlider->setPercent(c.startPercent);
+        popup->MoneySliderEvent();
+        popup->AddMinusButtonFunc(c.add ? popup->PlusButton : popup->MinusButton, c.add);
+        EXPECT_EQ(popup->NewCoins, c.newCoins);
+        EXPECT_EQ(popup->OldCoinsLeft, c.left);
+        EXPECT_EQ(popup->MoneySlider->getPercent(), c.percent);
+        EXPECT_EQ(text(popup->NewCoinLabel), std::to_string(c.newCoins));
+        EXPECT_EQ(text(popup->OldCoinLabel), std::to_string(c.left));
+    }
+}
+
+TEST_F(MapAdventureTest, EveryWayOutEndsThePopupAndGetKeysSendsThePlayerToAHouse) {
+    const struct {
+        const char* way;
+        int map0Keys;
+        bool close;  // the corner's close, else the action button
+        bool toHouse;
+    } cases[] = {
+        {"close", 165, true, false},
+        {"back on the current map", 165, false, false},
+        {"get keys while the next map is locked", 164, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        MapAdventure* popup = open(0, c.map0Keys);
+        ASSERT_NE(popup, nullptr);
+        engine::Button* button = c.close ? popup->CloseButton : popup->ActionButton;
+        ASSERT_NE(button, nullptr);
+        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.step();
+        EXPECT_FALSE(button->isEnabled());
+        h.advance(1.5);
+        int left = 0;
+        for (engine::Node* child : map->getChildren())
+            left += dynamic_cast<MapAdventure*>(child) != nullptr;
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(count(MapPopup::LevelInfo), c.toHouse ? 1u : 0u);
+    }
+}
+
 TEST_F(MapAdventureTest, FewerThanFiveOldCoinsMakeSliderPlusAndChangeDoNothing) {
     MapAdventure* popup = open(0, 165, 0, 4);
     ASSERT_NE(popup, nullptr);

@@ -104,6 +104,41 @@ TEST_F(BuyChallengeTest, TheMapVariantPaysThroughTheTopBarAndTheLevelVariantLeav
     EXPECT_EQ(bar->GemLabel->getString(), "25") << "the bar was not told";
 }
 
+TEST_F(BuyChallengeTest, ATapPaysThroughTheBoardsOwnVariantAndTheCloseBuysNothing) {
+    const struct {
+        const char* what;
+        bool mapVariant, close;
+        int gemsAfter, challengesAfter;
+        const char* barAfter;  // the top bar's gems: told only by the map variant
+    } cases[] = {
+        {"map, buy", true, false, 25, 1, "25"},
+        {"level, buy", false, false, 25, 1, "45"},
+        {"map, close", true, true, 45, 0, "45"},
+        {"level, close", false, true, 45, 0, "45"},
+    };
+    map = SceneLevelMap::create();  // its top bar stands for every case
+    h.scene()->addChild(map);
+    h.advance(2);  // the map's entry is over
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setInt("Game_Party_Challenge_Num", 0);
+        setInt("Game_Scene_Gems_Value", 45);
+        map->MapStatusBar->UpDataGemsLabel();
+        MapBuyChallengeLayer* popup = open(c.mapVariant, 1, 45);
+        ASSERT_NE(popup, nullptr);
+        engine::WeakPtr<MapBuyChallengeLayer> alive(popup);
+        h.advance(1);  // opened
+        engine::Button* button = c.close ? popup->CloseButton : popup->MainButton;
+        ASSERT_NE(button, nullptr);
+        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.advance(2);
+        EXPECT_EQ(alive.get(), nullptr) << "closed";
+        EXPECT_EQ(getInt("Game_Scene_Gems_Value"), c.gemsAfter);
+        EXPECT_EQ(challenges(), c.challengesAfter);
+        EXPECT_EQ(map->MapStatusBar->GemLabel->getString(), c.barAfter);
+    }
+}
+
 TEST_F(BuyChallengeTest, AfterFiveTheBoardIsSoldOutWithOK) {
     for (bool mapVariant : {true, false}) {
         SCOPED_TRACE(mapVariant ? "map" : "level");

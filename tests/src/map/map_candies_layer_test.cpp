@@ -143,6 +143,32 @@ TEST_F(MapCandiesTest, AFullStoreSaysSoAndItsOkClosesOnlyTheNotice) {
     EXPECT_TRUE(getBool("Game_Candies_Bool_Get", false));
 }
 
+TEST_F(MapCandiesTest, TheNoticesCloseEndsOnlyTheNoticeAndTakesNothing) {
+    const struct {
+        const char* what;
+        int level, held;
+    } cases[] = {{"the top-up offer", 3, 4}, {"the full store", 2, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        MapCandiesLayer* machine = open(c.level, c.held, true);
+        ASSERT_NE(machine, nullptr);
+        tap(machine->FreeGetBtn);
+        CandiesMaxLayer* shown = notice(machine);
+        ASSERT_NE(shown, nullptr);
+        h.advance(1.0);
+        const int clicks = effectPlays("ButtonSound");
+        tap(shown->CloseBtn);
+        EXPECT_EQ(effectPlays("ButtonSound"), clicks + 1);
+        EXPECT_FALSE(shown->CloseBtn->isEnabled());
+        h.advance(0.5);
+        EXPECT_EQ(notice(machine), nullptr);
+        EXPECT_EQ(map->CandiesLayer.get(), machine);
+        EXPECT_EQ(held(), c.held);
+        EXPECT_TRUE(getBool("Game_Candies_Bool_Get", false)) << "the free fill is still due";
+    }
+}
+
 TEST_F(MapCandiesTest, TheGreyButtonOnlyPlaysTheErrorSound) {
     MapCandiesLayer* machine = open(1, 0, false);
     ASSERT_NE(machine, nullptr);

@@ -164,6 +164,21 @@ TEST_F(MapStatusBarTest, EmptyStaminaOffersThePlusButtonUntilAPointComesBack) {
     EXPECT_EQ(getInt("Game_Vit_Time_Value"), stampNow());
 }
 
+TEST_F(MapStatusBarTest, TheFifthPointStopsTheRefillCountdown) {
+    MapStatusBarLayer* bar = buildWithVit(4, 2);
+    h.advance(2.02);
+    EXPECT_EQ(bar->VitNum, 5);
+    EXPECT_EQ(getInt("Game_Vit_Now_Num"), 5);
+    EXPECT_EQ(shownIcons(bar), 5);
+    const int left = getInt("Game_Vit_Surplus_Time_Value");
+    const int stamp = getInt("Game_Vit_Time_Value");
+    clock.setSeconds(sbtest::kNoon + 600);
+    h.advance(3.0);
+    EXPECT_EQ(getInt("Game_Vit_Surplus_Time_Value"), left) << "nothing counts at five";
+    EXPECT_EQ(getInt("Game_Vit_Time_Value"), stamp);
+    EXPECT_EQ(bar->VitNum, 5);
+}
+
 TEST_F(MapStatusBarTest, ThePointSpentOnALeftLevelDropsAway) {
     struct Case {
         int points;
