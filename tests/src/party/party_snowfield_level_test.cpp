@@ -1,6 +1,7 @@
-// The snowfield's props and rescues on a running level: the ice elf switched
-// on from the pause popup while a food counts down, and the thaw rescue taken
-// through the level scene on ovens and the side order.
+// The snowfield on a running level, driven by taps and the level scene: the
+// ice elf switched on from the pause popup while a food counts down, the thaw
+// rescue on ovens and the side order, and a flavour tapped onto a filled
+// place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,7 @@ namespace {
 
 using namespace snow;
 
-class SnowfieldPropsTest : public sbtest::SnowTest {
+class SnowfieldLevelTest : public sbtest::SnowTest {
 protected:
     // The named animation an editor node's timeline plays, or "".
     static std::string animationOf(engine::Node* node) {
@@ -60,7 +61,7 @@ protected:
 // Each countdown step asks for the elf: switched on in the blue half, the
 // food stops where the dark-blue bar would start; in the dark-blue half,
 // where it would spoil. Either way it stays ripe and its elf works.
-TEST_F(SnowfieldPropsTest, TheIceElfFromThePauseStopsACountdownAtItsNextStep) {
+TEST_F(SnowfieldLevelTest, TheIceElfFromThePauseStopsACountdownAtItsNextStep) {
     struct Case {
         bool side;
         double on, check;  // in BadTimes after the food became ready
@@ -92,7 +93,7 @@ TEST_F(SnowfieldPropsTest, TheIceElfFromThePauseStopsACountdownAtItsNextStep) {
 }
 
 // A second switch-on replaces the elves instead of stacking them.
-TEST_F(SnowfieldPropsTest, TheIceElvesOfASecondSwitchOnReplaceTheFirst) {
+TEST_F(SnowfieldLevelTest, TheIceElvesOfASecondSwitchOnReplaceTheFirst) {
     startWithoutProps();
     iceElfFromThePause();
     const size_t children = s->TableSprite->getChildrenCount();
@@ -105,7 +106,7 @@ TEST_F(SnowfieldPropsTest, TheIceElvesOfASecondSwitchOnReplaceTheFirst) {
 // The thaw rescue through the level: spoilt ovens and a spoilt side order
 // are emptied; a ready side order is cut again, the same side, for a whole
 // new MakeTime.
-TEST_F(SnowfieldPropsTest, TheThawRescueEmptiesSpoiltElementsAndCutsAReadySideAgain) {
+TEST_F(SnowfieldLevelTest, TheThawRescueEmptiesSpoiltElementsAndCutsAReadySideAgain) {
     struct Case {
         bool sideSpoilt;
     };
@@ -137,6 +138,31 @@ TEST_F(SnowfieldPropsTest, TheThawRescueEmptiesSpoiltElementsAndCutsAReadySideAg
         tap(s->SidePileHit);
         EXPECT_EQ(s->SideVesselNum[0], s->SideVesselFull[0]) << "it pours as any side";
     }
+}
+
+// A flavour place holds one flavour: a second flavour tap leaves it, bounces
+// it once with the refusal sound, and the first flavour goes on into a dish.
+TEST_F(SnowfieldLevelTest, AFlavourTapOnAFilledPlaceKeepsItsFlavourAndBouncesIt) {
+    startWithoutProps();
+    tap(s->FlavourPileHit[0]);
+    ASSERT_EQ(s->TableMaterialId[1], 0);
+    const int refusals = effectPlays("ClickFoodError");
+    for (int flavour : {0, 1, 2}) {
+        SCOPED_TRACE("flavour " + std::to_string(flavour));
+        h.advance(0.5);  // the last bounce is over
+        tap(s->FlavourPileHit[flavour]);
+        EXPECT_EQ(s->TableMaterialId[1], 0);
+        EXPECT_TRUE(s->BoolMaterialShake[1]);
+        EXPECT_NE(frameOf(s->TableMaterial[1]).find("Material_1_0"), std::string::npos);
+    }
+    EXPECT_EQ(effectPlays("ClickFoodError"), refusals + 3);
+    h.advance(0.5);
+    EXPECT_FALSE(s->BoolMaterialShake[1]);
+    s->TableMaterialId[0] = 0;  // a main food and a side beside it
+    s->TableMaterialId[2] = 1;
+    s->ClickMagicFoods(0);
+    h.advance(0.3);
+    EXPECT_EQ(s->TableDishId, PartySnowfieldLevel::RecipeDish(0, 0, 1, 0));
 }
 
 }  // namespace
