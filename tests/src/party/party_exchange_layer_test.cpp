@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -91,6 +92,32 @@ TEST_F(PartyExchangeLayerTest, ShortShellsShowTheShortageAndSpendNothing) {
     EXPECT_EQ(host.shellRedraws, 0);
     h.advance(1.3);
     EXPECT_EQ(exchange->ShortageText.get(), nullptr) << "the text rises, fades and goes";
+}
+
+// An outfit that is not on offer (owned already, or a map with no party)
+// is refused with a log: no shell spent, no outfit given, nothing redrawn.
+TEST_F(PartyExchangeLayerTest, AnOutfitNotOnOfferIsRefusedAndSpendsNothing) {
+    const struct {
+        int map;
+        bool owned;
+    } cases[] = {{0, true}, {1, true}, {PartyExchangeLayer::kMaps, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("map " + std::to_string(c.map));
+        freshStore();
+        for (int hero : {1, 3}) PeopleSaveLook.BoolSpecialClear[hero] = c.owned;
+        PartyExchangeLayer* exchange = open(c.map, 900);
+        const int before = host.shellRedraws;
+        engine::LogCapture logs;
+        EXPECT_FALSE(exchange->BuyCloth());
+        EXPECT_EQ(logs.count(), 1u);
+        EXPECT_TRUE(logs.contains("not on offer; nothing spent"));
+        EXPECT_EQ(getInt(shellKey(c.map)), 900);
+        EXPECT_EQ(host.shellRedraws, before);
+        EXPECT_EQ(effectPlays("GetKey"), 0);
+        for (int hero = 0; hero < 4; ++hero)
+            EXPECT_EQ(PeopleSaveLook.BoolSpecialClear[hero], c.owned && (hero == 1 || hero == 3))
+                << "hero " << hero;
+    }
 }
 
 TEST_F(PartyExchangeLayerTest, FifteenShellsBuyFifteenGemsAsOftenAsTheyLast) {

@@ -57,25 +57,6 @@ protected:
         return std::to_string(timeline->getStartFrame()) + "-" +
                std::to_string(timeline->getEndFrame());
     }
-    // The named animation an editor node's timeline plays, or "".
-    static std::string animationOf(engine::Node* node) {
-        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
-                                    node->getActionByTag(engine::Action::kInvalidTag))
-                              : nullptr;
-        if (!timeline) return "";
-        for (const engine::EditorAnimation& a : timeline->getDescription().animations)
-            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
-                return a.name;
-        return "";
-    }
-    // A ready ice cream with the toppings given on maker `m` of a kitchen.
-    static void readyWith(PartySandbeachLevel* k, int m, std::initializer_list<int> toppings) {
-        k->IceSetAddFoodsFunc(m, 0);
-        k->Maker[m].hit->stopAllActions();
-        k->Maker[m].state = 1;
-        k->Maker[m].IceMenuId = 0;
-        for (int t : toppings) k->IceSetAddFoodsFunc(m, t);
-    }
 };
 
 // ---- building -------------------------------------------------------------------

@@ -1,16 +1,19 @@
 // A level of the beach venue (party 0 on map 0): the ice-cream makers, the
 // cone, topping and coconut piles open, the level index 3 (no lesson),
 // stage 0, two quick taps to throw a thing away, the venue's atlases loaded
-// as the loading screen leaves them, and helpers that tap the kitchen's hit
-// sprites at their world centres.
+// as the loading screen leaves them, helpers that tap the kitchen's hit
+// sprites at their world centres, and readers of an elf's animation and of a
+// ready ice cream set up with its toppings.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/RestaurantRows.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
+#include "engine/editor/EditorTimeline.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "party/PartySandbeach.h"
@@ -120,6 +123,25 @@ protected:
         if (scene) scene->GameLayer->addChild(kitchen, 5);
         kitchen->CreateTableGoodsInit(teach);
         return kitchen;
+    }
+    // The named animation an editor node's timeline plays, or "".
+    static std::string animationOf(engine::Node* node) {
+        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
+                                    node->getActionByTag(engine::Action::kInvalidTag))
+                              : nullptr;
+        if (!timeline) return "";
+        for (const engine::EditorAnimation& a : timeline->getDescription().animations)
+            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
+                return a.name;
+        return "";
+    }
+    // A ready ice cream with the toppings given on maker `m` of a kitchen.
+    static void readyWith(PartySandbeachLevel* k, int m, std::initializer_list<int> toppings) {
+        k->IceSetAddFoodsFunc(m, 0);
+        k->Maker[m].hit->stopAllActions();
+        k->Maker[m].state = 1;
+        k->Maker[m].IceMenuId = 0;
+        for (int t : toppings) k->IceSetAddFoodsFunc(m, t);
     }
     static std::string frameOf(const engine::Sprite* s) {
         return s && s->getSpriteFrame() ? s->getSpriteFrame()->getName() : "";
