@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/GlobalRecords.h"
-#include "engine/editor/EditorTimeline.h"
 #include "engine/platform/Random.h"
 #include "engine/text/Label.h"
 #include "tests/src/features/FeatureFixture.h"
@@ -61,19 +60,6 @@ protected:
             n += dynamic_cast<engine::Label*>(child) && child->getLocalZOrder() == 100;
         }
         return n;
-    }
-
-    // The animation an editor node's timeline plays or rests on, by its range.
-    static std::string animationOf(engine::Node* node) {
-        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
-                                    node->getActionByTag(engine::Action::kInvalidTag))
-                              : nullptr;
-        if (!timeline) return "";
-        for (const engine::EditorAnimation& a : timeline->getDescription().animations) {
-            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
-                return a.name;
-        }
-        return "";
     }
 
     std::unique_ptr<engine::ScriptedRandom> random_;

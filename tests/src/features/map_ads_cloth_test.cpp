@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressTimer.h"
 #include "tests/src/features/VideoPopupFixture.h"
+#include "tests/src/support/PlayedAnimation.h"
 
 namespace {
 
@@ -71,22 +72,22 @@ TEST_F(MapAdsClothTest, AChestNotYetReachedShowsWhatItHoldsAndATapElsewhereHides
 TEST_F(MapAdsClothTest, AReachedChestShakesUntilClaimedOnceAndThenStaysOpen) {
     MapAdsCloth* milestones = open(25);
     ASSERT_NE(milestones, nullptr);
-    EXPECT_EQ(animationOf(milestones->Chests[0]), "shake");
-    EXPECT_EQ(animationOf(milestones->Chests[1]), "shake");
+    EXPECT_EQ(sbtest::PlayedAnimation(milestones->Chests[0]), "shake");
+    EXPECT_EQ(sbtest::PlayedAnimation(milestones->Chests[1]), "shake");
     EXPECT_FALSE(milestones->BoolClaimable[2]);
     tapOn(milestones->TouchButtons[0]);
     EXPECT_EQ(specialPieces(), 10);
     EXPECT_TRUE(claimedFlag(0));
     EXPECT_FALSE(claimedFlag(1));
-    EXPECT_EQ(animationOf(milestones->Chests[0]), "open");
+    EXPECT_EQ(sbtest::PlayedAnimation(milestones->Chests[0]), "open");
     tapOn(milestones->TouchButtons[0]);
     EXPECT_EQ(specialPieces(), 10);
     EXPECT_FALSE(milestones->BoolHintShown);
 
     milestones = open(25);
     ASSERT_NE(milestones, nullptr);
-    EXPECT_EQ(animationOf(milestones->Chests[0]), "static_open");
-    EXPECT_EQ(animationOf(milestones->Chests[1]), "shake");
+    EXPECT_EQ(sbtest::PlayedAnimation(milestones->Chests[0]), "static_open");
+    EXPECT_EQ(sbtest::PlayedAnimation(milestones->Chests[1]), "shake");
     tapOn(milestones->TouchButtons[0]);
     EXPECT_EQ(specialPieces(), 10);
     EXPECT_FALSE(milestones->BoolHintShown);

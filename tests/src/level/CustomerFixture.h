@@ -10,7 +10,6 @@
 #include <string>
 
 #include "data/GameScaneData.h"
-#include "engine/editor/EditorTimeline.h"
 #include "engine/platform/Random.h"
 #include "level/customers/GamePeople.h"
 #include "level/customers/GamePeopleMove.h"
@@ -20,6 +19,7 @@
 #include "level/scene/GameScene.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "tests/src/level/LevelFixture.h"
+#include "tests/src/support/PlayedAnimation.h"
 
 namespace sbtest {
 
@@ -102,15 +102,7 @@ protected:
 
     // The animation the figure's timeline plays (or rests on), by its range.
     static std::string animationOf(const GamePeople* people) {
-        if (people == nullptr || people->PeopleActNode == nullptr) return "";
-        auto* timeline = dynamic_cast<engine::EditorTimeline*>(
-            people->PeopleActNode->getActionByTag(engine::Action::kInvalidTag));
-        if (timeline == nullptr) return "";
-        for (const engine::EditorAnimation& a : timeline->getDescription().animations) {
-            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
-                return a.name;
-        }
-        return "";
+        return people ? sbtest::PlayedAnimation(people->PeopleActNode) : "";
     }
 
     std::unique_ptr<QueuedRandom> random;

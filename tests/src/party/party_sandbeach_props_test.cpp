@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/src/party/beach/BeachFixture.h"
+#include "tests/src/support/PlayedAnimation.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(SandbeachPropsTest, TheIceElfFromThePauseStopsAMeltAtItsNextStep) {
         ASSERT_NE(b->Maker[0].bar, nullptr);
         EXPECT_EQ(b->Maker[0].bar->getChildrenCount(), 0u) << "no bar counts on";
         if (c.working) {
-            EXPECT_EQ(animationOf(b->Maker[0].elf), c.working);
+            EXPECT_EQ(sbtest::PlayedAnimation(b->Maker[0].elf), c.working);
         }
         h.advance(3 * b->BadTime);
         EXPECT_EQ(b->Maker[0].state, kFoodGood);

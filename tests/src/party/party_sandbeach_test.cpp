@@ -22,6 +22,7 @@
 #include "tests/src/party/DayBoundaries.h"
 #include "tests/src/party/beach/BeachFixture.h"
 #include "tests/src/party/beach/BeachPlayer.h"
+#include "tests/src/support/PlayedAnimation.h"
 #include "tests/src/support/WholeLevel.h"
 #include "toolkit/GameControlText.h"
 
@@ -413,11 +414,11 @@ TEST_F(SandbeachTest, TheIceElfKeepsIceCreamsReadyEvenWhenSwitchedOnDuringTheMel
     h.advance(b->BadTime + 5);
     EXPECT_EQ(b->Maker[0].state, 1);
     ASSERT_NE(b->Maker[0].elf, nullptr);
-    EXPECT_EQ(animationOf(b->Maker[0].elf), "work");
+    EXPECT_EQ(sbtest::PlayedAnimation(b->Maker[0].elf), "work");
     ASSERT_NE(wanting(0), nullptr);
     maker(0);
     EXPECT_EQ(b->Maker[0].state, -1) << "served";
-    EXPECT_EQ(animationOf(b->Maker[0].elf), "normal");
+    EXPECT_EQ(sbtest::PlayedAnimation(b->Maker[0].elf), "normal");
     // Off, then on again from the pause popup while a melt counts down.
     GameInfoStateData.PropBoolUse[PartyVenue::kPropIceElf] = false;
     readyCone();

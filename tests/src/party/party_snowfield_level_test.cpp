@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/editor/EditorTimeline.h"
 #include "tests/src/party/snowfield/SnowFixture.h"
+#include "tests/src/support/PlayedAnimation.h"
 
 namespace {
 
@@ -15,17 +15,6 @@ using namespace snow;
 
 class SnowfieldLevelTest : public sbtest::SnowTest {
 protected:
-    // The named animation an editor node's timeline plays, or "".
-    static std::string animationOf(engine::Node* node) {
-        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
-                                    node->getActionByTag(engine::Action::kInvalidTag))
-                              : nullptr;
-        if (!timeline) return "";
-        for (const engine::EditorAnimation& a : timeline->getDescription().animations)
-            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
-                return a.name;
-        return "";
-    }
     // A level whose props are all off when it starts.
     void startWithoutProps() {
         for (bool& on : GameInfoStateData.PropBoolUse) on = false;
@@ -86,7 +75,7 @@ TEST_F(SnowfieldLevelTest, TheIceElfFromThePauseStopsACountdownAtItsNextStep) {
         EXPECT_EQ(state, kFoodGood);
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->getChildrenCount(), 0u) << "no bar counts on";
-        EXPECT_EQ(animationOf(elf), "work");
+        EXPECT_EQ(sbtest::PlayedAnimation(elf), "work");
         h.advance(3 * bad);
         EXPECT_EQ(c.side ? s->SideOrderState : s->Oven[0].OvenFoodState, kFoodGood);
     }

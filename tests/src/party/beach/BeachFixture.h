@@ -13,7 +13,6 @@
 #include "app/RestaurantRows.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
-#include "engine/editor/EditorTimeline.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "party/PartySandbeach.h"
@@ -123,17 +122,6 @@ protected:
         if (scene) scene->GameLayer->addChild(kitchen, 5);
         kitchen->CreateTableGoodsInit(teach);
         return kitchen;
-    }
-    // The named animation an editor node's timeline plays, or "".
-    static std::string animationOf(engine::Node* node) {
-        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
-                                    node->getActionByTag(engine::Action::kInvalidTag))
-                              : nullptr;
-        if (!timeline) return "";
-        for (const engine::EditorAnimation& a : timeline->getDescription().animations)
-            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
-                return a.name;
-        return "";
     }
     // A ready ice cream with the toppings given on maker `m` of a kitchen.
     static void readyWith(PartySandbeachLevel* k, int m, std::initializer_list<int> toppings) {

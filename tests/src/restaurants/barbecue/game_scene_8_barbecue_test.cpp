@@ -13,7 +13,6 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
-#include "engine/editor/EditorTimeline.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "level/orders/GameFoodMenuMoveCom.h"
@@ -22,6 +21,7 @@
 #include "restaurants/barbecue/GameScene_8_Barbecue.h"
 #include "tests/src/level/CustomerFixture.h"
 #include "tests/src/restaurants/barbecue/BarbecuePlayer.h"
+#include "tests/src/support/PlayedAnimation.h"
 #include "toolkit/GameControl.h"
 
 namespace {
@@ -63,17 +63,6 @@ protected:
         k->OvenAddFoods(0);
         h.advance(make(kKitchenGrill) + 0.25 + (doneness == 2 ? kWellDoneSeconds : 0));
         ASSERT_EQ(k->GrillDoneness[0], doneness);
-    }
-    // The animation the node's timeline plays (or rests on), by its range.
-    static std::string animationOf(engine::Node* node) {
-        auto* timeline = node ? dynamic_cast<engine::EditorTimeline*>(
-                                    node->getActionByTag(engine::Action::kInvalidTag))
-                              : nullptr;
-        if (!timeline) return "";
-        for (const engine::EditorAnimation& a : timeline->getDescription().animations)
-            if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame())
-                return a.name;
-        return "";
     }
     static int visibleChildren(engine::Node* node) {
         int n = 0;
@@ -151,7 +140,7 @@ TEST_F(BarbecueTest, TheGrillTurnsMediumThenWellDoneThenBurnsOnItsTimeline) {
         now = p.at;
         EXPECT_EQ(k->Grill[0].state, p.state);
         EXPECT_EQ(k->GrillDoneness[0], p.doneness);
-        EXPECT_EQ(animationOf(k->GrillMeatNode[0]), p.animation);
+        EXPECT_EQ(sbtest::PlayedAnimation(k->GrillMeatNode[0]), p.animation);
     }
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropInstantCook] = false;
 }
@@ -401,7 +390,7 @@ TEST_F(BarbecueTest, AFiveSteakBatchGoesOneByOneAndADoneOvenWaitsForTheLastSteak
         }
         tap(k->PileSprite[kPileSteaks]);
         k->AllFoodCancelled({0, 0});
-        EXPECT_EQ(animationOf(k->SteakBatchNode), names[taken]);
+        EXPECT_EQ(sbtest::PlayedAnimation(k->SteakBatchNode), names[taken]);
         EXPECT_EQ(k->PileStock[kPileSteaks], 4 - taken);
         if (taken % 3 == 2) k->EmptySteakPlate();
     }

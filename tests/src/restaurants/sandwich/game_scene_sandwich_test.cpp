@@ -11,12 +11,12 @@
 #include "data/GameScaneData.h"
 #include "data/GlobalRecords.h"
 #include "data/SavedKeys.h"
-#include "engine/editor/EditorTimeline.h"
 #include "engine/render/Sprite.h"
 #include "level/statusbar/GameStatusBar.h"
 #include "levelflow/GameOverLayer.h"
 #include "restaurants/sandwich/GameSceneSandWich.h"
 #include "tests/src/restaurants/sandwich/SandWichPlayer.h"
+#include "tests/src/support/PlayedAnimation.h"
 #include "tests/src/support/RestaurantLevelFixture.h"
 #include "toolkit/GameControl.h"
 
@@ -214,16 +214,6 @@ TEST_F(SandWichTest, TheThawRescueDropsSpoiltSaladsAndGivesFreshOnesAFullBadTime
     EXPECT_EQ(k->SaladPlateState[0], 2) << "and the new one runs its whole BadTime";
 }
 
-// The animation an elf's timeline plays, by its frame range.
-std::string ElfAnimation(engine::Node* elf) {
-    auto* timeline =
-        dynamic_cast<engine::EditorTimeline*>(elf->getActionByTag(engine::Action::kInvalidTag));
-    if (timeline == nullptr) return "";
-    for (const engine::EditorAnimation& a : timeline->getDescription().animations)
-        if (a.start == timeline->getStartFrame() && a.end == timeline->getEndFrame()) return a.name;
-    return "";
-}
-
 TEST_F(SandWichTest, TheIceElfOnFromTheStartStandsAtEveryPlateAndKeepsSaladsFresh) {
     GameInfoStateData.PropBoolUse[kPropIceElf] = true;
     ASSERT_NE(start(), nullptr);
@@ -236,12 +226,12 @@ TEST_F(SandWichTest, TheIceElfOnFromTheStartStandsAtEveryPlateAndKeepsSaladsFres
     for (int p = 0; p < k->PlateNum; ++p) EXPECT_TRUE(k->PlateElf[p]->isVisible()) << p;
     const int bad = k->KitchenInfo[kKitchenPlates][DataReadGame::SlotBadTime];
     k->NewSaladComplete(0, 3);
-    EXPECT_EQ(ElfAnimation(k->PlateElf[0]), "work");
+    EXPECT_EQ(sbtest::PlayedAnimation(k->PlateElf[0]), "work");
     h.advance(2 * bad + 1);
     EXPECT_EQ(k->SaladPlateState[0], 1);
     EXPECT_EQ(k->GetFoodsMenuNeedId(4, 0), 3) << "still servable";
     k->EmptySaladPlate(0);
-    EXPECT_EQ(ElfAnimation(k->PlateElf[0]), "normal");
+    EXPECT_EQ(sbtest::PlayedAnimation(k->PlateElf[0]), "normal");
     GameInfoStateData.PropBoolUse[kPropIceElf] = false;
 }
 
@@ -473,10 +463,10 @@ TEST_F(SandWichTest, TheFryerElfOnFromTheStartStandsAtEveryStoveSlotAndWorksOnRi
     h.advance(1.1);
     for (int s = 0; s < k->StoveNum; ++s) EXPECT_TRUE(elf(s)->isVisible()) << s;
     ASSERT_EQ(ripeEgg(), SlotRipe);
-    EXPECT_EQ(ElfAnimation(elf(0)), "work");
+    EXPECT_EQ(sbtest::PlayedAnimation(elf(0)), "work");
     h.advance(k->StoveRule[0].badTime + 5);
     EXPECT_EQ(k->Stove[0].state, SlotRipe);
     k->DeleteOvenFoodId(kKitchenStove, 0);
-    EXPECT_EQ(ElfAnimation(elf(0)), "normal");
+    EXPECT_EQ(sbtest::PlayedAnimation(elf(0)), "normal");
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
 }
