@@ -50,6 +50,22 @@ protected:
         setInt("Game_Vit_Surplus_Infinity_Time_Value", infiniteSeconds);
         setInt("Game_Vit_Infinity_Time_Value", stampNow());
     }
+    // A level of house 0 started and short of its target, where only the
+    // first kitchen item (with `kitchen`) and the first food (with `food`)
+    // are unlocked below their top level, so only they can be upgraded.
+    bool lostWithUpgrades(bool kitchen, bool food) {
+        stamina(3, 0);
+        blanks = 0;
+        scene = startQuietLevel();
+        if (!scene) return false;
+        for (int i = 0; i < kGoodsCount; ++i) {
+            GameInfoStateData.KitchenBoolClear[0][i] = kitchen && i == 0;
+            GameInfoStateData.FoodBoolClear[0][i] = food && i == 0;
+        }
+        GameScaneData.TargetNowNum = 1;
+        GameScaneData.TargetSumNum = 10;
+        return true;
+    }
     // A lost level whose loss board's again button opened the retry popup.
     GameOverRestartLayer* retry(bool party = false, int variant = 0) {
         scene = startQuietLevel();
@@ -169,17 +185,7 @@ TEST_F(RetryTest, TheLeftButtonIsTheGreenLeaveOnlyWhenNothingCanBeUpgraded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        stamina(3, 0);
-        blanks = 0;
-        scene = startQuietLevel();
-        ASSERT_NE(scene, nullptr);
-        // Only unlocked items below the top level can be upgraded.
-        for (int i = 0; i < kGoodsCount; ++i) {
-            GameInfoStateData.KitchenBoolClear[0][i] = c.kitchen && i == 0;
-            GameInfoStateData.FoodBoolClear[0][i] = c.food && i == 0;
-        }
-        GameScaneData.TargetNowNum = 1;
-        GameScaneData.TargetSumNum = 10;
+        ASSERT_TRUE(lostWithUpgrades(c.kitchen, c.food));
         GameOverRestartLayer* popup = GameOverRestartLayer::create();
         ASSERT_NE(popup, nullptr);
         h.scene()->addChild(popup);
@@ -205,16 +211,7 @@ TEST_F(RetryTest, TheLossBoardsSecondButtonRetriesWithAPropWhenNothingCanBeUpgra
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        stamina(3, 0);
-        blanks = 0;
-        scene = startQuietLevel();
-        ASSERT_NE(scene, nullptr);
-        for (int i = 0; i < kGoodsCount; ++i) {
-            GameInfoStateData.KitchenBoolClear[0][i] = c.kitchen && i == 0;
-            GameInfoStateData.FoodBoolClear[0][i] = false;
-        }
-        GameScaneData.TargetNowNum = 1;
-        GameScaneData.TargetSumNum = 10;
+        ASSERT_TRUE(lostWithUpgrades(c.kitchen, false));
         GameOverLayer* end = GameOverLayer::create(scene);
         ASSERT_NE(end, nullptr);
         h.scene()->addChild(end, GameScene::kZGameOver, GameScene::kTagGameOver);
