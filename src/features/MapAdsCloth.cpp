@@ -60,7 +60,7 @@ InfoLook infoLook() {
 }  // namespace
 
 float MapAdsCloth::BarPercent(int count) {
-    return float(std::clamp(2 * count, 0, 100));
+    return float(2 * std::clamp(count, 0, 50));
 }
 
 MapAdsCloth* MapAdsCloth::create() {

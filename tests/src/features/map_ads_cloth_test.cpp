@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -39,7 +40,11 @@ protected:
 };
 
 TEST_F(MapAdsClothTest, TheBarFillsTwoPercentAVideoUpToFifty) {
-    const std::pair<int, float> cases[] = {{0, 0}, {9, 18}, {25, 50}, {50, 100}, {80, 100}};
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    // A damaged save's count may be any int: it reads as none or as fifty.
+    const std::pair<int, float> cases[] = {{0, 0},    {9, 18}, {25, 50},    {50, 100},
+                                           {80, 100}, {-3, 0}, {kMax, 100}, {kMin, 0}};
     for (const auto& [videos, percent] : cases) {
         SCOPED_TRACE(videos);
         MapAdsCloth* milestones = open(videos);
