@@ -204,9 +204,10 @@ void ActionManager::compact() {
     if (deadCount_ > 0 && deadCount_ * 2 >= elements_.size()) {
         for (std::unique_ptr<Element>& e : elements_) {
             if (!e->dead || spareElements_.size() >= kSpareElements) continue;
-            // Its list is empty already and keeps its room.
-            e->target = nullptr;
-            e->paused = e->dead = e->queued = false;
+            // As new, but its list (empty already) keeps its room.
+            std::vector<Action*> room = std::move(e->actions);
+            *e = Element{};
+            e->actions = std::move(room);
             spareElements_.push_back(std::move(e));
         }
         std::erase_if(elements_, [](const auto& e) { return !e || e->dead; });

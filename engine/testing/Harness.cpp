@@ -57,6 +57,11 @@ void Harness::tap(Vec2 p, int id) {
     touchEnd(p, id);
 }
 
+Vec2 Harness::worldPosition(const Node* node) {
+    const Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
 void Harness::drag(Vec2 from, Vec2 to, int steps, int id) {
     touchBegin(from, id);
     for (int i = 1; i <= steps; ++i) {

@@ -42,6 +42,11 @@ public:
     void touches(TouchPhase phase, const std::vector<EventDispatcher::TouchPoint>& points);
     // Began then ended at the same point.
     void tap(Vec2 p, int id = 0);
+    // A tap where `node` stands (its position in its parent, in world space).
+    void tap(const Node* node, int id = 0) { tap(worldPosition(node), id); }
+    // Where `node` stands in world space; a node without a parent stands at
+    // its own position.
+    static Vec2 worldPosition(const Node* node);
     // Began at `from`, `steps` moves to `to`, ended there.
     void drag(Vec2 from, Vec2 to, int steps = 4, int id = 0);
     void pressKey(KeyCode key);

@@ -5,6 +5,12 @@
 namespace engine::text {
 namespace {
 
+// What `c` adds to a line after `prev`: its advance, the pair's kerning and
+// the extra spacing.
+float advanceAfter(FontMetrics& metrics, const BreakOptions& options, char32_t prev, char32_t c) {
+    return metrics.advance(c) + (metrics.kerning(prev, c) + options.extraKerning);
+}
+
 class Breaker {
 public:
     Breaker(const std::vector<CodePoint>& cps, std::string_view text, FontMetrics& metrics,
@@ -27,10 +33,8 @@ private:
     // The step from character i - 1 to i: kerning, spacing and i's advance.
     float step(size_t start, size_t i) const {
         const char32_t c = at(i);
-        float w = metrics_.advance(c);
-        if (i > start && !isCombiningMark(c))
-            w += metrics_.kerning(at(i - 1), c) + options_.extraKerning;
-        return w;
+        if (i > start && !isCombiningMark(c)) return advanceAfter(metrics_, options_, at(i - 1), c);
+        return metrics_.advance(c);
     }
 
     bool canBreakBefore(size_t i) const {
@@ -98,15 +102,12 @@ bool isPlainWord(std::string_view text) {
 }
 
 // The one line of a plain word without wrapping (a count, a score), summed
-// as Breaker::emit sums it.
+// as Breaker::emit sums it. `text` is not empty.
 LineSpan plainWord(std::string_view text, FontMetrics& metrics, const BreakOptions& options) {
-    float width = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char32_t c = static_cast<unsigned char>(text[i]);
-        float w = metrics.advance(c);
-        if (i > 0)
-            w += metrics.kerning(static_cast<unsigned char>(text[i - 1]), c) + options.extraKerning;
-        width += w;
+    float width = metrics.advance(static_cast<unsigned char>(text[0]));
+    for (size_t i = 1; i < text.size(); ++i) {
+        width += advanceAfter(metrics, options, static_cast<unsigned char>(text[i - 1]),
+                              static_cast<unsigned char>(text[i]));
     }
     return {0, text.size(), width};
 }

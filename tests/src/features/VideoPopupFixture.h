@@ -25,7 +25,7 @@ protected:
     // A tap on the node's anchor point (its centre for the popups' nodes).
     void tapOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        h.tap(node->getParent()->convertToWorldSpace(node->getPosition()));
+        h.tap(node);
     }
 
     // Draws from the game's random source, in order.

@@ -109,7 +109,7 @@ TEST_F(GameAchievementsLayerTest, ATapOnThePartyPagesClaimRaisesThePartysTierNot
     engine::Button* claim = book->ClaimButton(5, 2);
     ASSERT_NE(claim, nullptr);
     const int before = gems();
-    h.tap(claim->getParent()->convertToWorldSpace(claim->getPosition()));
+    h.tap(claim);
     h.step();
     EXPECT_EQ(gems() - before, 2);
     EXPECT_EQ(getInt("Achievement_Party_0_Achi_2_Save_Level"), 1);
@@ -159,7 +159,7 @@ TEST_F(GameAchievementsLayerTest, ATapOnTheSecondMapShowsItsHousesAndClaimsPayTh
     engine::Button* second = book->MapButtons[1];
     ASSERT_NE(second, nullptr);
     clearAudio();
-    h.tap(second->getParent()->convertToWorldSpace(second->getPosition()));
+    h.tap(second);
     h.step();
     EXPECT_EQ(effectPlays("ButtonSound"), 1);
     EXPECT_EQ(book->AchiMapId, 1);
@@ -171,7 +171,7 @@ TEST_F(GameAchievementsLayerTest, ATapOnTheSecondMapShowsItsHousesAndClaimsPayTh
     engine::Button* claim = book->ClaimButton(0, 1);  // house 0 has nothing to claim
     ASSERT_NE(claim, nullptr);
     const int before = gems();
-    h.tap(claim->getParent()->convertToWorldSpace(claim->getPosition()));
+    h.tap(claim);
     h.step();
     EXPECT_EQ(gems() - before, 2);
     EXPECT_EQ(getInt("Achievement_House_5_Achi_1_Save_Level"), 1);
@@ -185,7 +185,7 @@ TEST_F(GameAchievementsLayerTest, TheCloseButtonEndsTheBookAndGivesTheMapBack) {
     h.advance(1.5);  // opened
     clearAudio();
     engine::Button* close = book->CloseButton;
-    h.tap(close->getParent()->convertToWorldSpace(close->getPosition()));
+    h.tap(close);
     EXPECT_EQ(effectPlays("ButtonSound"), 1);
     EXPECT_FALSE(close->isEnabled());
     h.advance(1.5);

@@ -299,7 +299,7 @@ TEST_F(PropOfferTest, ATapOnEachButtonOfBothOffersAsksForItsOwnAnswer) {
                                  : c.button == Main ? popup->MainButton
                                                     : popup->CloseButton;
         ASSERT_NE(button, nullptr);
-        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.tap(button);
         h.advance(1);
         EXPECT_EQ(videos, c.videos);
         EXPECT_EQ(h.scene()->getChildByTag(tag) == nullptr, c.closed);

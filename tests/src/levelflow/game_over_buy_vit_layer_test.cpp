@@ -81,7 +81,7 @@ TEST_F(GameOverBuyVitTest, TheVideoButtonsWatchedVideoRestartsTheLevelThroughThe
     engine::Ptr<GameOverBuyVitLayer> popup(openOverLevel(0));
     const engine::Button* video = popup->MovieButton;
     ASSERT_TRUE(video->isVisible());
-    h.tap(video->getParent()->convertToWorldSpace(video->getPosition()));
+    h.tap(video);
     EXPECT_EQ(getInt("Game_Ads_Video_Award_Id"), GameOverBuyVitLayer::kAwardId);
     ASSERT_TRUE(host.fire("SucceedAdsVideoAwardJava"));
     ASSERT_TRUE(restarted());

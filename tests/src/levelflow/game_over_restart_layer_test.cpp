@@ -219,7 +219,7 @@ TEST_F(RetryTest, TheLossBoardsSecondButtonRetriesWithAPropWhenNothingCanBeUpgra
         h.advance(1.5);  // the board and its buttons are in
         engine::Button* second = end->SecondButton;
         ASSERT_NE(second, nullptr);
-        h.tap(second->getParent()->convertToWorldSpace(second->getPosition()));
+        h.tap(second);
         h.step();
         EXPECT_FALSE(second->isEnabled());
         GameOverRestartLayer* popup = nullptr;

@@ -67,7 +67,7 @@ protected:
         engine::Button* back = popup->BackButton;
         ASSERT_NE(back, nullptr);
         h.advance(1.0);
-        h.tap(back->getParent()->convertToWorldSpace(back->getPosition()));
+        h.tap(back);
         h.step();
     }
     static GamePauseBackMapLayer* confirmation(GamePauseLayer* popup) {

@@ -136,7 +136,7 @@ TEST_F(BuyPropTest, ATapOnEachButtonAsksForItsOwnAnswer) {
                                  : c.button == Movie ? buy->MovieButton
                                                      : buy->CloseButton;
         ASSERT_NE(button, nullptr);
-        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.tap(button);
         h.advance(1);
         EXPECT_EQ(paid, c.pays ? std::vector<int>{-price} : std::vector<int>{});
         EXPECT_EQ(videos, c.videos);

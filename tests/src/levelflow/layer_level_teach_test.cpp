@@ -59,7 +59,7 @@ protected:
     // The world centre of highlight `index`.
     engine::Vec2 ring(int index) const {
         engine::Node* n = lesson->ShowyNode[index];
-        return n ? n->getParent()->convertToWorldSpace(n->getPosition()) : engine::Vec2{-1, -1};
+        return n ? engine::testing::Harness::worldPosition(n) : engine::Vec2{-1, -1};
     }
     void tapRing(int index) {
         ASSERT_NE(lesson->ShowyNode[index], nullptr) << "step " << lesson->TeachStep;
@@ -321,7 +321,7 @@ TEST_F(LayerLevelTeachTest, TheBoxLessonsOpenTheBoxAndLeaveThePopupUsable) {
         ASSERT_FALSE(popup->Shield->IsShieldOpen());
         engine::Button* close = popup->CloseButton;
         ASSERT_NE(close, nullptr);
-        h.tap(close->getParent()->convertToWorldSpace(close->getPosition()));
+        h.tap(close);
         EXPECT_FALSE(close->isEnabled()) << "the popup took the tap";
         EXPECT_EQ(lesson->TeachStep, step);
     }

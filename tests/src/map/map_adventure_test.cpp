@@ -213,7 +213,7 @@ TEST_F(MapAdventureTest, EveryWayOutEndsThePopupAndGetKeysSendsThePlayerToAHouse
         ASSERT_NE(popup, nullptr);
         engine::Button* button = c.close ? popup->CloseButton : popup->ActionButton;
         ASSERT_NE(button, nullptr);
-        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.tap(button);
         h.step();
         EXPECT_FALSE(button->isEnabled());
         h.advance(1.5);

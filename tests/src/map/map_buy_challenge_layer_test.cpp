@@ -130,7 +130,7 @@ TEST_F(BuyChallengeTest, ATapPaysThroughTheBoardsOwnVariantAndTheCloseBuysNothin
         h.advance(1);  // opened
         engine::Button* button = c.close ? popup->CloseButton : popup->MainButton;
         ASSERT_NE(button, nullptr);
-        h.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        h.tap(button);
         h.advance(2);
         EXPECT_EQ(alive.get(), nullptr) << "closed";
         EXPECT_EQ(getInt("Game_Scene_Gems_Value"), c.gemsAfter);

@@ -48,7 +48,7 @@ protected:
     }
 
     static engine::Vec2 centre(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
+        return engine::testing::Harness::worldPosition(n);
     }
     void tap(engine::Node* n) {
         ASSERT_NE(n, nullptr);

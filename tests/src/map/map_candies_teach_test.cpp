@@ -49,7 +49,7 @@ protected:
         ASSERT_EQ(teach->TeachStep, 2);
     }
     static engine::Vec2 centre(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
+        return engine::testing::Harness::worldPosition(n);
     }
     int held() { return getInt("Game_Candies_Now_Save_Num", -1); }
     bool pending(int id) { return getBool("Game_Teach_Id_" + std::to_string(id) + "_Sign", true); }

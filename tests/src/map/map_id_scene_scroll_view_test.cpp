@@ -60,7 +60,7 @@ protected:
         return false;
     }
     engine::Vec2 worldOf(engine::Node* node) const {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
+        return engine::testing::Harness::worldPosition(node);
     }
 };
 

@@ -79,8 +79,7 @@ TEST_F(MapUnlockHouseTest, TheKeyRowComparesHeldKeysWithTheHousesBefore) {
 TEST_F(MapUnlockHouseTest, ShortOfKeysTheButtonSendsThePlayerToTheNewestHouse) {
     MapUnlockHouseLayer* popup = open(0, 1, 44, 2);
     ASSERT_NE(popup, nullptr);
-    h.tap(
-        popup->UnlockButton->getParent()->convertToWorldSpace(popup->UnlockButton->getPosition()));
+    h.tap(popup->UnlockButton);
     EXPECT_FALSE(popup->UnlockButton->isEnabled());
     h.advance(0.45);
     EXPECT_EQ(count(MapPopup::LevelInfo), 0u);
@@ -135,8 +134,7 @@ TEST_F(MapUnlockHouseTest, ThePopupSwallowsTouchesAndCloseChangesNothing) {
     MapUnlockHouseLayer* popup = open(0, 1, 45, 2);
     ASSERT_NE(popup, nullptr);
     // A tap on the map's open house under the popup reaches nothing.
-    h.tap(map->HouseButtons[0]->getParent()->convertToWorldSpace(
-        map->HouseButtons[0]->getPosition()));
+    h.tap(map->HouseButtons[0]);
     h.advance(1.0);
     EXPECT_EQ(count(MapPopup::LevelInfo), 0u);
     popup->ClearButtonFunc();
@@ -154,7 +152,7 @@ TEST_F(MapUnlockHouseTest, AHouseAtTheCapOpensTheNoticeWhichChangesNothing) {
     EXPECT_EQ(notice->getLocalZOrder(), SceneLevelMap::kPopupZ);
     ASSERT_NE(notice->InfoLabel, nullptr);
     EXPECT_NE(notice->InfoLabel->getString().find("still being built"), std::string::npos);
-    h.tap(notice->OkButton->getParent()->convertToWorldSpace(notice->OkButton->getPosition()));
+    h.tap(notice->OkButton);
     EXPECT_FALSE(notice->OkButton->isEnabled());
     h.advance(1.0);
     EXPECT_EQ(findChild<MapHouseExploitLayer>(), nullptr);

@@ -654,7 +654,7 @@ TEST_F(MapOptionsTest, AButtonTapPressesReleasesAndOpens) {
     h.step();
     opened.clear();
     engine::Button* shop = map->OptionButtons[BtnShop];
-    const engine::Vec2 at = shop->getParent()->convertToWorldSpace(shop->getPosition());
+    const engine::Vec2 at = engine::testing::Harness::worldPosition(shop);
     h.touchBegin(at);
     h.advance(0.3);
     EXPECT_NEAR(shop->getScale(), 0.75f, 0.01f);

@@ -115,7 +115,7 @@ protected:
         return venue;
     }
     static engine::Vec2 centre(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
+        return engine::testing::Harness::worldPosition(n);
     }
     // One event of several fingers, began then ended.
     void multiTap(const std::vector<engine::Vec2>& points) {

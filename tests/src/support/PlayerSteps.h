@@ -29,7 +29,7 @@ public:
 protected:
     // A tap at the node's world centre; none where the node is not there.
     void tap(engine::Node* n) {
-        if (n) h_.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+        if (n) h_.tap(n);
     }
     // Two taps a frame apart, which throw away what lies under the node.
     bool throwAway(engine::Node* n) {

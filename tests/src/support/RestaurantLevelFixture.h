@@ -4,6 +4,8 @@
 // screen leaves them, and helpers to start the level and tap its sprites.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 
@@ -73,11 +75,26 @@ protected:
     }
 
     static engine::Vec2 centre(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
+        return engine::testing::Harness::worldPosition(n);
     }
     void tap(engine::Node* n) {
         ASSERT_NE(n, nullptr);
         h.tap(centre(n));
+    }
+
+    // The fryer elf of `kitchen`'s slot `s`, or null.
+    engine::Node* fryerElf(int kitchen, int s) const {
+        return k->FryerElfNode[kitchen * Kitchen::kElfSlots + s];
+    }
+    // With the fryer elf on from the start, each of `kitchen`'s first
+    // `slots` slots has its elf, hidden at first and shown a moment later.
+    void expectFryerElvesArrive(int kitchen, int slots) {
+        for (int s = 0; s < slots; ++s) {
+            ASSERT_NE(fryerElf(kitchen, s), nullptr) << s;
+            EXPECT_FALSE(fryerElf(kitchen, s)->isVisible()) << "it arrives a moment later";
+        }
+        h.advance(1.1);
+        for (int s = 0; s < slots; ++s) EXPECT_TRUE(fryerElf(kitchen, s)->isVisible()) << s;
     }
 
     GameScene* scene = nullptr;

@@ -87,7 +87,7 @@ Kitchen* StartKitchenLevel(engine::testing::Harness& h, WholeLevelResult& result
 // Taps a node at its world centre, as a finger would.
 inline void TapCentre(engine::testing::Harness& h, engine::Node* n) {
     ASSERT_NE(n, nullptr);
-    h.tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+    h.tap(n);
 }
 
 // Notes what the player did once the level was played.

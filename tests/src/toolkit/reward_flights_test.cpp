@@ -152,7 +152,7 @@ TEST_F(RewardFlightTest, SevenCoinsLaunchEveryFortyMsAndWaitBeforeFlying) {
     // (x = (1180 - 1560) / 2 here), the bar is not.
     EXPECT_FLOAT_EQ(map->FlyLogoLayer->getPositionX(), -190);
     const engine::Vec2 icon = map->FlyLogoLayer->convertToNodeSpace(
-        bar->CoinIcon->getParent()->convertToWorldSpace(bar->CoinIcon->getPosition()));
+        engine::testing::Harness::worldPosition(bar->CoinIcon));
     expectAt(kept.get(), icon);
     EXPECT_NEAR(icon.x, bar->BarBg->convertToWorldSpace({260, 61}).x + 190, 0.5f);
     EXPECT_EQ(bar->ShowMoneyValue, 101);

@@ -23,9 +23,7 @@ protected:
         CustomerTest::SetUp();
         sbtest::SetUpBarbecueHouse();
     }
-    static engine::Vec2 at(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
+    static engine::Vec2 at(engine::Node* n) { return engine::testing::Harness::worldPosition(n); }
     void tap(engine::Node* n) {
         ASSERT_NE(n, nullptr);
         h.tap(at(n));

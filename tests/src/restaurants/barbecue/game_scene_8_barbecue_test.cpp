@@ -49,9 +49,7 @@ protected:
         for (auto [kitchen, num] : counts) k->KitchenInfo[kitchen][DataReadGame::SlotNum] = num;
         k->CreateTableGoodsInit(k->TeachNode);
     }
-    static engine::Vec2 at(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
+    static engine::Vec2 at(engine::Node* n) { return engine::testing::Harness::worldPosition(n); }
     void tap(engine::Node* n) {
         ASSERT_NE(n, nullptr);
         h.tap(at(n));

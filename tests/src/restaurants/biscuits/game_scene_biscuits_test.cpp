@@ -368,15 +368,8 @@ TEST_F(BiscuitsTest, TheFryerElfOnFromTheStartStandsAtEveryOvenSlot) {
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
     ASSERT_NE(start(), nullptr);
     ASSERT_GT(k->OvenNum, 0);
-    auto elf = [&](int s) {
-        return k->FryerElfNode[kKitchenOven * GameSceneCommon::kElfSlots + s];
-    };
-    for (int s = 0; s < k->OvenNum; ++s) {
-        ASSERT_NE(elf(s), nullptr) << s;
-        EXPECT_FALSE(elf(s)->isVisible()) << "it arrives a moment later";
-    }
-    h.advance(1.1);
-    for (int s = 0; s < k->OvenNum; ++s) EXPECT_TRUE(elf(s)->isVisible()) << s;
+    expectFryerElvesArrive(kKitchenOven, k->OvenNum);
+    if (HasFatalFailure()) return;
     const int slot = bakeRipe();
     h.advance(k->OvenRule.badTime + 5);
     EXPECT_EQ(k->Oven[slot].state, SlotRipe);

@@ -330,15 +330,8 @@ TEST_F(KebabTest, TheFryerElfOnFromTheStartStandsAtEveryGrillSlot) {
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
     ASSERT_NE(start(), nullptr);
     ASSERT_GT(k->GrillNum, 0);
-    auto elf = [&](int s) {
-        return k->FryerElfNode[kKitchenGrill * GameSceneCommon::kElfSlots + s];
-    };
-    for (int s = 0; s < k->GrillNum; ++s) {
-        ASSERT_NE(elf(s), nullptr) << s;
-        EXPECT_FALSE(elf(s)->isVisible()) << "it arrives a moment later";
-    }
-    h.advance(1.1);
-    for (int s = 0; s < k->GrillNum; ++s) EXPECT_TRUE(elf(s)->isVisible()) << s;
+    expectFryerElvesArrive(kKitchenGrill, k->GrillNum);
+    if (HasFatalFailure()) return;
     const int slot = grillRipe(0);
     h.advance(k->GrillRule.badTime + 5);
     EXPECT_EQ(k->Grill[slot].state, SlotRipe);

@@ -92,9 +92,7 @@ protected:
         h.tap(at(n));
         h.step();
     }
-    static engine::Vec2 at(engine::Node* n) {
-        return n->getParent()->convertToWorldSpace(n->getPosition());
-    }
+    static engine::Vec2 at(engine::Node* n) { return engine::testing::Harness::worldPosition(n); }
     // A pizza of `kind` picked and put into the first free oven.
     void bake(int kind) {
         tap(k_->PileHit[kind]);

@@ -453,20 +453,13 @@ TEST_F(SandWichTest, TheFryerElfOnFromTheStartStandsAtEveryStoveSlotAndWorksOnRi
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = true;
     ASSERT_NE(start(), nullptr);
     ASSERT_GT(k->StoveNum, 0);
-    auto elf = [&](int s) {
-        return k->FryerElfNode[kKitchenStove * GameSceneCommon::kElfSlots + s];
-    };
-    for (int s = 0; s < k->StoveNum; ++s) {
-        ASSERT_NE(elf(s), nullptr) << s;
-        EXPECT_FALSE(elf(s)->isVisible()) << "it arrives a moment later";
-    }
-    h.advance(1.1);
-    for (int s = 0; s < k->StoveNum; ++s) EXPECT_TRUE(elf(s)->isVisible()) << s;
+    expectFryerElvesArrive(kKitchenStove, k->StoveNum);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(ripeEgg(), SlotRipe);
-    EXPECT_EQ(sbtest::PlayedAnimation(elf(0)), "work");
+    EXPECT_EQ(sbtest::PlayedAnimation(fryerElf(kKitchenStove, 0)), "work");
     h.advance(k->StoveRule[0].badTime + 5);
     EXPECT_EQ(k->Stove[0].state, SlotRipe);
     k->DeleteOvenFoodId(kKitchenStove, 0);
-    EXPECT_EQ(sbtest::PlayedAnimation(elf(0)), "normal");
+    EXPECT_EQ(sbtest::PlayedAnimation(fryerElf(kKitchenStove, 0)), "normal");
     GameInfoStateData.PropBoolUse[KitchenFrame::kPropFryerElf] = false;
 }
